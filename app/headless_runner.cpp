@@ -1,0 +1,99 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/data_directory.h"
+#include "app/trace_writer.h"
+#include "game/game.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/system_clock.h"
+
+namespace app {
+namespace {
+
+// The local time given on the command line, with the offset the machine's time zone has then.
+platform::TimeStamp stampOf(const platform::CalendarFields& f) {
+    std::tm local{};
+    local.tm_year = f.year - 1900;
+    local.tm_mon = f.month - 1;
+    local.tm_mday = f.day;
+    local.tm_hour = f.hour;
+    local.tm_min = f.minute;
+    local.tm_sec = f.second;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    const std::int64_t offset = static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
+    return {platform::localTicksOf(f), offset};
+}
+
+/// A store directory that exists for one run only.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "platewise-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_Path = pattern;
+    }
+    ~TemporaryDirectory() {
+        std::error_code ec;
+        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ec);
+    }
+    const std::filesystem::path& path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    std::optional<TemporaryDirectory> temporary;
+    std::filesystem::path dataDirectory = options.dataDirectory;
+    if (dataDirectory.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
+            return 1;
+        }
+        dataDirectory = temporary->path();
+    }
+
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.tracePath.empty()) {
+        trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            return 2;
+        }
+    }
+
+    platform::HeadlessPlatform::Settings settings;
+    settings.start = options.clock ? stampOf(*options.clock) : platform::SystemClock().now();
+    settings.screenWidth = options.screenWidth;
+    settings.screenHeight = options.screenHeight;
+    settings.language = options.language.value_or(environmentLanguage());
+    settings.dataDirectory = dataDirectory;
+    platform::HeadlessPlatform platform(settings);
+
+    Game game(platform.services());
+    game.Create();
+    platform.clock().pinFrame(1);
+    auto wait = game.Enable();
+    if (trace) trace->writeFrame(game, platform.log().takeLines());
+
+    using Wait = Tessel::GameLoop::Wait;
+    for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
+        if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
+        platform.clock().pinFrame(frame);
+        wait = game.Loop().ResumeAtNextUpdate();
+        if (trace) trace->writeFrame(game, platform.log().takeLines());
+    }
+    game.Disable();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/desktop_runner.h"
+#include "app/headless_runner.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseOptions(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "platewise: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("platewise %s\n", PLATEWISE_VERSION);
+        return 0;
+    }
+    return options.headless ? app::runHeadless(options) : app::runDesktop(options);
+}

@@ -1,0 +1,164 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+namespace {
+
+bool parseInt(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    static constexpr int k_Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : k_Days[month - 1];
+}
+
+}  // namespace
+
+bool parseClock(const std::string& text, platform::CalendarFields& f) {
+    // Exactly YYYY-MM-DDTHH:MM:SS.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':') {
+        return false;
+    }
+    const std::string_view s(text);
+    if (!parseInt(s.substr(0, 4), f.year) || !parseInt(s.substr(5, 2), f.month) ||
+        !parseInt(s.substr(8, 2), f.day) || !parseInt(s.substr(11, 2), f.hour) ||
+        !parseInt(s.substr(14, 2), f.minute) || !parseInt(s.substr(17, 2), f.second)) {
+        return false;
+    }
+    return f.year >= 1970 && f.year <= 9999 && f.month >= 1 && f.month <= 12 && f.day >= 1 &&
+           f.day <= daysInMonth(f.year, f.month) && f.hour >= 0 && f.hour <= 23 && f.minute >= 0 &&
+           f.minute <= 59 && f.second >= 0 && f.second <= 59;
+}
+
+bool parseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::string_view s(text);
+    return parseInt(s.substr(0, x), width) && parseInt(s.substr(x + 1), height) && width > 0 && height > 0 &&
+           width <= 16384 && height <= 16384;
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    bool framesGiven = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return result;
+            if (!parseInt(v, o.frames) || o.frames < 1) {
+                result.error = "--frames: '" + v + "' is not a positive whole number";
+                return result;
+            }
+            framesGiven = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDirectory)) return result;
+            if (o.dataDirectory.empty()) {
+                result.error = "--data-dir: the directory name is empty";
+                return result;
+            }
+        } else if (arg == "--trace") {
+            if (!value(o.tracePath)) return result;
+            if (o.tracePath.empty()) {
+                result.error = "--trace: the file name is empty";
+                return result;
+            }
+        } else if (arg == "--clock") {
+            if (!value(v)) return result;
+            platform::CalendarFields fields;
+            if (!parseClock(v, fields)) {
+                result.error = "--clock: '" + v + "' is not a time of the form YYYY-MM-DDTHH:MM:SS";
+                return result;
+            }
+            o.clock = fields;
+        } else if (arg == "--screen") {
+            if (!value(v)) return result;
+            if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
+                result.error = "--screen: '" + v + "' is not a size of the form WIDTHxHEIGHT";
+                return result;
+            }
+            o.screenGiven = true;
+        } else if (arg == "--lang") {
+            if (!value(v)) return result;
+            if (v == "ja") {
+                o.language = platform::Language::Japanese;
+            } else if (v == "en") {
+                o.language = platform::Language::English;
+            } else {
+                result.error = "--lang: '" + v + "' is not one of ja, en";
+                return result;
+            }
+        } else {
+            result.error = "unknown option '" + arg + "' (see --help)";
+            return result;
+        }
+    }
+
+    if (o.help || o.version) return result;
+    if (o.headless && !framesGiven) {
+        result.error = "--headless needs --frames N";
+    } else if (!o.headless) {
+        for (const char* headlessOnly : {"--frames", "--trace", "--clock", "--screen"}) {
+            for (const std::string& arg : args) {
+                if (arg == headlessOnly) {
+                    result.error = std::string(headlessOnly) + " works only with --headless";
+                    return result;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+const char* usageText() {
+    return R"(Platewise: a sushi puzzle game.
+
+Usage:
+  platewise [--data-dir DIR] [--lang ja|en]
+  platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
+            [--screen WxH] [--lang ja|en]
+
+Options:
+  --help            Print this text and exit.
+  --version         Print the version and exit.
+  --data-dir DIR    Keep the records and settings in DIR instead of
+                    $XDG_DATA_HOME/platewise (~/.local/share/platewise). A headless run without it
+                    uses a fresh temporary store and leaves the player's own store alone.
+  --lang ja|en      The device language, used while the game has no language stored.
+
+Headless runs (no window, no sound; frames run back to back):
+  --headless        Run without a window.
+  --frames N        Run N frames, then exit.
+  --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged.
+  --clock TIME      Start the clock at this local time (default: now). Frame n is TIME + n/60 s.
+  --screen WxH      The device screen in pixels (default 1080x1920).
+
+Exit codes: 0 success, 1 failure while running, 2 bad arguments.
+)";
+}
+
+}  // namespace app

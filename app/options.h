@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system_language.h"
+#include "platform/time_stamp.h"
+
+namespace app {
+
+/// Everything the command line can ask for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int frames = 0;
+    std::string dataDirectory;
+    std::string tracePath;
+    std::optional<platform::CalendarFields> clock;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    bool screenGiven = false;
+    std::optional<platform::Language> language;
+};
+
+/// The outcome of parsing: the options, or a message naming the option and what is wrong.
+struct ParseResult {
+    Options options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult parseOptions(const std::vector<std::string>& arguments);
+
+/// "YYYY-MM-DDTHH:MM:SS" as calendar fields; false when the text is not a valid time.
+bool parseClock(const std::string& text, platform::CalendarFields& fields);
+/// "WxH" with both sides positive; false otherwise.
+bool parseScreen(const std::string& text, int& width, int& height);
+
+/// The text `--help` prints.
+const char* usageText();
+
+}  // namespace app

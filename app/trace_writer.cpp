@@ -1,0 +1,88 @@
+#include "app/trace_writer.h"
+
+#include "framework/ts_math.h"
+#include "game/game.h"
+
+namespace app {
+namespace {
+
+using Tessel::FrameJournal;
+
+const char* soundOpName(FrameJournal::SoundCall::Op op) {
+    switch (op) {
+        case FrameJournal::SoundCall::Op::Play: return "play";
+        case FrameJournal::SoundCall::Op::Stop: return "stop";
+        case FrameJournal::SoundCall::Op::Pause: return "pause";
+        case FrameJournal::SoundCall::Op::Unpause: return "unpause";
+        case FrameJournal::SoundCall::Op::Level: return "level";
+    }
+    return "?";
+}
+
+void writeSound(JsonWriter& json, const FrameJournal::SoundCall& call) {
+    json.beginArray().value(soundOpName(call.op));
+    if (call.op == FrameJournal::SoundCall::Op::Play) json.value(call.sound.Path());
+    if (call.op == FrameJournal::SoundCall::Op::Level) {
+        json.value(Tessel::TrackName(call.track)).value(call.decibel);
+    } else {
+        json.value(Tessel::TrackName(call.track));
+    }
+    if (call.op == FrameJournal::SoundCall::Op::Play) json.value(call.loop);
+    json.endArray();
+}
+
+}  // namespace
+
+TraceWriter::TraceWriter(const std::string& path) : m_File(std::fopen(path.c_str(), "w")) {}
+
+TraceWriter::~TraceWriter() {
+    if (m_File) std::fclose(m_File);
+}
+
+void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
+    Tessel::TsContext& context = game.Proxy().Context();
+    const auto& graphics = context.Graphics();
+    const FrameJournal& journal = context.Journal();
+
+    m_Json.clear();
+    m_Json.beginObject();
+    m_Json.key("frame").value(context.Time().CurrentFrame());
+    m_Json.key("rng").value(Tessel::TsMath::s_Random);
+
+    m_Json.key("draws").beginArray();
+    for (const auto& draw : graphics.FrameDraws()) {
+        m_Json.beginArray().value(draw.image.Path()).value(draw.x).value(draw.y);
+        if (draw.degree != 0.0f) m_Json.value(draw.degree);
+        m_Json.endArray();
+    }
+    m_Json.endArray();
+    m_Json.key("clear").value(graphics.FrameCleared());
+
+    m_Json.key("texts").beginArray().endArray();
+
+    m_Json.key("sounds").beginArray();
+    for (const auto& call : journal.sounds) writeSound(m_Json, call);
+    m_Json.endArray();
+
+    m_Json.key("saves").beginArray();
+    for (const auto& save : journal.saves) {
+        m_Json.beginArray().value(save.key);
+        if (save.value) {
+            m_Json.value(*save.value);
+        } else {
+            m_Json.null();
+        }
+        m_Json.endArray();
+    }
+    m_Json.endArray();
+
+    m_Json.key("log").beginArray();
+    for (const auto& line : logLines) m_Json.value(line);
+    m_Json.endArray();
+    m_Json.endObject();
+
+    std::fputs(m_Json.text().c_str(), m_File);
+    std::fputc('\n', m_File);
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/ts_image.h"
+#include "framework/ts_sound.h"
+
+namespace Tessel {
+
+class IGraphics {
+public:
+    virtual ~IGraphics() = default;
+    virtual void ClearScreen() = 0;
+};
+
+class IGraphicsEx : public IGraphics {
+public:
+    virtual void ChangeCanvasSize(int width, int height) = 0;
+    virtual void DrawImage(TsImage image, float x, float y, float degree) = 0;
+};
+
+class ISound {
+public:
+    virtual ~ISound() = default;
+    virtual void PauseSound(TsSoundTrack track) = 0;
+    virtual void PlaySound(TsSound sound, TsSoundTrack track, bool loop) = 0;
+    virtual void SetSoundLevel(float decibel, TsSoundTrack track) = 0;
+    virtual void StopSound(TsSoundTrack track) = 0;
+    virtual void UnpauseSound(TsSoundTrack track) = 0;
+};
+
+class ITime {
+public:
+    virtual ~ITime() = default;
+    virtual float TimeSinceStartup() const = 0;
+};
+
+class ITimeEx : public ITime {
+public:
+    virtual int CurrentDay() const = 0;
+    virtual int CurrentHour() const = 0;
+    virtual int CurrentMinute() const = 0;
+    virtual int CurrentMonth() const = 0;
+    virtual int CurrentSecond() const = 0;
+    virtual int CurrentYear() const = 0;
+};
+
+class IStorage {
+public:
+    virtual ~IStorage() = default;
+    /// Stores `value` under `key`, or deletes the key when `value` is absent.
+    virtual void Save(const std::string& key, std::optional<float> value) = 0;
+    /// The stored value, or false and 0 when the key is not stored.
+    virtual bool TryLoad(const std::string& key, float& value) = 0;
+};
+
+class IMath {
+public:
+    virtual ~IMath() = default;
+    virtual int Random(int min, int max) = 0;
+};
+
+class IInputPointerEx {
+public:
+    virtual ~IInputPointerEx() = default;
+    virtual int GetPointerFrameCount(int i) const = 0;
+    virtual float GetPointerX(int i) const = 0;
+    virtual float GetPointerY(int i) const = 0;
+};
+
+/// Every service the game uses, as the one interface it holds.
+class ITessel : public IGraphicsEx,
+                public ISound,
+                public ITimeEx,
+                public IStorage,
+                public IMath,
+                public IInputPointerEx {};
+
+}  // namespace Tessel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/file_preferences.h"
+#include "platform/headless/headless_clock.h"
+#include "platform/headless/recording_log.h"
+#include "platform/services.h"
+
+namespace platform {
+
+/// Every platform service for a run without window or audio device, each call recorded or
+/// answered from the run's settings.
+class HeadlessPlatform {
+public:
+    struct Settings {
+        TimeStamp start;
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        Language language = Language::Other;
+        std::filesystem::path dataDirectory;
+    };
+
+    explicit HeadlessPlatform(const Settings& settings);
+    ~HeadlessPlatform();
+
+    Services& services() { return m_Services; }
+    HeadlessClock& clock() { return m_Clock; }
+    RecordingLog& log() { return m_Log; }
+    FilePreferences& preferences() { return *m_Preferences; }
+
+    int vSyncCount() const { return m_Timing.vSyncCount; }
+    int targetFrameRate() const { return m_Timing.targetFrameRate; }
+
+private:
+    struct Timing final : FrameTiming {
+        int vSyncCount = 1;
+        int targetFrameRate = 60;
+        void setVSyncCount(int count) override { vSyncCount = count; }
+        void setTargetFrameRate(int rate) override { targetFrameRate = rate; }
+    };
+    struct FixedDisplay final : Display {
+        int width = 0;
+        int height = 0;
+        int screenWidth() const override { return width; }
+        int screenHeight() const override { return height; }
+        void setFullScreen(bool) override {}
+        void setStatusBarVisible(bool) override {}
+    };
+    struct LoggedUrlOpener final : UrlOpener {
+        explicit LoggedUrlOpener(Log& target) : log(target) {}
+        Log& log;
+        void openUrl(const std::string& url) override { log.info("open URL: " + url); }
+    };
+    struct FixedLanguage final : SystemLanguage {
+        Language value = Language::Other;
+        Language language() const override { return value; }
+    };
+
+    HeadlessClock m_Clock;
+    RecordingLog m_Log;
+    std::unique_ptr<FilePreferences> m_Preferences;
+    Timing m_Timing;
+    FixedDisplay m_Display;
+    LoggedUrlOpener m_UrlOpener{m_Log};
+    FixedLanguage m_Language;
+    Services m_Services;
+};
+
+}  // namespace platform

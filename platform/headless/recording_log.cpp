@@ -1,0 +1,20 @@
+#include "platform/headless/recording_log.h"
+
+#include <cstdio>
+
+#include "platform/stream_log.h"
+
+namespace platform {
+
+void RecordingLog::write(Level level, std::string_view message) {
+    m_Lines.push_back(formatLogLine(level, message));
+    if (m_EchoWarnings && level != Level::Info) std::fprintf(stderr, "platewise: %s\n", m_Lines.back().c_str());
+}
+
+std::vector<std::string> RecordingLog::takeLines() {
+    std::vector<std::string> lines;
+    lines.swap(m_Lines);
+    return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/file_preferences.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/services.h"
+#include "platform/stream_log.h"
+#include "platform/system_clock.h"
+
+namespace platform {
+
+/// Every platform service of the desktop game, over SDL2 and the machine's own clock and files.
+class SdlPlatform {
+public:
+    struct Settings {
+        std::filesystem::path dataDirectory;
+        /// Overrides the system's preferred language when set.
+        bool languageGiven = false;
+        Language language = Language::Other;
+    };
+
+    /// Starts SDL and opens the window; throws std::runtime_error when it cannot.
+    explicit SdlPlatform(const Settings& settings);
+    ~SdlPlatform();
+
+    Services& services() { return m_Services; }
+    SdlWindow& window() { return *m_Window; }
+    Log& log() { return m_Log; }
+
+private:
+    struct SdlInit {
+        SdlInit();
+        ~SdlInit();
+    };
+    struct Timing final : FrameTiming {
+        SdlWindow* window = nullptr;
+        void setVSyncCount(int count) override { window->setVSync(count > 0); }
+        void setTargetFrameRate(int) override {}
+    };
+    struct WindowDisplay final : Display {
+        SdlWindow* window = nullptr;
+        int screenWidth() const override { return window->pixelWidth(); }
+        int screenHeight() const override { return window->pixelHeight(); }
+        void setFullScreen(bool) override {}
+        void setStatusBarVisible(bool) override {}
+    };
+    struct SdlUrlOpener final : UrlOpener {
+        explicit SdlUrlOpener(Log& target) : log(target) {}
+        Log& log;
+        void openUrl(const std::string& url) override;
+    };
+    struct PreferredLanguage final : SystemLanguage {
+        Language value = Language::Other;
+        Language language() const override { return value; }
+    };
+
+    SdlInit m_SdlInit;
+    StreamLog m_Log;
+    SystemClock m_Clock;
+    std::unique_ptr<SdlWindow> m_Window;
+    std::unique_ptr<FilePreferences> m_Preferences;
+    Timing m_Timing;
+    WindowDisplay m_Display;
+    SdlUrlOpener m_UrlOpener{m_Log};
+    PreferredLanguage m_Language;
+    Services m_Services;
+};
+
+/// The first of the system's preferred languages that the game knows, from SDL's locale list.
+Language preferredSystemLanguage();
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// A window about four fifths of the usable screen height, in the canvas's shape.
+void defaultWindowSize(int canvasWidth, int canvasHeight, int& width, int& height) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    height = std::max(480, usable.h * 4 / 5);
+    width = height * canvasWidth / canvasHeight;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight) {
+    int width = 0;
+    int height = 0;
+    defaultWindowSize(canvasWidth, canvasHeight, width, height);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m_Window, canvasWidth / 8, canvasHeight / 8);
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_Renderer) {
+        SDL_DestroyWindow(m_Window);
+        throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_DestroyWindow(m_Window);
+}
+
+int SdlWindow::pixelWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return w;
+}
+
+int SdlWindow::pixelHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return h;
+}
+
+void SdlWindow::setVSync(bool on) { SDL_RenderSetVSync(m_Renderer, on ? 1 : 0); }
+
+bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void SdlWindow::present(int canvasWidth, int canvasHeight) {
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
+    const double scale = std::min(static_cast<double>(w) / canvasWidth, static_cast<double>(h) / canvasHeight);
+    const int cw = static_cast<int>(canvasWidth * scale);
+    const int ch = static_cast<int>(canvasHeight * scale);
+    const SDL_Rect canvas{(w - cw) / 2, (h - ch) / 2, cw, ch};
+    SDL_SetRenderDrawColor(m_Renderer, 0x3a, 0x26, 0x1c, 255);
+    SDL_RenderFillRect(m_Renderer, &canvas);
+    SDL_RenderPresent(m_Renderer);
+}
+
+}  // namespace platform

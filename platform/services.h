@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/frame_timing.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/system_language.h"
+#include "platform/url_opener.h"
+
+namespace platform {
+
+/// Every service of the platform that the framework uses, handed to the host when it is built.
+/// A backend owns the objects; they outlive the host.
+struct Services {
+    Clock& clock;
+    Log& log;
+    Preferences& preferences;
+    FrameTiming& frameTiming;
+    Display& display;
+    UrlOpener& urlOpener;
+    SystemLanguage& systemLanguage;
+};
+
+}  // namespace platform

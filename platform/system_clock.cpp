@@ -1,0 +1,25 @@
+#include "platform/system_clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace platform {
+
+TimeStamp SystemClock::now() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    const time_t seconds = ts.tv_sec;
+    localtime_r(&seconds, &local);
+    const std::int64_t offset = static_cast<std::int64_t>(local.tm_gmtoff) * TimeStamp::k_TicksPerSecond;
+    const std::int64_t utc =
+        static_cast<std::int64_t>(ts.tv_sec) * TimeStamp::k_TicksPerSecond + ts.tv_nsec / 100;
+    return {utc + offset, offset};
+}
+
+void SystemClock::sleepMilliseconds(int milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace platform

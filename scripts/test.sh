@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the normal build (warnings as errors) and a build with
+# AddressSanitizer and UBSan.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/deps.sh"
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+[ "$jobs" -gt 4 ] && jobs=4
+
+bash "$here/scripts/build.sh" "$here/build" -DPLATEWISE_WERROR=ON
+ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+
+bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
+echo "All tests passed."

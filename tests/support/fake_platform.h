@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace testing_support {
+
+/// A platform for unit tests: a clock that moves only when told, a log and a store in memory.
+class FakePlatform {
+public:
+    struct ManualClock final : platform::Clock {
+        platform::TimeStamp current{};
+        std::vector<int> sleeps;
+        /// Ticks the clock moves on every reading, so that loops waiting on it terminate.
+        std::int64_t ticksPerReading = 0;
+        platform::TimeStamp now() override {
+            const platform::TimeStamp reading = current;
+            current = current.plusTicks(ticksPerReading);
+            return reading;
+        }
+        void sleepMilliseconds(int ms) override {
+            sleeps.push_back(ms);
+            current = current.plusTicks(ms * platform::TimeStamp::k_TicksPerMillisecond);
+        }
+    };
+    struct MemoryLog final : platform::Log {
+        std::vector<std::string> lines;
+        void write(Level level, std::string_view message) override;
+    };
+    struct MemoryPreferences final : platform::Preferences {
+        std::map<std::string, float> values;
+        int saves = 0;
+        bool has(const std::string& key) const override { return values.count(key) != 0; }
+        float get(const std::string& key) const override;
+        void set(const std::string& key, float value) override { values[key] = value; }
+        void remove(const std::string& key) override { values.erase(key); }
+        void save() override { ++saves; }
+    };
+    struct RecordingTiming final : platform::FrameTiming {
+        int vSyncCount = -1;
+        int targetFrameRate = -1;
+        void setVSyncCount(int count) override { vSyncCount = count; }
+        void setTargetFrameRate(int rate) override { targetFrameRate = rate; }
+    };
+    struct FixedDisplay final : platform::Display {
+        int width = 1080;
+        int height = 1920;
+        int screenWidth() const override { return width; }
+        int screenHeight() const override { return height; }
+        void setFullScreen(bool) override {}
+        void setStatusBarVisible(bool) override {}
+    };
+    struct RecordingUrlOpener final : platform::UrlOpener {
+        std::vector<std::string> opened;
+        void openUrl(const std::string& url) override { opened.push_back(url); }
+    };
+    struct FixedLanguage final : platform::SystemLanguage {
+        platform::Language value = platform::Language::Japanese;
+        platform::Language language() const override { return value; }
+    };
+
+    ManualClock clock;
+    MemoryLog log;
+    MemoryPreferences preferences;
+    RecordingTiming timing;
+    FixedDisplay display;
+    RecordingUrlOpener urlOpener;
+    FixedLanguage language;
+    platform::Services services{clock, log, preferences, timing, display, urlOpener, language};
+};
+
+}  // namespace testing_support
