@@ -57,7 +57,8 @@ int runDesktop(const Options& options) {
         bool minimised = false;
         while (wait != Wait::Finished) {
             const auto& graphics = game.Proxy().Context().Graphics();
-            platform.window().present(graphics.CanvasWidth(), graphics.CanvasHeight());
+            const auto& rect = graphics.DeviceScreenRect();
+            platform.window().present(rect.x, rect.y, rect.width, rect.height);
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(game, minimised);
             wait = game.Loop().ResumeAtNextUpdate();

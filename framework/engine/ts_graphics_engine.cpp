@@ -4,10 +4,13 @@
 
 namespace Tessel::Engine {
 
-void TsGraphicsEngine::ChangeCanvasSize(int width, int height) {
-    if (width == m_CanvasWidth && height == m_CanvasHeight) return;
-    m_CanvasWidth = width;
-    m_CanvasHeight = height;
+TsGraphicsEngine::TsGraphicsEngine(TsContext& context) : m_Ctx(context) {
+    m_DeviceScreenSize = ReadDeviceScreenSize();
+}
+
+void TsGraphicsEngine::Init() {
+    m_IsInit = true;
+    UpdateBoxAndMtx();
 }
 
 void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) {
@@ -15,6 +18,12 @@ void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) 
 }
 
 void TsGraphicsEngine::OnBeforeUpdate(const TsTimeStamp&) {
+    if (!m_IsInit) return;
+    const Int2 screen = ReadDeviceScreenSize();
+    if (screen != m_DeviceScreenSize) {
+        m_DeviceScreenSize = screen;
+        UpdateBoxAndMtx();
+    }
     m_FrameDraws.clear();
     m_Cleared = false;
 }
@@ -22,6 +31,7 @@ void TsGraphicsEngine::OnBeforeUpdate(const TsTimeStamp&) {
 void TsGraphicsEngine::Dispose() {
     m_FrameDraws.clear();
     m_FrameDraws.shrink_to_fit();
+    m_IsInit = false;
 }
 
 }  // namespace Tessel::Engine

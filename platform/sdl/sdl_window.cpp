@@ -55,17 +55,14 @@ void SdlWindow::setVSync(bool on) { SDL_RenderSetVSync(m_Renderer, on ? 1 : 0); 
 
 bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0; }
 
-void SdlWindow::present(int canvasWidth, int canvasHeight) {
-    const int w = pixelWidth();
-    const int h = pixelHeight();
+void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float canvasHeight) {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
-    const double scale = std::min(static_cast<double>(w) / canvasWidth, static_cast<double>(h) / canvasHeight);
-    const int cw = static_cast<int>(canvasWidth * scale);
-    const int ch = static_cast<int>(canvasHeight * scale);
-    const SDL_Rect canvas{(w - cw) / 2, (h - ch) / 2, cw, ch};
+    // SDL counts rows from the top.
+    const SDL_FRect canvas{canvasX, static_cast<float>(pixelHeight()) - canvasY - canvasHeight, canvasWidth,
+                           canvasHeight};
     SDL_SetRenderDrawColor(m_Renderer, 0x3a, 0x26, 0x1c, 255);
-    SDL_RenderFillRect(m_Renderer, &canvas);
+    SDL_RenderFillRectF(m_Renderer, &canvas);
     SDL_RenderPresent(m_Renderer);
 }
 

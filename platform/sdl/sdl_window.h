@@ -26,8 +26,9 @@ public:
     void setVSync(bool on);
     bool minimised() const;
 
-    /// Paints the margins and the canvas area and shows the frame.
-    void present(int canvasWidth, int canvasHeight);
+    /// Paints the margins and the canvas rectangle (pixels, origin bottom-left, y up) and shows
+    /// the frame.
+    void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight);
 
 private:
     SDL_Window* m_Window = nullptr;
