@@ -1,0 +1,65 @@
+// Runs the real executable, as a player or a tool would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string binary() {
+    const char* path = std::getenv("PLATEWISE_BINARY");
+    return path ? path : "platewise";
+}
+
+int run(const std::string& arguments) {
+    const std::string command = binary() + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int lineCount(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, WritesOneTraceLinePerFrame) {
+    testing_support::TempDir dir;
+    const auto trace = dir.path() / "t.jsonl";
+    ASSERT_EQ(run("--headless --frames 120 --trace " + trace.string()), 0);
+    EXPECT_EQ(lineCount(trace), 120);
+
+    std::ifstream in(trace);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind("{\"frame\":1,", 0), 0u) << first;
+}
+
+TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
+    testing_support::TempDir dir;
+    const std::string common = " --headless --frames 60 --clock 2026-12-22T12:00:00 --trace ";
+    ASSERT_EQ(run(common + (dir.path() / "a.jsonl").string()), 0);
+    ASSERT_EQ(run(common + (dir.path() / "b.jsonl").string()), 0);
+    std::ifstream a(dir.path() / "a.jsonl");
+    std::ifstream b(dir.path() / "b.jsonl");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+}
+
+TEST(HeadlessRun, BadArgumentsExitWithTwo) {
+    EXPECT_EQ(run("--headless"), 2);
+    EXPECT_EQ(run("--headless --frames -3"), 2);
+    EXPECT_EQ(run("--nonsense"), 2);
+    EXPECT_EQ(run("--headless --frames 1 --trace /nonexistent-dir/t.jsonl"), 2);
+}
+
+TEST(HeadlessRun, HelpAndVersionExitWithZero) {
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_EQ(run("--version"), 0);
+}

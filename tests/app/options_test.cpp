@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+using app::parseOptions;
+
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : line) {
+        if (c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+struct BadArguments {
+    const char* line;
+    const char* message;
+};
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+}  // namespace
+
+TEST_P(BadArgumentsTest, NameTheOptionAndWhatIsWrong) {
+    const auto result = parseOptions(split(GetParam().line));
+    EXPECT_EQ(result.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadArgumentsTest,
+    ::testing::Values(
+        BadArguments{"--headless", "--headless needs --frames N"},
+        BadArguments{"--headless --frames", "--frames needs a value"},
+        BadArguments{"--headless --frames 0", "--frames: '0' is not a positive whole number"},
+        BadArguments{"--headless --frames 12x", "--frames: '12x' is not a positive whole number"},
+        BadArguments{"--headless --frames 5 --clock 2026-02-30T10:00:00",
+                     "--clock: '2026-02-30T10:00:00' is not a time of the form YYYY-MM-DDTHH:MM:SS"},
+        BadArguments{"--headless --frames 5 --clock 2026-01-01 10:00:00",
+                     "--clock: '2026-01-01' is not a time of the form YYYY-MM-DDTHH:MM:SS"},
+        BadArguments{"--headless --frames 5 --screen 1080", "--screen: '1080' is not a size of the form WIDTHxHEIGHT"},
+        BadArguments{"--headless --frames 5 --screen 0x100", "--screen: '0x100' is not a size of the form WIDTHxHEIGHT"},
+        BadArguments{"--headless --frames 5 --lang fr", "--lang: 'fr' is not one of ja, en"},
+        BadArguments{"--frames 5", "--frames works only with --headless"},
+        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"}));
+
+TEST(Options, HeadlessRunWithEverySetting) {
+    const auto result = parseOptions(split(
+        "--headless --frames 120 --data-dir d --trace t.jsonl --clock 2026-12-22T21:09:00 --screen 1080x2340 --lang en"));
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDirectory, "d");
+    EXPECT_EQ(o.tracePath, "t.jsonl");
+    ASSERT_TRUE(o.clock.has_value());
+    EXPECT_EQ(o.clock->year, 2026);
+    EXPECT_EQ(o.clock->second, 0);
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 2340);
+    EXPECT_EQ(o.language, platform::Language::English);
+}
+
+TEST(Options, HelpAndVersionNeedNothingElse) {
+    EXPECT_TRUE(parseOptions({"--help"}).options.help);
+    EXPECT_TRUE(parseOptions({"--version"}).options.version);
+    EXPECT_TRUE(parseOptions({}).ok());
+}
