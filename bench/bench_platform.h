@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/services.h"
+#include "platform/stream_log.h"
+#include "platform/system_clock.h"
+
+namespace bench {
+
+/// The services a benchmark host needs: the real clock, a quiet log and a store in memory.
+struct BenchPlatform {
+    struct QuietLog final : platform::Log {
+        void write(Level, std::string_view) override {}
+    };
+    struct MemoryStore final : platform::Preferences {
+        std::map<std::string, float> values;
+        bool has(const std::string& key) const override { return values.count(key) != 0; }
+        float get(const std::string& key) const override {
+            const auto it = values.find(key);
+            return it == values.end() ? 0.0f : it->second;
+        }
+        void set(const std::string& key, float value) override { values[key] = value; }
+        void remove(const std::string& key) override { values.erase(key); }
+        void save() override {}
+    };
+    struct NoTiming final : platform::FrameTiming {
+        void setVSyncCount(int) override {}
+        void setTargetFrameRate(int) override {}
+    };
+    struct NoDisplay final : platform::Display {
+        int screenWidth() const override { return 1080; }
+        int screenHeight() const override { return 1920; }
+        void setFullScreen(bool) override {}
+        void setStatusBarVisible(bool) override {}
+    };
+    struct NoUrl final : platform::UrlOpener {
+        void openUrl(const std::string&) override {}
+    };
+    struct NoLanguage final : platform::SystemLanguage {
+        platform::Language language() const override { return platform::Language::Japanese; }
+    };
+
+    platform::SystemClock clock;
+    QuietLog log;
+    MemoryStore store;
+    NoTiming timing;
+    NoDisplay display;
+    NoUrl url;
+    NoLanguage language;
+    platform::Services services{clock, log, store, timing, display, url, language};
+};
+
+}  // namespace bench
