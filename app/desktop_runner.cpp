@@ -15,9 +15,15 @@ namespace {
 /// the loop waits here, as a phone's game does in the background.
 void handle(platform::HostEvent event, Game& game, bool& minimised) {
     switch (event) {
-        case platform::HostEvent::Quit: game.Disable(); break;
-        case platform::HostEvent::FocusGained: game.OnApplicationFocus(true); break;
-        case platform::HostEvent::FocusLost: game.OnApplicationFocus(false); break;
+        case platform::HostEvent::Quit:
+            game.Disable();
+            break;
+        case platform::HostEvent::FocusGained:
+            game.OnApplicationFocus(true);
+            break;
+        case platform::HostEvent::FocusLost:
+            game.OnApplicationFocus(false);
+            break;
         case platform::HostEvent::Minimised:
             minimised = true;
             game.OnApplicationPause(true);
@@ -26,13 +32,15 @@ void handle(platform::HostEvent event, Game& game, bool& minimised) {
             minimised = false;
             game.OnApplicationPause(false);
             break;
-        case platform::HostEvent::None: break;
+        case platform::HostEvent::None:
+            break;
     }
 }
 
 void pumpEvents(Game& game, bool& minimised) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(platform::translateEvent(event), game, minimised);
+    while (SDL_PollEvent(&event))
+        handle(platform::translateEvent(event), game, minimised);
     while (minimised && game.Enabled() && SDL_WaitEvent(&event)) {
         handle(platform::translateEvent(event), game, minimised);
     }
@@ -59,6 +67,7 @@ int runDesktop(const Options& options) {
             const auto& graphics = game.Proxy().Context().Graphics();
             const auto& rect = graphics.DeviceScreenRect();
             platform.window().present(rect.x, rect.y, rect.width, rect.height);
+            platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(game, minimised);
             wait = game.Loop().ResumeAtNextUpdate();

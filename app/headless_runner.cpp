@@ -27,13 +27,14 @@ platform::TimeStamp stampOf(const platform::CalendarFields& f) {
     local.tm_sec = f.second;
     local.tm_isdst = -1;
     std::mktime(&local);
-    const std::int64_t offset = static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
+    const std::int64_t offset =
+        static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
     return {platform::localTicksOf(f), offset};
 }
 
 /// A store directory that exists for one run only.
 class TemporaryDirectory {
-public:
+  public:
     TemporaryDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platewise-XXXXXX").string();
         if (mkdtemp(pattern.data())) m_Path = pattern;
@@ -44,7 +45,7 @@ public:
     }
     const std::filesystem::path& path() const { return m_Path; }
 
-private:
+  private:
     std::filesystem::path m_Path;
 };
 

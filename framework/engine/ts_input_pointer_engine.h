@@ -11,7 +11,7 @@ namespace Tessel::Engine {
 
 /// Touches and the mouse as pointer events and traces in canvas units.
 class TsInputPointerEngine final : public IInputPointerEx, public IEngine {
-public:
+  public:
     explicit TsInputPointerEngine(TsContext& context) : m_Context(context) {}
 
     int GetPointerFrameCount(int) const override { return 0; }
@@ -22,7 +22,7 @@ public:
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-private:
+  private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

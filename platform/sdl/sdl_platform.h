@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/file_preferences.h"
+#include "platform/frame_limiter.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -13,7 +14,7 @@ namespace platform {
 
 /// Every platform service of the desktop game, over SDL2 and the machine's own clock and files.
 class SdlPlatform {
-public:
+  public:
     struct Settings {
         std::filesystem::path dataDirectory;
         /// Overrides the system's preferred language when set.
@@ -28,16 +29,19 @@ public:
     Services& services() { return m_Services; }
     SdlWindow& window() { return *m_Window; }
     Log& log() { return m_Log; }
+    /// Holds the frame just presented until the next may begin, at the host's target rate.
+    void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
-private:
+  private:
     struct SdlInit {
         SdlInit();
         ~SdlInit();
     };
     struct Timing final : FrameTiming {
         SdlWindow* window = nullptr;
+        FrameLimiter* limiter = nullptr;
         void setVSyncCount(int count) override { window->setVSync(count > 0); }
-        void setTargetFrameRate(int) override {}
+        void setTargetFrameRate(int rate) override { limiter->setTargetFrameRate(rate); }
     };
     struct WindowDisplay final : Display {
         SdlWindow* window = nullptr;
@@ -59,6 +63,7 @@ private:
     SdlInit m_SdlInit;
     StreamLog m_Log;
     SystemClock m_Clock;
+    FrameLimiter m_Limiter{m_Clock};
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;
