@@ -4,9 +4,11 @@
 #include <set>
 #include <string>
 
+#include "platform/headless/headless_platform.h"
 #include "platform/scene_text_labels.h"
 #include "platform/text/text_placement.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -56,6 +58,16 @@ TEST(SceneTextLabels, AWrittenLabelShowsWhatWasWritten) {
     EXPECT_EQ(seen.localY(), 12.5f);
     EXPECT_EQ(seen.fontSize(), 48.0f);
     EXPECT_EQ(seen.color(), (platform::TextColor{1.0f, 0.5f, 0.25f, 0.75f}));
+}
+
+TEST(SceneTextLabels, TheHeadlessBackendHasTheSameFifteenLabels) {
+    testing_support::TempDir dir;
+    platform::HeadlessPlatform::Settings settings;
+    settings.dataDirectory = dir.path();
+    platform::HeadlessPlatform headless(settings);
+    platform::TextLabels& labels = headless.services().textLabels;
+    ASSERT_EQ(labels.labels().size(), 15u);
+    EXPECT_EQ(labels.findLabel("Canvas/t14"), &headless.textLabels().labels()[14]);
 }
 
 TEST(TextLayerPlacement, ALabelAtTheGamesLocalPointHasItsTopLeftAtTheCanvasPoint) {
