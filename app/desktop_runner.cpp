@@ -66,7 +66,10 @@ int runDesktop(const Options& options) {
         while (wait != Wait::Finished) {
             const auto& graphics = game.Proxy().Context().Graphics();
             const auto& rect = graphics.DeviceScreenRect();
-            platform.window().present(rect.x, rect.y, rect.width, rect.height);
+            const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
+            platform.window().present(rect.x, rect.y, rect.width, rect.height, [&] {
+                platform.drawTextLabels({rect.x, rect.y, rect.width, rect.height}, canvasWidth);
+            });
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(game, minimised);

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
+#include "platform/text_labels.h"
 #include "platform/url_opener.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ struct Services {
     Display& display;
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
+    TextLabels& textLabels;
 };
 
 }  // namespace platform

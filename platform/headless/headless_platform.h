@@ -6,6 +6,7 @@
 #include "platform/file_preferences.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
+#include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ class HeadlessPlatform {
     HeadlessClock& clock() { return m_Clock; }
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
+    /// The scene's labels; drawn only when a screenshot is taken.
+    SceneTextLabels& textLabels() { return m_TextLabels; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -65,6 +68,7 @@ class HeadlessPlatform {
     FixedDisplay m_Display;
     LoggedUrlOpener m_UrlOpener{m_Log};
     FixedLanguage m_Language;
+    SceneTextLabels m_TextLabels{m_Log};
     Services m_Services;
 };
 

@@ -59,7 +59,8 @@ bool SdlWindow::minimised() const {
     return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float canvasHeight) {
+void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float canvasHeight,
+                        const std::function<void()>& drawContents) {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
     // SDL counts rows from the top.
@@ -67,6 +68,7 @@ void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float c
                            canvasHeight};
     SDL_SetRenderDrawColor(m_Renderer, 0x3a, 0x26, 0x1c, 255);
     SDL_RenderFillRectF(m_Renderer, &canvas);
+    if (drawContents) drawContents();
     SDL_RenderPresent(m_Renderer);
 }
 

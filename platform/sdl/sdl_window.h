@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -26,9 +27,10 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
-    /// Paints the margins and the canvas rectangle (pixels, origin bottom-left, y up) and shows
-    /// the frame.
-    void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight);
+    /// Paints the margins and the canvas rectangle (pixels, origin bottom-left, y up), then the
+    /// frame's contents through `drawContents` when given, and shows the frame.
+    void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight,
+                 const std::function<void()>& drawContents = {});
 
   private:
     SDL_Window* m_Window = nullptr;
