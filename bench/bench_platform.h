@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
@@ -49,7 +51,9 @@ struct BenchPlatform {
     NoDisplay display;
     NoUrl url;
     NoLanguage language;
-    platform::Services services{clock, log, store, timing, display, url, language};
+    platform::MemoryClipLibrary clips;
+    platform::MixedAudio audio{clips};
+    platform::Services services{clock, log, store, timing, display, url, language, audio};
 };
 
 }  // namespace bench

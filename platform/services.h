@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
@@ -20,6 +21,7 @@ struct Services {
     Display& display;
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
+    Audio& audio;
 };
 
 }  // namespace platform

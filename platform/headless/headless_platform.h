@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/file_preferences.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
@@ -20,6 +22,8 @@ class HeadlessPlatform {
         int screenHeight = 1920;
         Language language = Language::Other;
         std::filesystem::path dataDirectory;
+        /// Where the sound clips are.
+        std::filesystem::path soundDirectory;
     };
 
     explicit HeadlessPlatform(const Settings& settings);
@@ -29,6 +33,8 @@ class HeadlessPlatform {
     HeadlessClock& clock() { return m_Clock; }
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
+    /// The mix, rendered by the runner: 800 frames after every game frame.
+    MixedAudio& audio() { return m_Audio; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -65,6 +71,8 @@ class HeadlessPlatform {
     FixedDisplay m_Display;
     LoggedUrlOpener m_UrlOpener{m_Log};
     FixedLanguage m_Language;
+    WavClipDirectory m_Clips;
+    MixedAudio m_Audio{m_Clips};
     Services m_Services;
 };
 

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
+#include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -20,6 +23,8 @@ class SdlPlatform {
         /// Overrides the system's preferred language when set.
         bool languageGiven = false;
         Language language = Language::Other;
+        /// Where the sound clips are.
+        std::filesystem::path soundDirectory;
     };
 
     /// Starts SDL and opens the window; throws std::runtime_error when it cannot.
@@ -70,6 +75,10 @@ class SdlPlatform {
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};
     PreferredLanguage m_Language;
+    WavClipDirectory m_Clips;
+    MixedAudio m_Audio{m_Clips};
+    // Closed before the mix it plays goes away.
+    std::unique_ptr<SdlAudioDevice> m_AudioDevice;
     Services m_Services;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/services.h"
 
 namespace testing_support {
@@ -69,7 +71,10 @@ class FakePlatform {
     FixedDisplay display;
     RecordingUrlOpener urlOpener;
     FixedLanguage language;
-    platform::Services services{clock, log, preferences, timing, display, urlOpener, language};
+    /// Clips that tests add; the mix is rendered only when a test asks.
+    platform::MemoryClipLibrary clips;
+    platform::MixedAudio audio{clips};
+    platform::Services services{clock, log, preferences, timing, display, urlOpener, language, audio};
 };
 
 }  // namespace testing_support
