@@ -8,7 +8,8 @@ namespace {
 
 // At and below this level a group is silent, as a fader pulled all the way down is.
 constexpr float k_SilenceDecibel = -80.0f;
-constexpr float k_FadeStep = 1.0f / static_cast<float>(AudioMixer::k_FadeFrames);
+constexpr int k_Full = static_cast<int>(AudioMixer::k_FadeFrames);
+constexpr float k_FadeUnit = 1.0f / static_cast<float>(AudioMixer::k_FadeFrames);
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void AudioMixer::retireMain(Source& s) {
         // The replaced clip fades out beside the new one instead of being cut off mid-wave.
         Voice& tail = freeExtraVoice(s);
         tail = std::move(s.main);
-        tail.fadeStep = -k_FadeStep;
+        tail.fadeDirection = -1;
         tail.after = After::Stop;
     }
     s.main = Voice{};
@@ -120,7 +121,7 @@ void AudioMixer::stop(int source) {
     if (!valid(source)) return;
     Source& s = m_Sources[source];
     if (s.main.active) {
-        s.main.fadeStep = -k_FadeStep;
+        s.main.fadeDirection = -1;
         s.main.after = After::Stop;
     } else if (s.paused) {
         s.paused = false;
@@ -132,7 +133,7 @@ void AudioMixer::pause(int source) {
     if (!valid(source)) return;
     Voice& v = m_Sources[source].main;
     if (v.active && v.after == After::Continue) {
-        v.fadeStep = -k_FadeStep;
+        v.fadeDirection = -1;
         v.after = After::Pause;
     }
 }
@@ -143,11 +144,11 @@ void AudioMixer::unpause(int source) {
     if (s.paused) {
         s.paused = false;
         s.main.active = true;
-        s.main.fade = 0.0f;
-        s.main.fadeStep = k_FadeStep;
+        s.main.fade = 0;
+        s.main.fadeDirection = 1;
         s.main.after = After::Continue;
     } else if (s.main.active && s.main.after == After::Pause) {
-        s.main.fadeStep = k_FadeStep;
+        s.main.fadeDirection = 1;
         s.main.after = After::Continue;
     }
 }
@@ -177,17 +178,18 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
             }
             v.position = 0;
         }
-        bus[2 * i] += samples[2 * v.position] * v.fade;
-        bus[2 * i + 1] += samples[2 * v.position + 1] * v.fade;
+        const float gain = static_cast<float>(v.fade) * k_FadeUnit;
+        bus[2 * i] += samples[2 * v.position] * gain;
+        bus[2 * i + 1] += samples[2 * v.position + 1] * gain;
         ++v.position;
-        if (v.fadeStep != 0.0f) {
-            v.fade += v.fadeStep;
-            if (v.fade >= 1.0f) {
-                v.fade = 1.0f;
-                v.fadeStep = 0.0f;
-            } else if (v.fade <= 0.0f) {
-                v.fade = 0.0f;
-                v.fadeStep = 0.0f;
+        if (v.fadeDirection != 0) {
+            v.fade += v.fadeDirection;
+            if (v.fade >= k_Full) {
+                v.fade = k_Full;
+                v.fadeDirection = 0;
+            } else if (v.fade <= 0) {
+                v.fade = 0;
+                v.fadeDirection = 0;
                 if (v.after != After::Continue) return false;
             }
         }
@@ -215,7 +217,7 @@ void AudioMixer::render(float* out, std::size_t frames) {
                     s.main.position = 0;
                 }
                 s.main.after = After::Continue;
-                s.main.fade = 1.0f;
+                s.main.fade = k_Full;
             }
             for (Voice& v : s.extra) {
                 if (v.active && !mixVoice(v, bus, n, ranOut)) v = Voice{};

@@ -83,8 +83,9 @@ class AudioMixer {
         std::size_t position = 0;
         bool loop = false;
         bool active = false;
-        float fade = 1.0f;
-        float fadeStep = 0.0f;
+        // The fade in whole frames, so that a fade takes exactly k_FadeFrames: 0 silent … k_FadeFrames full.
+        int fade = static_cast<int>(k_FadeFrames);
+        int fadeDirection = 0;
         After after = After::Continue;
         std::uint64_t started = 0;
     };

@@ -145,8 +145,8 @@ void WavWriter::append(const float* interleaved, std::size_t frames) {
     for (std::size_t i = 0; i < frames * k_AudioChannels; ++i) {
         float v = interleaved[i];
         if (!(v == v)) v = 0.0f;
-        v = v > 1.0f ? 1.0f : (v < -1.0f ? -1.0f : v);
-        const long s = std::lround(v * 32767.0f);
+        long s = std::lround(v * 32768.0f);
+        s = s > 32767 ? 32767 : (s < -32768 ? -32768 : s);
         put16(bytes.data() + 2 * i, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)));
     }
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) m_Failed = true;

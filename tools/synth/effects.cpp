@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "tools/synth/instruments.h"
@@ -6,11 +8,25 @@
 namespace synth {
 namespace {
 
+/// The end of an effect: its last part fades to silence, so that a tail cut short by the clip's
+/// length does not click; then its peak is set.
+void finish(StereoBuffer& out, double peakDb) {
+    const std::size_t n = out.frames();
+    const std::size_t fade = std::min(n / 4, framesOf(0.3));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const double x = static_cast<double>(i) / static_cast<double>(fade);
+        const float g = static_cast<float>(0.5 - 0.5 * std::cos(k_Pi * x));
+        out.left()[n - 1 - i] *= g;
+        out.right()[n - 1 - i] *= g;
+    }
+    normalisePeak(out, peakDb);
+}
+
 StereoBuffer click(double freq) {
     StereoBuffer out(framesOf(0.12), false);
     bell(out, 0, freq, 0.012, 1.0f, 0.0f, 1.41, 0.6);
     marimba(out, 0, freq / 2.0, 0.25f, 0.0f);
-    normalisePeak(out, -10.0);
+    finish(out, -10.0);
     return out;
 }
 
@@ -19,7 +35,7 @@ StereoBuffer selected() {
     marimba(out, 0, frequencyOf(81), 0.8f, -0.1f);
     marimba(out, framesOf(0.045), frequencyOf(88), 0.7f, 0.1f);
     addRoom(out, 0.12f);
-    normalisePeak(out, -5.0);
+    finish(out, -5.0);
     return out;
 }
 
@@ -32,7 +48,7 @@ StereoBuffer eat() {
         marimba(out, framesOf(0.03 + 0.035 * i), frequencyOf(notes[i] - 12), 0.25f, 0.0f);
     }
     addRoom(out, 0.15f);
-    normalisePeak(out, -3.0);
+    finish(out, -3.0);
     return out;
 }
 
@@ -41,7 +57,7 @@ StereoBuffer refused() {
     marimba(out, 0, frequencyOf(57), 0.9f, 0.0f);
     marimba(out, framesOf(0.1), frequencyOf(56), 0.8f, 0.0f);
     pluck(out, 0, frequencyOf(45), 0.18, 0.4f, 0.0f, 7u, 0.2);
-    normalisePeak(out, -5.0);
+    finish(out, -5.0);
     return out;
 }
 
@@ -50,7 +66,7 @@ StereoBuffer pieceLost() {
     glide(out, 0, 700.0, 240.0, 0.45, 0.6f, 0.0f, 0.012);
     marimba(out, framesOf(0.4), frequencyOf(50), 0.5f, 0.0f);
     addRoom(out, 0.15f);
-    normalisePeak(out, -4.0);
+    finish(out, -4.0);
     return out;
 }
 
@@ -64,7 +80,7 @@ StereoBuffer gameOver() {
     for (int tone : {60, 63, 67})
         pad(out, framesOf(0.7), frequencyOf(tone), 0.9, 0.18f, 0.2, 1.0);
     addRoom(out, 0.3f, 0.85f);
-    normalisePeak(out, -3.0);
+    finish(out, -3.0);
     return out;
 }
 
@@ -75,7 +91,7 @@ StereoBuffer gameOverSting() {
     bell(out, 0, frequencyOf(62), 0.9, 0.45f, 0.0f, 3.5, 1.4);
     pluck(out, 0, frequencyOf(38), 1.4, 0.45f, 0.0f, 19u, 0.25);
     addRoom(out, 0.3f, 0.85f);
-    normalisePeak(out, -4.0);
+    finish(out, -4.0);
     return out;
 }
 
@@ -92,7 +108,7 @@ StereoBuffer cleared() {
     for (int tone : {60, 64, 67, 72})
         pad(out, chord, frequencyOf(tone), 1.0, 0.12f, 0.05, 1.2);
     addRoom(out, 0.3f, 0.85f);
-    normalisePeak(out, -2.0);
+    finish(out, -2.0);
     return out;
 }
 
@@ -105,7 +121,7 @@ StereoBuffer levelUp() {
     bell(out, framesOf(0.3), frequencyOf(98), 0.5, 0.2f, 0.3f, 3.5, 1.5);
     marimba(out, 0, frequencyOf(67), 0.35f, 0.0f);
     addRoom(out, 0.25f);
-    normalisePeak(out, -3.0);
+    finish(out, -3.0);
     return out;
 }
 
@@ -113,7 +129,7 @@ StereoBuffer chime() {
     StereoBuffer out(framesOf(2.0), false);
     bell(out, 0, frequencyOf(88), 0.6, 0.6f, 0.1f, 3.5, 1.5);
     addRoom(out, 0.2f);
-    normalisePeak(out, -6.0);
+    finish(out, -6.0);
     return out;
 }
 
@@ -121,7 +137,7 @@ StereoBuffer pop() {
     StereoBuffer out(framesOf(0.5), false);
     pluck(out, 0, frequencyOf(72), 0.2, 0.7f, 0.0f, 23u, 0.6);
     marimba(out, 0, frequencyOf(84), 0.25f, 0.0f);
-    normalisePeak(out, -6.0);
+    finish(out, -6.0);
     return out;
 }
 

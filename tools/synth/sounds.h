@@ -8,10 +8,10 @@
 namespace synth {
 
 /// Loudness of the clips as stored. The game plays music at +40 dB (track and master at +20 dB)
-/// and effects at +25 dB; the mixer's reference takes 30 dB away. Music stored at -35 dBFS RMS
-/// thus plays at about -25 dBFS, well under the effects, whose peaks (stored at -2 … -10 dBFS)
+/// and effects at +25 dB; the mixer's reference takes 30 dB away. Music stored at -37 dBFS RMS
+/// thus plays at about -27 dBFS, well under the effects, whose peaks (stored at -2 … -10 dBFS)
 /// play at -7 … -15 dBFS.
-inline constexpr double k_MusicRmsDb = -35.0;
+inline constexpr double k_MusicRmsDb = -37.0;
 
 struct Sound {
     std::string name;
