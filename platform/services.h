@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
@@ -22,6 +23,7 @@ struct Services {
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
     TextLabels& textLabels;
+    Audio& audio;
 };
 
 }  // namespace platform
