@@ -72,7 +72,7 @@ void buddy(cairo_t* cr, double turn, bool mirrored, bool back, double squash, in
     cairo_translate(cr, 50, 88);
     cairo_scale(cr, turn * (mirrored ? -1 : 1), squash);
     cairo_translate(cr, -50, -88);
-    drawSushiAt(cr, back ? k_EggNigiri : k_TunaNigiri, 50, 52, 0.68);
+    drawSushiAt(cr, k_TunaNigiri, 50, 52, 0.68);
     if (!back) face(cr, 50 + (turn < 1 ? 8 : 0), 64, 1.0, mood);
     cairo_restore(cr);
 }
