@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/frame_timing.h"
 #include "platform/log.h"
+#include "platform/pointer_input.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/url_opener.h"
@@ -20,6 +21,7 @@ struct Services {
     Display& display;
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
+    PointerInput& pointerInput;
 };
 
 }  // namespace platform

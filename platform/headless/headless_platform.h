@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/file_preferences.h"
+#include "platform/frame_pointer_input.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
 #include "platform/services.h"
@@ -29,6 +30,8 @@ public:
     HeadlessClock& clock() { return m_Clock; }
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
+    /// Touches, as a phone reports them; a replay sets them before every frame.
+    FramePointerInput& pointerInput() { return m_PointerInput; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -65,6 +68,7 @@ private:
     FixedDisplay m_Display;
     LoggedUrlOpener m_UrlOpener{m_Log};
     FixedLanguage m_Language;
+    FramePointerInput m_PointerInput{{.touch = true, .touchPressure = false, .multiTouch = true}};
     Services m_Services;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/file_preferences.h"
+#include "platform/sdl/sdl_pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -28,6 +29,9 @@ public:
     Services& services() { return m_Services; }
     SdlWindow& window() { return *m_Window; }
     Log& log() { return m_Log; }
+    Clock& clock() { return m_Clock; }
+    FilePreferences& preferences() { return *m_Preferences; }
+    SdlPointerInput& pointerInput() { return *m_PointerInput; }
 
 private:
     struct SdlInit {
@@ -61,6 +65,7 @@ private:
     SystemClock m_Clock;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
+    std::unique_ptr<SdlPointerInput> m_PointerInput;
     Timing m_Timing;
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_pointer_input.h"
 #include "platform/services.h"
 
 namespace testing_support {
@@ -69,7 +70,8 @@ public:
     FixedDisplay display;
     RecordingUrlOpener urlOpener;
     FixedLanguage language;
-    platform::Services services{clock, log, preferences, timing, display, urlOpener, language};
+    platform::FramePointerInput pointerInput;
+    platform::Services services{clock, log, preferences, timing, display, urlOpener, language, pointerInput};
 };
 
 }  // namespace testing_support
