@@ -102,7 +102,7 @@ const TsPointerTrace* TsInputPointerEngine::FindTrace(int id) const {
     return nullptr;
 }
 
-TsPointerTrace* TsInputPointerEngine::FindTrace(int id) {
+TsPointerTrace* TsInputPointerEngine::HeldTrace(int id) {
     for (auto& [key, trace] : m_PointerTraceDict) {
         if (key == id) return &trace;
     }
@@ -167,7 +167,7 @@ void TsInputPointerEngine::CollectEvents() {
         TsPointerEventPhase phase = TsPointerEventPhase::Begin;
         if (mouse.released[button]) {
             phase = TsPointerEventPhase::End;
-        } else if (FindTrace(k_IdMouseButton[button])) {
+        } else if (HeldTrace(k_IdMouseButton[button])) {
             phase = TsPointerEventPhase::Hold;
         }
         m_PointerList.push_back(MakeMouseEvent(static_cast<int>(button), position, phase));
@@ -195,7 +195,7 @@ void TsInputPointerEngine::OnBeforeUpdate(const TsTimeStamp&) {
             // A begin for a pointer still traced (after a cancelled touch whose end never came)
             // starts afresh.
             const TsPointerTrace trace = TsPointerTrace::Start(e);
-            if (TsPointerTrace* old = FindTrace(e.Id)) {
+            if (TsPointerTrace* old = HeldTrace(e.Id)) {
                 *old = trace;
             } else {
                 m_PointerTraceDict.emplace_back(e.Id, trace);
@@ -206,7 +206,7 @@ void TsInputPointerEngine::OnBeforeUpdate(const TsTimeStamp&) {
 
         const bool end = e.Phase == TsPointerEventPhase::End;
         (end ? m_PointerListEnd : m_PointerListHold).push_back(e);
-        TsPointerTrace* found = FindTrace(e.Id);
+        TsPointerTrace* found = HeldTrace(e.Id);
         if (!found) {
             const std::string id = std::to_string(e.Id);
             m_Context.Platform().log.warning("[TsInputPointerEngine] " + id + " is unknown pointer. (" + id +

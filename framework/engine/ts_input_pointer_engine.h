@@ -68,7 +68,7 @@ class TsInputPointerEngine final : public IInputPointerEx, public IEngine {
     TsPointerEvent MakeMouseEvent(int button, TsFloat2 position, TsPointerEventPhase phase) const;
     void CollectEvents();
     void ReleaseFrameLists();
-    TsPointerTrace* FindTrace(int id);
+    TsPointerTrace* HeldTrace(int id);
     void RemoveTrace(int id);
 
     TsContext& m_Context;
