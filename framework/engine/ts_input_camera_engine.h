@@ -10,14 +10,14 @@ namespace Tessel::Engine {
 
 /// Live camera pictures. Nothing in the game reads it; it takes part in every frame like its siblings.
 class TsInputCameraEngine final : public IEngine {
-  public:
+public:
     explicit TsInputCameraEngine(TsContext& context) : m_Context(context) {}
 
     void OnBeforeUpdate(const TsTimeStamp&) override {}
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-  private:
+private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

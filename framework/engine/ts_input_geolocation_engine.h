@@ -8,17 +8,16 @@ class TsContext;
 
 namespace Tessel::Engine {
 
-/// Location fixes while the location service runs. Nothing in the game reads it; it takes part in every frame
-/// like its siblings.
+/// Location fixes while the location service runs. Nothing in the game reads it; it takes part in every frame like its siblings.
 class TsInputGeolocationEngine final : public IEngine {
-  public:
+public:
     explicit TsInputGeolocationEngine(TsContext& context) : m_Context(context) {}
 
     void OnBeforeUpdate(const TsTimeStamp&) override {}
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-  private:
+private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

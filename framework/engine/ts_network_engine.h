@@ -6,12 +6,13 @@ namespace Tessel::Engine {
 
 /// Web downloads. Nothing in the game reads it; it takes part in every frame like its siblings.
 class TsNetworkEngine final : public IEngine {
-  public:
+public:
     TsNetworkEngine() = default;
 
     void OnBeforeUpdate(const TsTimeStamp&) override {}
     void OnAfterDraw() override {}
     void Dispose() override {}
+
 };
 
 }  // namespace Tessel::Engine
