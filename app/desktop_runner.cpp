@@ -112,6 +112,7 @@ int runDesktop(const Options& options) {
         while (wait != Wait::Finished) {
             const auto& rect = graphics.DeviceScreenRect();
             platform.window().present(rect.x, rect.y, rect.width, rect.height);
+            platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(pointers, game, minimised);
             pointers.latchFrame();

@@ -55,11 +55,21 @@ JsonWriter& JsonWriter::value(std::string_view text) {
     m_Text += '"';
     for (const char c : text) {
         switch (c) {
-            case '"': m_Text += "\\\""; break;
-            case '\\': m_Text += "\\\\"; break;
-            case '\n': m_Text += "\\n"; break;
-            case '\r': m_Text += "\\r"; break;
-            case '\t': m_Text += "\\t"; break;
+            case '"':
+                m_Text += "\\\"";
+                break;
+            case '\\':
+                m_Text += "\\\\";
+                break;
+            case '\n':
+                m_Text += "\\n";
+                break;
+            case '\r':
+                m_Text += "\\r";
+                break;
+            case '\t':
+                m_Text += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];

@@ -9,7 +9,7 @@ namespace app {
 
 /// Builds one line of JSON, placing the commas itself.
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -29,7 +29,7 @@ public:
     const std::string& text() const { return m_Text; }
     void clear();
 
-private:
+  private:
     void separate();
 
     std::string m_Text;

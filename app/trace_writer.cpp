@@ -10,11 +10,16 @@ using Tessel::FrameJournal;
 
 const char* soundOpName(FrameJournal::SoundCall::Op op) {
     switch (op) {
-        case FrameJournal::SoundCall::Op::Play: return "play";
-        case FrameJournal::SoundCall::Op::Stop: return "stop";
-        case FrameJournal::SoundCall::Op::Pause: return "pause";
-        case FrameJournal::SoundCall::Op::Unpause: return "unpause";
-        case FrameJournal::SoundCall::Op::Level: return "level";
+        case FrameJournal::SoundCall::Op::Play:
+            return "play";
+        case FrameJournal::SoundCall::Op::Stop:
+            return "stop";
+        case FrameJournal::SoundCall::Op::Pause:
+            return "pause";
+        case FrameJournal::SoundCall::Op::Unpause:
+            return "unpause";
+        case FrameJournal::SoundCall::Op::Level:
+            return "level";
     }
     return "?";
 }
@@ -61,7 +66,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.key("texts").beginArray().endArray();
 
     m_Json.key("sounds").beginArray();
-    for (const auto& call : journal.sounds) writeSound(m_Json, call);
+    for (const auto& call : journal.sounds)
+        writeSound(m_Json, call);
     m_Json.endArray();
 
     m_Json.key("saves").beginArray();
@@ -77,7 +83,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
 
     m_Json.key("log").beginArray();
-    for (const auto& line : logLines) m_Json.value(line);
+    for (const auto& line : logLines)
+        m_Json.value(line);
     m_Json.endArray();
     m_Json.endObject();
 

@@ -12,7 +12,7 @@ namespace app {
 
 /// Writes the headless trace: one JSON object per frame, after the frame's draw step.
 class TraceWriter {
-public:
+  public:
     /// Opens the file; `ok()` says whether that worked.
     explicit TraceWriter(const std::string& path);
     ~TraceWriter();
@@ -24,7 +24,7 @@ public:
     /// Appends the line of the frame that has just been drawn.
     void writeFrame(Game& game, const std::vector<std::string>& logLines);
 
-private:
+  private:
     std::FILE* m_File = nullptr;
     JsonWriter m_Json;
 };

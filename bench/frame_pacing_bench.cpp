@@ -21,11 +21,11 @@ constexpr double k_TargetMs = 1000.0 / 60.0;
 using SteadyClock = std::chrono::steady_clock;
 
 class StampingGame : public Tessel::GameBase {
-public:
+  public:
     using GameBase::GameBase;
     std::vector<SteadyClock::time_point> frames;
 
-protected:
+  protected:
     void InitGame() override { frames.reserve(k_Frames + 1); }
     void UpdateGame() override { frames.push_back(SteadyClock::now()); }
 };
@@ -40,10 +40,13 @@ std::vector<double> intervalsMs(const std::vector<SteadyClock::time_point>& stam
 
 void report(const char* name, std::vector<double> intervals) {
     std::vector<double> deviations;
-    for (const double ms : intervals) deviations.push_back(std::fabs(ms - k_TargetMs));
+    for (const double ms : intervals)
+        deviations.push_back(std::fabs(ms - k_TargetMs));
     std::sort(intervals.begin(), intervals.end());
     std::sort(deviations.begin(), deviations.end());
-    const auto at = [](const std::vector<double>& v, double q) { return v[static_cast<std::size_t>(q * (v.size() - 1))]; };
+    const auto at = [](const std::vector<double>& v, double q) {
+        return v[static_cast<std::size_t>(q * (v.size() - 1))];
+    };
     std::printf("%-26s median %7.3f ms   p99 deviation %6.3f ms   max deviation %6.3f ms\n", name,
                 at(intervals, 0.5), at(deviations, 0.99), deviations.back());
 }
@@ -66,12 +69,14 @@ std::vector<double> runFrameLoop() {
 std::vector<double> runNaiveLoop() {
     std::vector<SteadyClock::time_point> stamps;
     auto target = SteadyClock::now();
-    const auto interval = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto interval =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     for (int i = 0; i <= k_Frames; ++i) {
         stamps.push_back(SteadyClock::now());
         target += interval;
         const auto remaining = std::chrono::duration<double, std::milli>(target - SteadyClock::now()).count();
-        if (remaining > 0) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(remaining)));
+        if (remaining > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(remaining)));
     }
     return intervalsMs(stamps);
 }

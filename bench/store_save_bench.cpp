@@ -17,7 +17,8 @@ void SaveIntoAFullStore(benchmark::State& state) {
     {
         bench::BenchPlatform::QuietLog log;
         platform::FilePreferences store(dir, log);
-        for (int i = 0; i < 312; ++i) store.set("normaClearSecond" + std::to_string(i), static_cast<float>(i) * 1.5f);
+        for (int i = 0; i < 312; ++i)
+            store.set("normaClearSecond" + std::to_string(i), static_cast<float>(i) * 1.5f);
         float value = 0.0f;
         for (auto _ : state) {
             store.set("highScore0", value += 10.0f);

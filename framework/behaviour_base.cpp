@@ -28,7 +28,8 @@ void BehaviourBase::OnApplicationFocus(bool focus) {
         std::lock_guard lock(m_FocusMutex);
         handlers.swap(OnFocusOnce);
     }
-    for (auto& [id, handler] : handlers) handler();
+    for (auto& [id, handler] : handlers)
+        handler();
 }
 
 void BehaviourBase::OnApplicationPause(bool paused) {

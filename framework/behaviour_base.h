@@ -17,7 +17,7 @@ namespace Tessel {
 /// The host component: the one object the platform's backend knows. It builds the service
 /// facade, runs the frame loop, and relays focus and pause notifications to the game.
 class BehaviourBase {
-public:
+  public:
     explicit BehaviourBase(platform::Services& services) : m_Services(services) {}
     virtual ~BehaviourBase();
     BehaviourBase(const BehaviourBase&) = delete;
@@ -44,7 +44,7 @@ public:
     FocusHandlerId AddOnFocusOnce(std::function<void()> handler);
     void RemoveOnFocusOnce(FocusHandlerId id);
 
-protected:
+  protected:
     ITessel& ts() { return *m_Proxy; }
 
     virtual void DrawGame() = 0;
@@ -54,7 +54,7 @@ protected:
     virtual void ResumeGame() = 0;
     virtual void UpdateGame() = 0;
 
-private:
+  private:
     friend class GameLoop;
 
     platform::Services& m_Services;
@@ -71,10 +71,10 @@ private:
 
 /// The base of a game: every hook does nothing, and the entry sequence has no steps.
 class GameBase : public BehaviourBase {
-public:
+  public:
     using BehaviourBase::BehaviourBase;
 
-protected:
+  protected:
     void DrawGame() override {}
     TsSequence Entry() override { return TsSequence::Empty(); }
     void InitGame() override {}

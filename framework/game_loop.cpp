@@ -10,7 +10,8 @@ namespace Tessel {
 GameLoop::PacingPlan GameLoop::PlanPacing(double remaining) {
     PacingPlan plan;
     if (remaining > 0.0) {
-        if (remaining > 1.0) plan.sleepMilliseconds = std::max(0, static_cast<int>(std::trunc(remaining - 1.0)));
+        if (remaining > 1.0)
+            plan.sleepMilliseconds = std::max(0, static_cast<int>(std::trunc(remaining - 1.0)));
         plan.spin = true;
     } else if (remaining < 0.0) {
         plan.late = true;
@@ -51,7 +52,8 @@ GameLoop::Wait GameLoop::ResumeAtEndOfFrame() {
 void GameLoop::PacingStep() {
     platform::Clock& clock = m_Host.m_Services.clock;
     const double interval = m_Host.Proxy().TargetFrameInterval();
-    const auto intervalTicks = static_cast<std::int64_t>(std::llround(interval * TsTimeStamp::k_TicksPerSecond));
+    const auto intervalTicks =
+        static_cast<std::int64_t>(std::llround(interval * TsTimeStamp::k_TicksPerSecond));
 
     m_TargetFrameTime = m_TargetFrameTime.plusTicks(intervalTicks);
     const TsTimeStamp now = clock.now();

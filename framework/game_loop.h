@@ -14,7 +14,7 @@ class BehaviourBase;
 /// resumes it at the point it waits for: the next frame's update, or the end of the frame just
 /// rendered (only when the loop paces frames itself because vertical sync is off).
 class GameLoop {
-public:
+  public:
     enum class Wait { NextUpdate, EndOfFrame, Finished };
 
     /// What the pacing step does for a given time left until the target, in milliseconds.
@@ -26,7 +26,8 @@ public:
     static PacingPlan PlanPacing(double remainingMilliseconds);
 
     static constexpr std::array<const char*, 8> k_ProfilerSampleNames = {
-        "WaitForNextFrame", "Sleep", "BusyWait", "Tessel", "EngineUpdate", "UpdateGame", "Entry.MoveNext", "DrawGame"};
+        "WaitForNextFrame", "Sleep",      "BusyWait",       "Tessel",
+        "EngineUpdate",     "UpdateGame", "Entry.MoveNext", "DrawGame"};
 
     explicit GameLoop(BehaviourBase& host) : m_Host(host) {}
 
@@ -43,7 +44,7 @@ public:
     /// The named profiler samples. There is no profiler here: they are created and never measured.
     const std::vector<std::string>& ProfilerSamples() const { return m_ProfilerSamples; }
 
-private:
+  private:
     Wait YieldDecision();
     void PacingStep();
 

@@ -8,7 +8,7 @@ using TsTimeStamp = platform::TimeStamp;
 
 /// The per-frame contract of every engine of the context.
 class IEngine {
-public:
+  public:
     virtual ~IEngine() = default;
     /// Once per frame, before any scene or game code runs, with the frame's timestamp.
     virtual void OnBeforeUpdate(const TsTimeStamp& now) = 0;

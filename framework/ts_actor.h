@@ -10,7 +10,7 @@ class TsProxy;
 /// One participant of a scene, updated and drawn in the order of its priority: negative
 /// priorities before the scene's own step, the others after it.
 class TsActor {
-public:
+  public:
     virtual ~TsActor() = default;
 
     virtual void Update() {}
@@ -23,11 +23,11 @@ public:
     int Priority() const { return m_Priority; }
     std::uint32_t Index() const { return m_Index; }
 
-protected:
+  protected:
     explicit TsActor(int priority = 0) : m_Priority(priority) {}
     static TsProxy& ts() { return *s_Proxy; }
 
-private:
+  private:
     friend class TsScene;
 
     TsScene* m_Scene = nullptr;

@@ -4,11 +4,17 @@
 
 namespace Tessel {
 
-TsAffineMatrix TsAffine::FromScale(TsFloat2 s) { return {{s.x, 0.0f}, {0.0f, s.y}, {0.0f, 0.0f}}; }
+TsAffineMatrix TsAffine::FromScale(TsFloat2 s) {
+    return {{s.x, 0.0f}, {0.0f, s.y}, {0.0f, 0.0f}};
+}
 
-TsAffineMatrix TsAffine::FromTranslate(TsFloat2 t) { return {{1.0f, 0.0f}, {0.0f, 1.0f}, t}; }
+TsAffineMatrix TsAffine::FromTranslate(TsFloat2 t) {
+    return {{1.0f, 0.0f}, {0.0f, 1.0f}, t};
+}
 
-TsAffineMatrix TsAffine::FromTS(TsFloat2 t, TsFloat2 s) { return {{s.x, 0.0f}, {0.0f, s.y}, t}; }
+TsAffineMatrix TsAffine::FromTS(TsFloat2 t, TsFloat2 s) {
+    return {{s.x, 0.0f}, {0.0f, s.y}, t};
+}
 
 TsAffineMatrix TsAffine::FromTRS(TsFloat2 t, float r, TsFloat2 s) {
     const float c = std::cos(r);
@@ -17,7 +23,8 @@ TsAffineMatrix TsAffine::FromTRS(TsFloat2 t, float r, TsFloat2 s) {
 }
 
 TsAffineMatrix TsAffine::Mul(const TsAffineMatrix& l, const TsAffineMatrix& r) {
-    return {l.c0 * r.c0.x + l.c1 * r.c0.y, l.c0 * r.c1.x + l.c1 * r.c1.y, l.c0 * r.c2.x + l.c1 * r.c2.y + l.c2};
+    return {l.c0 * r.c0.x + l.c1 * r.c0.y, l.c0 * r.c1.x + l.c1 * r.c1.y,
+            l.c0 * r.c2.x + l.c1 * r.c2.y + l.c2};
 }
 
 TsFloat4x4 TsAffine::ToFloat4x4(const TsAffineMatrix& m) {

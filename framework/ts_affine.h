@@ -16,7 +16,7 @@ struct TsAffineMatrix {
 
 /// Builders of affine matrices for placing images on the canvas.
 class TsAffine {
-public:
+  public:
     static constexpr TsAffineMatrix Identity{};
 
     static TsAffineMatrix FromScale(TsFloat2 scale);

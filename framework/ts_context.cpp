@@ -14,13 +14,21 @@ TsContext::TsContext(BehaviourBase& behaviour, platform::Services& services)
     m_InputAcceleration = std::make_unique<Engine::TsInputAccelerationEngine>();
     m_InputGeolocation = std::make_unique<Engine::TsInputGeolocationEngine>(*this);
     m_InputCamera = std::make_unique<Engine::TsInputCameraEngine>(*this);
-    m_EngineArray = {m_Time.get(),         m_Storage.get(),           m_Network.get(),
-                     m_Graphics.get(),     m_Sound.get(),             m_InputPointer.get(),
-                     m_InputKey.get(),     m_InputAcceleration.get(), m_InputGeolocation.get(),
+    m_EngineArray = {m_Time.get(),
+                     m_Storage.get(),
+                     m_Network.get(),
+                     m_Graphics.get(),
+                     m_Sound.get(),
+                     m_InputPointer.get(),
+                     m_InputKey.get(),
+                     m_InputAcceleration.get(),
+                     m_InputGeolocation.get(),
                      m_InputCamera.get()};
 }
 
-TsContext::~TsContext() { Dispose(); }
+TsContext::~TsContext() {
+    Dispose();
+}
 
 void TsContext::Dispose() {
     if (Disposed()) return;

@@ -23,7 +23,7 @@ class BehaviourBase;
 /// Owns the ten engines, built in their fixed order; that order is also the order in which they
 /// take in each frame, finish it, and are disposed.
 class TsContext {
-public:
+  public:
     static constexpr int k_EngineNum = 10;
 
     TsContext(BehaviourBase& behaviour, platform::Services& services);
@@ -55,7 +55,7 @@ public:
     platform::Services& Platform() { return m_Platform; }
     FrameJournal& Journal() { return m_Journal; }
 
-private:
+  private:
     platform::Services& m_Platform;
     FrameJournal m_Journal;
 

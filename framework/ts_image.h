@@ -8,7 +8,7 @@ namespace Tessel {
 /// The key of one picture of the game: its sprite name in the atlas and its size in canvas units.
 /// Only the catalogue makes valid images; the default value is the invalid image.
 class TsImage {
-public:
+  public:
     /// The number of catalogue entries.
     static constexpr int Length = 294;
 
@@ -32,7 +32,7 @@ public:
         return a.m_Path == b.m_Path && a.m_Size == b.m_Size;
     }
 
-private:
+  private:
     friend class TsImageCatalogue;
     constexpr TsImage(std::string_view path, int width, int height) : m_Path(path), m_Size{width, height} {}
 

@@ -13,7 +13,9 @@ bool TsMath::AlmostSame(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-bool TsMath::AlmostSame(TsFloat2 a, TsFloat2 b) { return AlmostSame(a.x, b.x) && AlmostSame(a.y, b.y); }
+bool TsMath::AlmostSame(TsFloat2 a, TsFloat2 b) {
+    return AlmostSame(a.x, b.x) && AlmostSame(a.y, b.y);
+}
 
 int TsMath::Random(int min, int max) {
     const std::uint32_t s = s_Random;

@@ -8,7 +8,7 @@ namespace Tessel {
 
 /// Tolerant float comparison and the framework's one random-number generator.
 class TsMath {
-public:
+  public:
     /// The shared xorshift state. Every run starts from the same value, so the same calls draw the
     /// same numbers.
     static constexpr std::uint32_t k_InitialRandomState = 0xD12310CDu;

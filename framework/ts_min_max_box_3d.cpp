@@ -7,8 +7,8 @@ namespace Tessel {
 
 std::string TsMinMaxBox3D::ToString() const {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "{x:[%.3f, %.3f], y:[%.3f, %.3f], z:[%.3f, %.3f]}", MinX, MaxX, MinY, MaxY,
-                  MinZ, MaxZ);
+    std::snprintf(buffer, sizeof buffer, "{x:[%.3f, %.3f], y:[%.3f, %.3f], z:[%.3f, %.3f]}", MinX, MaxX, MinY,
+                  MaxY, MinZ, MaxZ);
     return buffer;
 }
 

@@ -14,7 +14,7 @@ struct TsFloat3 {
 
 /// An axis-aligned box, built from two corners given in any order.
 class TsMinMaxBox3D {
-public:
+  public:
     constexpr TsMinMaxBox3D() = default;
     constexpr TsMinMaxBox3D(float x1, float y1, float z1, float x2, float y2, float z2)
         : MaxX(std::max(x1, x2)),

@@ -14,7 +14,7 @@ namespace Tessel {
 /// The one object the game talks to: implements every service interface by forwarding to the
 /// engine that serves it, and keeps the bookkeeping of the current scene.
 class TsProxy final : public ITessel {
-public:
+  public:
     TsProxy(BehaviourBase& host, platform::Services& services);
     ~TsProxy() override;
 
@@ -70,7 +70,7 @@ public:
     void RequestSceneLeave() { m_SceneLeaveFlag = true; }
     TsScene* CurrentScene() const { return m_CurrentScene; }
 
-private:
+  private:
     platform::CalendarFields Calendar() const;
 
     std::unique_ptr<TsContext> m_Context;

@@ -10,7 +10,7 @@ namespace Tessel {
 /// first `Get` and kept until `Unload`. A reference that is not set never yields an asset.
 template <typename TAsset, typename TSelf>
 class TsReference {
-public:
+  public:
     using Asset = TAsset;
     /// Resolves the reference: loads the asset, or yields nothing when it cannot be had.
     using Resolver = std::function<std::shared_ptr<TAsset>()>;
@@ -41,7 +41,7 @@ public:
 
     bool Loaded() const { return static_cast<bool>(m_Asset); }
 
-protected:
+  protected:
     Resolver m_Reference;
     std::shared_ptr<TAsset> m_Asset;
 };

@@ -14,7 +14,9 @@ void erase(std::vector<TsActor*>& list, TsActor* actor) {
 
 }  // namespace
 
-void TsScene::LeaveScene() { ts().RemoveActorAll(); }
+void TsScene::LeaveScene() {
+    ts().RemoveActorAll();
+}
 
 void TsScene::AddActor(TsActor& actor) {
     actor.m_Scene = this;
@@ -23,7 +25,9 @@ void TsScene::AddActor(TsActor& actor) {
     m_AddActorList.push_back(&actor);
 }
 
-void TsScene::RemoveActor(TsActor& actor) { m_RemoveActorList.push_back(&actor); }
+void TsScene::RemoveActor(TsActor& actor) {
+    m_RemoveActorList.push_back(&actor);
+}
 
 void TsScene::SortActorList() {
     for (TsActor* actor : m_RemoveActorList) {
@@ -61,17 +65,20 @@ void TsScene::Draw() {
     Walk([](TsActor& a) { a.Draw(); }, true);
     DrawScene();
     Walk([](TsActor& a) { a.Draw(); }, false);
-    for (TsActor* actor : m_ActorList) actor->AfterDraw();
+    for (TsActor* actor : m_ActorList)
+        actor->AfterDraw();
 }
 
 void TsScene::RemoveActorAll() {
     for (auto& [type, actors] : m_TypeToActors) {
-        for (TsActor* actor : actors) actor->m_Scene = nullptr;
+        for (TsActor* actor : actors)
+            actor->m_Scene = nullptr;
     }
     m_TypeToActors.clear();
     m_ActorList.clear();
     m_RemoveActorList.clear();
-    for (TsActor* actor : m_AddActorList) actor->m_Scene = nullptr;
+    for (TsActor* actor : m_AddActorList)
+        actor->m_Scene = nullptr;
     m_AddActorList.clear();
 }
 

@@ -15,7 +15,7 @@ class TsProxy;
 /// A screen built from actors ordered by priority. The frame loop updates and draws the current
 /// scene just before the game's own update and draw.
 class TsScene {
-public:
+  public:
     virtual ~TsScene() = default;
 
     virtual void DrawScene() {}
@@ -38,10 +38,10 @@ public:
 
     static void Inject(TsProxy* proxy) { s_Proxy = proxy; }
 
-protected:
+  protected:
     static TsProxy& ts() { return *s_Proxy; }
 
-private:
+  private:
     void SortActorList();
     template <typename Step>
     void Walk(Step step, bool negative);

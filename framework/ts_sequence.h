@@ -7,7 +7,7 @@ namespace Tessel {
 
 /// A resumable sequence: each `MoveNext` runs one step and says whether more steps follow.
 class TsSequence {
-public:
+  public:
     TsSequence() = default;
     explicit TsSequence(std::function<bool()> step) : m_Step(std::move(step)) {}
 
@@ -16,7 +16,7 @@ public:
 
     bool MoveNext() { return m_Step ? m_Step() : false; }
 
-private:
+  private:
     std::function<bool()> m_Step;
 };
 

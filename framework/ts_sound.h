@@ -8,12 +8,12 @@ namespace Tessel {
 
 /// The key of one sound of the game: the name of its asset.
 class TsSound {
-public:
+  public:
     /// The number of public catalogue entries.
     static constexpr int Length = 16;
 
-    static const TsSound Click1, Click2, Snd0, Snd1, Snd2, Snd3, Snd4, Snd5, Snd6, Snd7, Snd8, Snd9, Snd10, Snd11,
-        Snd12, Snd13;
+    static const TsSound Click1, Click2, Snd0, Snd1, Snd2, Snd3, Snd4, Snd5, Snd6, Snd7, Snd8, Snd9, Snd10,
+        Snd11, Snd12, Snd13;
     /// A sound that does not come from the catalogue; never resolves to a clip.
     static const TsSound External;
     /// No sound.
@@ -31,7 +31,7 @@ public:
         return a.m_Path == b.m_Path;
     }
 
-private:
+  private:
     explicit constexpr TsSound(std::string_view path) : m_Path(path) {}
 
     std::string_view m_Path;

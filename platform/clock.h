@@ -6,7 +6,7 @@ namespace platform {
 
 /// The wall clock and the main thread's sleep.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// The current local time with its UTC offset.
     virtual TimeStamp now() = 0;

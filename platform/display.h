@@ -4,7 +4,7 @@ namespace platform {
 
 /// The device screen: its size in pixels, full-screen mode and the system status bar.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;

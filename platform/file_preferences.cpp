@@ -39,7 +39,9 @@ bool parseValue(const std::string& text, float& value) {
     return true;
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() {
+    return std::strerror(errno);
+}
 
 bool writeAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -81,7 +83,9 @@ bool FilePreferences::isValidKey(const std::string& key) {
     return true;
 }
 
-bool FilePreferences::has(const std::string& key) const { return m_Values.count(key) != 0; }
+bool FilePreferences::has(const std::string& key) const {
+    return m_Values.count(key) != 0;
+}
 
 float FilePreferences::get(const std::string& key) const {
     const auto it = m_Values.find(key);
@@ -96,11 +100,14 @@ void FilePreferences::set(const std::string& key, float value) {
     m_Values[key] = value;
 }
 
-void FilePreferences::remove(const std::string& key) { m_Values.erase(key); }
+void FilePreferences::remove(const std::string& key) {
+    m_Values.erase(key);
+}
 
 void FilePreferences::save() {
     std::string contents = std::string(k_Header) + "\n";
-    for (const auto& [key, value] : m_Values) contents += key + "\t" + formatValue(value) + "\n";
+    for (const auto& [key, value] : m_Values)
+        contents += key + "\t" + formatValue(value) + "\n";
     contents += "end " + std::to_string(m_Values.size()) + "\n";
     writeAtomically(contents);
 }
@@ -151,7 +158,8 @@ void FilePreferences::load() {
     }
     if (problem.empty() && lineNumber == 0) problem = "it is empty";
     if (problem.empty() && !ended) problem = "it ends early";
-    if (problem.empty() && declared != read.size()) problem = "it holds a different number of values than it says";
+    if (problem.empty() && declared != read.size())
+        problem = "it holds a different number of values than it says";
 
     m_Values = std::move(read);
     if (!problem.empty()) setAsideDamaged(problem);
@@ -189,8 +197,8 @@ bool FilePreferences::writeAtomically(const std::string& contents) {
     const std::string writeError = written ? "" : errnoText();
     ::close(fd);
     if (!written || ::rename(temporary.c_str(), m_Path.c_str()) != 0) {
-        m_Log.error("cannot write the store " + m_Path.string() + ": " + (written ? errnoText() : writeError) +
-                    "; the previous store is unchanged");
+        m_Log.error("cannot write the store " + m_Path.string() + ": " +
+                    (written ? errnoText() : writeError) + "; the previous store is unchanged");
         ::unlink(temporary.c_str());
         return false;
     }

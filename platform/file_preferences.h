@@ -16,7 +16,7 @@ namespace platform {
 /// or the new one, never a mix. A store that cannot be read completely is moved aside under a name
 /// that says it is damaged, what could be read is kept, and a sound store is written at once.
 class FilePreferences final : public Preferences {
-public:
+  public:
     static constexpr const char* k_FileName = "store.txt";
 
     FilePreferences(std::filesystem::path directory, Log& log);
@@ -36,7 +36,7 @@ public:
     /// Whether a key can be stored: not empty, and free of the control characters the file uses.
     static bool isValidKey(const std::string& key);
 
-private:
+  private:
     void load();
     void setAsideDamaged(const std::string& reason);
     bool writeAtomically(const std::string& contents);

@@ -6,7 +6,7 @@ namespace platform {
 
 /// The diagnostic log.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     virtual ~Log() = default;

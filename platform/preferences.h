@@ -9,7 +9,7 @@ namespace platform {
 /// `set` and `remove` change the table in memory; `save` writes the whole table to persistent
 /// storage and returns only when it is there.
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual bool has(const std::string& key) const = 0;
     /// The stored value, or 0 when the key is not stored.

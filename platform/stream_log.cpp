@@ -7,9 +7,14 @@ namespace platform {
 std::string formatLogLine(Log::Level level, std::string_view message) {
     std::string line;
     switch (level) {
-        case Log::Level::Info: break;
-        case Log::Level::Warning: line = "warning: "; break;
-        case Log::Level::Error: line = "error: "; break;
+        case Log::Level::Info:
+            break;
+        case Log::Level::Warning:
+            line = "warning: ";
+            break;
+        case Log::Level::Error:
+            line = "error: ";
+            break;
     }
     line.append(message);
     return line;

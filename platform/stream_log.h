@@ -8,11 +8,11 @@ namespace platform {
 
 /// A log that writes every line to a C stream (standard error by default) with its level.
 class StreamLog : public Log {
-public:
+  public:
     explicit StreamLog(std::FILE* stream = stderr) : m_Stream(stream) {}
     void write(Level level, std::string_view message) override;
 
-private:
+  private:
     std::FILE* m_Stream;
 };
 

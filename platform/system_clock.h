@@ -6,7 +6,7 @@ namespace platform {
 
 /// The real wall clock of the machine, in the process's local time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     TimeStamp now() override;
     void sleepMilliseconds(int milliseconds) override;
 };

@@ -6,7 +6,7 @@ namespace platform {
 enum class Language { Japanese, English, Other };
 
 class SystemLanguage {
-public:
+  public:
     virtual ~SystemLanguage() = default;
     virtual Language language() const = 0;
 };

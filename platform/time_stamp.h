@@ -21,7 +21,9 @@ struct TimeStamp {
     /// The same instant moved by a number of ticks; the offset stays.
     TimeStamp plusTicks(std::int64_t ticks) const { return {localTicks + ticks, offsetTicks}; }
 
-    friend std::int64_t operator-(const TimeStamp& a, const TimeStamp& b) { return a.utcTicks() - b.utcTicks(); }
+    friend std::int64_t operator-(const TimeStamp& a, const TimeStamp& b) {
+        return a.utcTicks() - b.utcTicks();
+    }
     friend bool operator<(const TimeStamp& a, const TimeStamp& b) { return a.utcTicks() < b.utcTicks(); }
     friend bool operator==(const TimeStamp& a, const TimeStamp& b) = default;
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 /// Opens a web address in the player's browser. Never goes through a shell.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual void openUrl(const std::string& url) = 0;
 };

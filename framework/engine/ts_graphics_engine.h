@@ -17,7 +17,7 @@ namespace Tessel::Engine {
 /// The canvas, its fit into the device screen, and the frame's drawing: every image draw of a
 /// frame becomes one entry of the frame's draw list, in call order.
 class TsGraphicsEngine final : public IGraphicsEx, public IEngine {
-public:
+  public:
     struct Int2 {
         int x = 0;
         int y = 0;
@@ -76,7 +76,7 @@ public:
     void OnAfterDraw() override {}
     void Dispose() override;
 
-private:
+  private:
     Int2 ReadDeviceScreenSize() const;
     void UpdateBoxAndMtx();
 

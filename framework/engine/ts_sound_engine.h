@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/i_engine.h"
 #include "framework/frame_journal.h"
+#include "framework/i_engine.h"
 #include "framework/i_tessel.h"
 
 namespace Tessel {
@@ -12,7 +12,7 @@ namespace Tessel::Engine {
 
 /// Music on three tracks and overlapping effects on a fourth, each with its volume.
 class TsSoundEngine final : public ISound, public IEngine {
-public:
+  public:
     static constexpr int k_TrackBgmNum = 3;
     static constexpr int k_TrackNum = 4;
 
@@ -28,7 +28,7 @@ public:
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-private:
+  private:
     void Record(FrameJournal::SoundCall call);
 
     TsContext& m_Context;

@@ -12,7 +12,7 @@ namespace Tessel::Engine {
 /// Named floats that survive a restart, over the platform's preferences store. Keeps no copy:
 /// every read goes to the store and every change is on the disk before `Save` returns.
 class TsStorageEngine final : public IStorage, public IEngine {
-public:
+  public:
     explicit TsStorageEngine(TsContext& context) : m_Context(context) {}
 
     void Save(const std::string& key, std::optional<float> value) override;
@@ -22,7 +22,7 @@ public:
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-private:
+  private:
     TsContext& m_Context;
 };
 

@@ -14,7 +14,7 @@ namespace Tessel::Engine {
 /// frame number and the times since startup and since the previous frame. Holds the frame-pacing
 /// settings that the frame loop obeys and passes them on to the host.
 class TsTimeEngine final : public ITime, public IEngine {
-public:
+  public:
     /// 1970-01-01 00:00:00 local time.
     static TsTimeStamp k_UnixZero(const TsTimeStamp& anyLocalStamp) { return {0, anyLocalStamp.offsetTicks}; }
 
@@ -37,7 +37,7 @@ public:
     void OnAfterDraw() override {}
     void Dispose() override {}
 
-private:
+  private:
     platform::FrameTiming& m_FrameTiming;
     platform::Log& m_Log;
 

@@ -8,7 +8,9 @@ std::int64_t HeadlessClock::frameOffsetTicks(int frame) {
     return (scaled + k_FramesPerSecond / 2) / k_FramesPerSecond;
 }
 
-void HeadlessClock::pinFrame(int frame) { m_Current = m_Start.plusTicks(frameOffsetTicks(frame)); }
+void HeadlessClock::pinFrame(int frame) {
+    m_Current = m_Start.plusTicks(frameOffsetTicks(frame));
+}
 
 TimeStamp HeadlessClock::now() {
     const TimeStamp reading = m_Current;

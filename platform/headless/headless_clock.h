@@ -10,7 +10,7 @@ namespace platform {
 /// which is the start time plus n/60 s for frame n. Between pins, sleeping moves it on by the time
 /// slept and every reading by one tick, so a loop that waits on the clock always gets there.
 class HeadlessClock final : public Clock {
-public:
+  public:
     static constexpr int k_FramesPerSecond = 60;
 
     explicit HeadlessClock(TimeStamp start) : m_Start(start), m_Current(start) {}
@@ -24,7 +24,7 @@ public:
 
     const TimeStamp& start() const { return m_Start; }
 
-private:
+  private:
     TimeStamp m_Start;
     TimeStamp m_Current;
 };

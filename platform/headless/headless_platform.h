@@ -14,7 +14,7 @@ namespace platform {
 /// Every platform service for a run without window or audio device, each call recorded or
 /// answered from the run's settings.
 class HeadlessPlatform {
-public:
+  public:
     struct Settings {
         TimeStamp start;
         int screenWidth = 1080;
@@ -36,7 +36,7 @@ public:
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
 
-private:
+  private:
     struct Timing final : FrameTiming {
         int vSyncCount = 1;
         int targetFrameRate = 60;

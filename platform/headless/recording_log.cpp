@@ -8,7 +8,8 @@ namespace platform {
 
 void RecordingLog::write(Level level, std::string_view message) {
     m_Lines.push_back(formatLogLine(level, message));
-    if (m_EchoWarnings && level != Level::Info) std::fprintf(stderr, "platewise: %s\n", m_Lines.back().c_str());
+    if (m_EchoWarnings && level != Level::Info)
+        std::fprintf(stderr, "platewise: %s\n", m_Lines.back().c_str());
 }
 
 std::vector<std::string> RecordingLog::takeLines() {

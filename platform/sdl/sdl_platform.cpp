@@ -11,14 +11,18 @@ SdlPlatform::SdlInit::SdlInit() {
     }
 }
 
-SdlPlatform::SdlInit::~SdlInit() { SDL_Quit(); }
+SdlPlatform::SdlInit::~SdlInit() {
+    SDL_Quit();
+}
 
 SdlPlatform::SdlPlatform(const Settings& settings)
     : m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
-      m_Services{m_Clock, m_Log, *m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language, *m_PointerInput} {
+      m_Services{m_Clock,   m_Log,       *m_Preferences, m_Timing,
+                 m_Display, m_UrlOpener, m_Language,     *m_PointerInput} {
     m_Timing.window = m_Window.get();
+    m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();
     m_Language.value = settings.languageGiven ? settings.language : preferredSystemLanguage();
 }

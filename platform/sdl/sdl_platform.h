@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/file_preferences.h"
+#include "platform/frame_limiter.h"
 #include "platform/sdl/sdl_pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
@@ -14,7 +15,7 @@ namespace platform {
 
 /// Every platform service of the desktop game, over SDL2 and the machine's own clock and files.
 class SdlPlatform {
-public:
+  public:
     struct Settings {
         std::filesystem::path dataDirectory;
         /// Overrides the system's preferred language when set.
@@ -32,16 +33,19 @@ public:
     Clock& clock() { return m_Clock; }
     FilePreferences& preferences() { return *m_Preferences; }
     SdlPointerInput& pointerInput() { return *m_PointerInput; }
+    /// Holds the frame just presented until the next may begin, at the host's target rate.
+    void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
-private:
+  private:
     struct SdlInit {
         SdlInit();
         ~SdlInit();
     };
     struct Timing final : FrameTiming {
         SdlWindow* window = nullptr;
+        FrameLimiter* limiter = nullptr;
         void setVSyncCount(int count) override { window->setVSync(count > 0); }
-        void setTargetFrameRate(int) override {}
+        void setTargetFrameRate(int rate) override { limiter->setTargetFrameRate(rate); }
     };
     struct WindowDisplay final : Display {
         SdlWindow* window = nullptr;
@@ -63,6 +67,7 @@ private:
     SdlInit m_SdlInit;
     StreamLog m_Log;
     SystemClock m_Clock;
+    FrameLimiter m_Limiter{m_Clock};
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;

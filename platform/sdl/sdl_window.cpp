@@ -51,9 +51,13 @@ int SdlWindow::pixelHeight() const {
     return h;
 }
 
-void SdlWindow::setVSync(bool on) { SDL_RenderSetVSync(m_Renderer, on ? 1 : 0); }
+void SdlWindow::setVSync(bool on) {
+    SDL_RenderSetVSync(m_Renderer, on ? 1 : 0);
+}
 
-bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0; }
+bool SdlWindow::minimised() const {
+    return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float canvasHeight) {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);

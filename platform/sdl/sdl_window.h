@@ -9,7 +9,7 @@ namespace platform {
 /// The desktop window and its renderer: a resizable portrait window into which the canvas is
 /// letterboxed.
 class SdlWindow {
-public:
+  public:
     /// Opens the window; throws std::runtime_error with SDL's reason when it cannot.
     SdlWindow(const std::string& title, int canvasWidth, int canvasHeight);
     ~SdlWindow();
@@ -30,7 +30,7 @@ public:
     /// the frame.
     void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight);
 
-private:
+  private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
 };

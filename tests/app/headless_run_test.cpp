@@ -24,7 +24,8 @@ int run(const std::string& arguments) {
 int lineCount(const std::filesystem::path& path) {
     std::ifstream in(path);
     int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
     return lines;
 }
 
@@ -49,7 +50,8 @@ TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
     ASSERT_EQ(run(common + (dir.path() / "b.jsonl").string()), 0);
     std::ifstream a(dir.path() / "a.jsonl");
     std::ifstream b(dir.path() / "b.jsonl");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
+              std::string(std::istreambuf_iterator<char>(b), {}));
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {

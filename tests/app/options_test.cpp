@@ -46,15 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "--clock: '2026-02-30T10:00:00' is not a time of the form YYYY-MM-DDTHH:MM:SS"},
         BadArguments{"--headless --frames 5 --clock 2026-01-01 10:00:00",
                      "--clock: '2026-01-01' is not a time of the form YYYY-MM-DDTHH:MM:SS"},
-        BadArguments{"--headless --frames 5 --screen 1080", "--screen: '1080' is not a size of the form WIDTHxHEIGHT"},
-        BadArguments{"--headless --frames 5 --screen 0x100", "--screen: '0x100' is not a size of the form WIDTHxHEIGHT"},
+        BadArguments{"--headless --frames 5 --screen 1080",
+                     "--screen: '1080' is not a size of the form WIDTHxHEIGHT"},
+        BadArguments{"--headless --frames 5 --screen 0x100",
+                     "--screen: '0x100' is not a size of the form WIDTHxHEIGHT"},
         BadArguments{"--headless --frames 5 --lang fr", "--lang: 'fr' is not one of ja, en"},
         BadArguments{"--frames 5", "--frames works only with --headless"},
         BadArguments{"--bogus", "unknown option '--bogus' (see --help)"}));
 
 TEST(Options, HeadlessRunWithEverySetting) {
-    const auto result = parseOptions(split(
-        "--headless --frames 120 --data-dir d --trace t.jsonl --clock 2026-12-22T21:09:00 --screen 1080x2340 --lang en"));
+    const auto result =
+        parseOptions(split("--headless --frames 120 --data-dir d --trace t.jsonl --clock 2026-12-22T21:09:00 "
+                           "--screen 1080x2340 --lang en"));
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& o = result.options;
     EXPECT_TRUE(o.headless);

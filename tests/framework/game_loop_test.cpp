@@ -42,7 +42,8 @@ TEST(GameLoop, DefaultEntryIsSteppedOnceOnTheSecondFrame) {
     game.Loop().ResumeAtNextUpdate();
     EXPECT_EQ(countOf(game.calls, "Entry.MoveNext"), 1);
     EXPECT_FALSE(game.Loop().EntryRunning());
-    for (int i = 0; i < 5; ++i) game.Loop().ResumeAtNextUpdate();
+    for (int i = 0; i < 5; ++i)
+        game.Loop().ResumeAtNextUpdate();
     EXPECT_EQ(countOf(game.calls, "Entry.MoveNext"), 1);
 }
 
@@ -55,12 +56,13 @@ TEST(GameLoop, EntryRunsBetweenUpdateAndDrawUntilItEnds) {
     game.calls.clear();
     game.Loop().ResumeAtNextUpdate();
     EXPECT_EQ(game.calls, (std::vector<std::string>{"UpdateGame", "Entry.MoveNext", "DrawGame"}));
-    for (int i = 0; i < 4; ++i) game.Loop().ResumeAtNextUpdate();
+    for (int i = 0; i < 4; ++i)
+        game.Loop().ResumeAtNextUpdate();
     EXPECT_EQ(countOf(game.calls, "Entry.MoveNext"), 3);
 }
 
 class LoggingScene : public Tessel::TsScene {
-public:
+  public:
     std::vector<std::string>& log;
     explicit LoggingScene(std::vector<std::string>& target) : log(target) {}
     void EnterScene(const std::any&) override { log.push_back("EnterScene"); }
@@ -83,12 +85,12 @@ TEST(GameLoop, ScenesRunAroundTheGameAndFrameOneHasNoAfterDrawStep) {
     game.Enable();
     // The leave is acted on in the after-draw step, which the first frame does not have.
     EXPECT_EQ(game.Proxy().CurrentScene(), &scene);
-    EXPECT_EQ(game.calls, (std::vector<std::string>{"InitGame", "Entry", "EnterScene", "UpdateScene", "UpdateGame",
-                                                    "DrawScene", "DrawGame"}));
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"InitGame", "Entry", "EnterScene", "UpdateScene",
+                                                    "UpdateGame", "DrawScene", "DrawGame"}));
     game.calls.clear();
     game.Loop().ResumeAtNextUpdate();
-    EXPECT_EQ(game.calls, (std::vector<std::string>{"UpdateScene", "UpdateGame", "DrawScene", "DrawGame",
-                                                    "LeaveScene"}));
+    EXPECT_EQ(game.calls,
+              (std::vector<std::string>{"UpdateScene", "UpdateGame", "DrawScene", "DrawGame", "LeaveScene"}));
     EXPECT_EQ(game.Proxy().CurrentScene(), nullptr);
 }
 
@@ -98,7 +100,8 @@ TEST(GameLoop, DisablingDisposesEveryEngineAndEndsTheLoop) {
     game.Create();
     game.Enable();
     game.Disable();
-    for (auto* engine : game.Proxy().Context().EngineArray()) EXPECT_EQ(engine, nullptr);
+    for (auto* engine : game.Proxy().Context().EngineArray())
+        EXPECT_EQ(engine, nullptr);
     game.calls.clear();
     EXPECT_EQ(game.Loop().ResumeAtNextUpdate(), GameLoop::Wait::Finished);
     EXPECT_TRUE(game.calls.empty());
@@ -166,7 +169,8 @@ TEST_P(PacingPlanTest, SleepsToAboutAMillisecondBeforeTheTargetThenSpins) {
 INSTANTIATE_TEST_SUITE_P(Remaining, PacingPlanTest,
                          ::testing::Values(PacingCase{10.4, 9, true, false}, PacingCase{0.5, 0, true, false},
                                            PacingCase{1.0, 0, true, false}, PacingCase{1.9, 0, true, false},
-                                           PacingCase{16.667, 15, true, false}, PacingCase{0.0, 0, false, false},
+                                           PacingCase{16.667, 15, true, false},
+                                           PacingCase{0.0, 0, false, false},
                                            PacingCase{-50.0, 0, false, true}));
 
 TEST(HostLifecycle, PauseAndResumeAreRelayedOncePerChange) {

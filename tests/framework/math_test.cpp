@@ -11,11 +11,13 @@ using Tessel::TsFloat2;
 using Tessel::TsMath;
 
 class RandomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { TsMath::s_Random = TsMath::k_InitialRandomState; }
 };
 
-TEST_F(RandomTest, FirstDrawOfARunIs81) { EXPECT_EQ(TsMath::Random(0, 99), 81); }
+TEST_F(RandomTest, FirstDrawOfARunIs81) {
+    EXPECT_EQ(TsMath::Random(0, 99), 81);
+}
 
 TEST_F(RandomTest, EqualBoundsReturnTheBoundAndStillAdvance) {
     TsMath::Random(0, 99);

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> g_Log;
 
 class NamedActor : public TsActor {
-public:
+  public:
     NamedActor(int priority) : TsActor(priority) {}
     void Update() override { g_Log.push_back("U" + std::to_string(Priority())); }
     void Draw() override { g_Log.push_back("D" + std::to_string(Priority())); }
@@ -36,8 +36,8 @@ TEST(Scene, NegativePrioritiesRunBeforeTheSceneAndOthersAfter) {
     }
     scene.Update();
     scene.Draw();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"U-2", "U-1", "scene.Update", "U0", "U3", "D-2", "D-1", "scene.Draw",
-                                               "D0", "D3", "A-2", "A-1", "A0", "A3"}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"U-2", "U-1", "scene.Update", "U0", "U3", "D-2", "D-1",
+                                               "scene.Draw", "D0", "D3", "A-2", "A-1", "A0", "A3"}));
 }
 
 TEST(Scene, AllNegativeActorsUpdateBeforeTheSceneOnly) {

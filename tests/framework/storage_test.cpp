@@ -16,18 +16,19 @@ namespace {
 
 /// A host whose store is a real store file, so that a "restart" can read what an earlier host wrote.
 class StoredHost {
-public:
+  public:
     explicit StoredHost(const std::filesystem::path& dir)
         : m_Store(dir, m_Platform.log),
-          m_Services{m_Platform.clock,   m_Platform.log,       m_Store, m_Platform.timing, m_Platform.display,
-                     m_Platform.urlOpener, m_Platform.language, m_Platform.pointerInput},
+          m_Services{m_Platform.clock,    m_Platform.log,         m_Store,
+                     m_Platform.timing,   m_Platform.display,     m_Platform.urlOpener,
+                     m_Platform.language, m_Platform.pointerInput},
           m_Game(m_Services) {
         m_Game.Create();
     }
     Tessel::ITessel& ts() { return m_Game.services(); }
     const Tessel::FrameJournal& journal() { return m_Game.Proxy().Context().Journal(); }
 
-private:
+  private:
     FakePlatform m_Platform;
     platform::FilePreferences m_Store;
     platform::Services m_Services;
@@ -89,11 +90,13 @@ TEST(FilePreferences, FloatsReadBackExactly) {
     const float values[] = {0.1f, -123456.789f, 9999999.0f, 1e-30f, 3.4e38f};
     {
         platform::FilePreferences store(dir.path(), log);
-        for (int i = 0; i < 5; ++i) store.set("k" + std::to_string(i), values[i]);
+        for (int i = 0; i < 5; ++i)
+            store.set("k" + std::to_string(i), values[i]);
         store.save();
     }
     platform::FilePreferences again(dir.path(), log);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(again.get("k" + std::to_string(i)), values[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(again.get("k" + std::to_string(i)), values[i]);
     EXPECT_TRUE(log.lines.empty());
 }
 

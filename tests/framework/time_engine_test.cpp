@@ -127,7 +127,8 @@ TEST_P(CalendarTest, LocalTicksAndCalendarFieldsRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, CalendarTest,
-                         ::testing::Values(CalendarCase{{1970, 1, 1, 0, 0, 0}}, CalendarCase{{2024, 2, 29, 12, 30, 5}},
+                         ::testing::Values(CalendarCase{{1970, 1, 1, 0, 0, 0}},
+                                           CalendarCase{{2024, 2, 29, 12, 30, 5}},
                                            CalendarCase{{2000, 12, 31, 23, 59, 59}},
                                            CalendarCase{{1969, 12, 31, 23, 59, 59}},
                                            CalendarCase{{2100, 3, 1, 0, 0, 1}}));

@@ -16,7 +16,8 @@ namespace {
 [[noreturn]] void saveForever(const std::filesystem::path& dir, int reportFd) {
     testing_support::FakePlatform::MemoryLog log;
     platform::FilePreferences store(dir, log);
-    for (int i = 0; i < 312; ++i) store.set("key" + std::to_string(i), static_cast<float>(i));
+    for (int i = 0; i < 312; ++i)
+        store.set("key" + std::to_string(i), static_cast<float>(i));
     for (int n = 1;; ++n) {
         store.set("counter", static_cast<float>(n));
         store.save();
@@ -48,7 +49,8 @@ TEST(StoreCrash, KilledAtRandomMomentsTheStoreStaysWhole) {
 
         int completed = 0;
         int n = 0;
-        while (read(pipeFds[0], &n, sizeof n) == sizeof n) completed = n;
+        while (read(pipeFds[0], &n, sizeof n) == sizeof n)
+            completed = n;
         close(pipeFds[0]);
 
         testing_support::FakePlatform::MemoryLog log;

@@ -11,7 +11,7 @@ namespace testing_support {
 
 /// A platform for unit tests: a clock that moves only when told, a log and a store in memory.
 class FakePlatform {
-public:
+  public:
     struct ManualClock final : platform::Clock {
         platform::TimeStamp current{};
         std::vector<int> sleeps;

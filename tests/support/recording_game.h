@@ -9,7 +9,7 @@ namespace testing_support {
 
 /// A game that writes down every hook the host calls, and how many entry steps it wants.
 class RecordingGame : public Tessel::GameBase {
-public:
+  public:
     using GameBase::GameBase;
 
     std::vector<std::string> calls;
@@ -20,7 +20,7 @@ public:
 
     Tessel::ITessel& services() { return ts(); }
 
-protected:
+  protected:
     void InitGame() override { calls.push_back("InitGame"); }
     void UpdateGame() override { calls.push_back("UpdateGame"); }
     void DrawGame() override { calls.push_back("DrawGame"); }

@@ -8,7 +8,7 @@ namespace testing_support {
 
 /// A directory that exists for one test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platewise-test-XXXXXX").string();
         m_Path = mkdtemp(pattern.data());
@@ -22,7 +22,7 @@ public:
 
     const std::filesystem::path& path() const { return m_Path; }
 
-private:
+  private:
     std::filesystem::path m_Path;
 };
 
