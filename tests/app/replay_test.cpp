@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "app/headless_runner.h"
+#include "app/options.h"
 #include "app/replay_file.h"
 #include "app/replay_recorder.h"
 #include "platform/headless/replay_pointer_input.h"
 #include "tests/support/pointer_host.h"
+#include "tests/support/temp_dir.h"
 
 using app::readReplay;
 using app::Replay;
@@ -233,4 +237,57 @@ TEST(Replay, NumbersAreWrittenSoThatTheyReadBackExactly) {
     }
     EXPECT_EQ(app::replayNumber(100.0f), "100");
     EXPECT_EQ(app::replayNumber(1450.25f), "1450.25");
+}
+
+namespace {
+
+/// Runs the headless runner in this process on a replay with the given text; returns the exit
+/// code and what it wrote to standard error.
+int runReplay(const testing_support::TempDir& dir, const std::string& text, std::string& errors,
+              const std::string& dataDirectory = "") {
+    const auto path = dir.path() / "replay.txt";
+    std::ofstream(path) << text;
+    const auto parsed = app::parseOptions({"--headless", "--frames", "30", "--replay", path.string()});
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    app::Options options = parsed.options;
+    options.dataDirectory = dataDirectory;
+    ::testing::internal::CaptureStderr();
+    const int code = app::runHeadless(options);
+    errors = ::testing::internal::GetCapturedStderr();
+    return code;
+}
+
+}  // namespace
+
+TEST(HeadlessReplay, AnUnreadableLineStopsTheRunWithCodeTwo) {
+    testing_support::TempDir dir;
+    std::string errors;
+    EXPECT_EQ(runReplay(dir, "screen 1080 2340\n4 down 10 10\n9 up 10\n", errors), 2);
+    EXPECT_EQ(errors, "platewise: " + (dir.path() / "replay.txt").string() +
+                          ":3: expected 'FRAME down|move|up X Y [POINTER]'\n");
+
+    const auto missing = app::parseOptions({"--headless", "--frames", "3", "--replay", "/nonexistent/r.txt"});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::runHeadless(missing.options), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "platewise: /nonexistent/r.txt: cannot be opened\n");
+}
+
+TEST(HeadlessReplay, StoreLinesLeaveAGivenDataDirectoryAlone) {
+    testing_support::TempDir dir;
+    const auto data = dir.path() / "data";
+    std::string errors;
+    EXPECT_EQ(runReplay(dir, "store HighScore1 900\n2 down 5 5\n3 up 5 5\n", errors, data.string()), 0);
+    EXPECT_NE(errors.find("the store lines are ignored"), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(data / "store.txt"));
+
+    EXPECT_EQ(runReplay(dir, "store HighScore1 900\n2 down 5 5\n3 up 5 5\n", errors), 0);
+    EXPECT_EQ(errors, "");
+}
+
+TEST(HeadlessReplay, ReplayAndRecordBelongToTheirKindOfRun) {
+    EXPECT_EQ(app::parseOptions({"--replay", "r.txt"}).error, "--replay works only with --headless");
+    EXPECT_EQ(app::parseOptions({"--headless", "--frames", "3", "--record", "r.txt"}).error,
+              "--record works only without --headless (a headless run replays with --replay)");
+    EXPECT_EQ(app::parseOptions({"--record", ""}).error, "--record: the file name is empty");
+    EXPECT_EQ(app::parseOptions({"--record", "r.txt"}).options.recordPath, "r.txt");
 }
