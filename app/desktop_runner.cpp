@@ -7,6 +7,7 @@
 
 #include "app/data_directory.h"
 #include "app/replay_recorder.h"
+#include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
@@ -77,6 +78,15 @@ int runDesktop(const Options& options) {
         }
     }
 
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.tracePath.empty()) {
+        trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            return 2;
+        }
+    }
+
     platform::SdlPlatform::Settings settings;
     settings.dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
@@ -96,11 +106,13 @@ int runDesktop(const Options& options) {
         game.Create();
         const auto& time = game.Proxy().Context().Time();
         const auto& graphics = game.Proxy().Context().Graphics();
+        // After every frame that ran: its pointers to the replay, its state to the trace.
         int recordedFrame = 0;
         const auto record = [&] {
-            if (!recorder || time.CurrentFrame() == recordedFrame) return;
+            if (time.CurrentFrame() == recordedFrame) return;
             recordedFrame = time.CurrentFrame();
-            recorder->recordFrame(recordedFrame, pointers, graphics);
+            if (recorder) recorder->recordFrame(recordedFrame, pointers, graphics);
+            if (trace) trace->writeFrame(game, {});
         };
 
         using Wait = Tessel::GameLoop::Wait;

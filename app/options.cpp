@@ -133,7 +133,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
-        for (const char* headlessOnly : {"--frames", "--trace", "--clock", "--screen", "--replay"}) {
+        for (const char* headlessOnly : {"--frames", "--clock", "--screen", "--replay"}) {
             for (const std::string& arg : args) {
                 if (arg == headlessOnly) {
                     result.error = std::string(headlessOnly) + " works only with --headless";
@@ -149,7 +149,7 @@ const char* usageText() {
     return R"(Platewise: a sushi puzzle game.
 
 Usage:
-  platewise [--data-dir DIR] [--lang ja|en] [--record FILE]
+  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en] [--replay FILE]
 
@@ -162,11 +162,12 @@ Options:
   --lang ja|en      The device language, used while the game has no language stored.
   --record FILE     (desktop) Write the session as a replay: the screen, clock, language and
                     store at the start, then every press, move and release, frame by frame.
+  --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
+                    (the desktop leaves the log out; it goes to standard error).
 
 Headless runs (no window, no sound; frames run back to back):
   --headless        Run without a window.
   --frames N        Run N frames, then exit.
-  --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged.
   --clock TIME      Start the clock at this local time (default: now). Frame n is TIME + n/60 s.
   --screen WxH      The device screen in pixels (default 1080x1920).
   --replay FILE     Play the pointer lines of a replay. Its screen, clock and lang lines are
