@@ -16,8 +16,8 @@ struct TsTapSettings {
 
     static const TsTapSettings Default;
 
-    TsTapSettings() = default;
-    TsTapSettings(float maxDistance, float maxDuration)
+    constexpr TsTapSettings() = default;
+    constexpr TsTapSettings(float maxDistance, float maxDuration)
         : MaxDistance(maxDistance), MaxDuration(maxDuration) {}
 
     bool IsTap(const TsPointerTrace& trace) const {
