@@ -1,10 +1,14 @@
 #include "app/desktop_runner.h"
 
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "app/data_directory.h"
 #include "app/sound_directory.h"
+#include "app/replay_recorder.h"
+#include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
@@ -38,18 +42,52 @@ void handle(platform::HostEvent event, Game& game, bool& minimised) {
     }
 }
 
-void pumpEvents(Game& game, bool& minimised) {
+void dispatch(const SDL_Event& event, platform::SdlPointerInput& pointers, Game& game, bool& minimised) {
+    if (pointers.handleEvent(event)) return;
+    handle(platform::translateEvent(event), game, minimised);
+}
+
+void pumpEvents(platform::SdlPointerInput& pointers, Game& game, bool& minimised) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        handle(platform::translateEvent(event), game, minimised);
-    while (minimised && game.Enabled() && SDL_WaitEvent(&event)) {
-        handle(platform::translateEvent(event), game, minimised);
-    }
+        dispatch(event, pointers, game, minimised);
+    while (minimised && game.Enabled() && SDL_WaitEvent(&event))
+        dispatch(event, pointers, game, minimised);
+}
+
+ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
+    ReplayRecorder::Header header;
+    header.screenWidth = platform.window().pixelWidth();
+    header.screenHeight = platform.window().pixelHeight();
+    header.clock = platform::calendarOf(platform.clock().now());
+    header.language = platform.services().systemLanguage.language();
+    for (const auto& entry : platform.preferences().values())
+        header.store.push_back(entry);
+    return header;
 }
 
 }  // namespace
 
 int runDesktop(const Options& options) {
+    // A file that cannot be written is a bad argument: find out before the window opens.
+    std::ofstream recordFile;
+    if (!options.recordPath.empty()) {
+        recordFile.open(options.recordPath, std::ios::trunc);
+        if (!recordFile) {
+            std::fprintf(stderr, "platewise: --record: cannot write '%s'\n", options.recordPath.c_str());
+            return 2;
+        }
+    }
+
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.tracePath.empty()) {
+        trace = std::make_unique<TraceWriter>(options.tracePath);
+        if (!trace->ok()) {
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            return 2;
+        }
+    }
+
     platform::SdlPlatform::Settings settings;
     settings.dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
@@ -59,14 +97,33 @@ int runDesktop(const Options& options) {
 
     try {
         platform::SdlPlatform platform(settings);
+        platform::SdlPointerInput& pointers = platform.pointerInput();
+        std::unique_ptr<ReplayRecorder> recorder;
+        // The store as it is before the game reads it, and the clock as the game starts.
+        if (recordFile.is_open()) {
+            recorder =
+                std::make_unique<ReplayRecorder>(recordFile, recordingHeader(platform), platform.log());
+        }
         Game game(platform.services());
         game.Create();
+        const auto& time = game.Proxy().Context().Time();
+        const auto& graphics = game.Proxy().Context().Graphics();
+        // After every frame that ran: its pointers to the replay, its state to the trace.
+        int recordedFrame = 0;
+        const auto record = [&] {
+            if (time.CurrentFrame() == recordedFrame) return;
+            recordedFrame = time.CurrentFrame();
+            if (recorder) recorder->recordFrame(recordedFrame, pointers, graphics);
+            if (trace) trace->writeFrame(game, {});
+        };
 
         using Wait = Tessel::GameLoop::Wait;
-        Wait wait = game.Enable();
         bool minimised = false;
+        pumpEvents(pointers, game, minimised);
+        pointers.latchFrame();
+        Wait wait = game.Enable();
+        record();
         while (wait != Wait::Finished) {
-            const auto& graphics = game.Proxy().Context().Graphics();
             const auto& rect = graphics.DeviceScreenRect();
             const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
             platform.window().present(rect.x, rect.y, rect.width, rect.height, [&] {
@@ -74,10 +131,16 @@ int runDesktop(const Options& options) {
             });
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
-            pumpEvents(game, minimised);
+            pumpEvents(pointers, game, minimised);
+            pointers.latchFrame();
             wait = game.Loop().ResumeAtNextUpdate();
+            record();
         }
         if (game.Enabled()) game.Disable();
+        if (recorder && !recorder->ok()) {
+            std::fprintf(stderr, "platewise: --record: writing '%s' failed\n", options.recordPath.c_str());
+            return 1;
+        }
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "platewise: %s\n", e.what());
         return 1;

@@ -10,10 +10,12 @@
 
 #include "app/data_directory.h"
 #include "app/sound_directory.h"
+#include "app/replay_file.h"
 #include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/replay_pointer_input.h"
 #include "platform/system_clock.h"
 
 namespace app {
@@ -58,6 +60,16 @@ class TemporaryDirectory {
 }  // namespace
 
 int runHeadless(const Options& options) {
+    Replay replay;
+    if (!options.replayPath.empty()) {
+        ReplayReadResult read = readReplayFile(options.replayPath);
+        if (!read.ok()) {
+            std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
+            return 2;
+        }
+        replay = std::move(read.replay);
+    }
+
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory = options.dataDirectory;
     if (dataDirectory.empty()) {
@@ -85,13 +97,33 @@ int runHeadless(const Options& options) {
     }
 
     platform::HeadlessPlatform::Settings settings;
-    settings.start = options.clock ? stampOf(*options.clock) : platform::SystemClock().now();
+    // The replay's header gives the defaults; the command line overrides them.
+    const std::optional<platform::CalendarFields> clock = options.clock ? options.clock : replay.clock;
+    settings.start = clock ? stampOf(*clock) : platform::SystemClock().now();
     settings.screenWidth = options.screenWidth;
     settings.screenHeight = options.screenHeight;
-    settings.language = options.language.value_or(environmentLanguage());
+    if (!options.screenGiven && replay.screen) {
+        settings.screenWidth = replay.screen->width;
+        settings.screenHeight = replay.screen->height;
+    }
+    settings.language = options.language.value_or(replay.language.value_or(environmentLanguage()));
     settings.dataDirectory = dataDirectory;
     settings.soundDirectory = soundDirectory();
     platform::HeadlessPlatform platform(settings);
+    if (!replay.store.empty()) {
+        if (temporary) {
+            for (const auto& [key, value] : replay.store)
+                platform.preferences().set(key, value);
+            platform.preferences().save();
+        } else {
+            std::fprintf(
+                stderr,
+                "platewise: warning: %s: the store lines are ignored; the store of --data-dir is used as "
+                "it is\n",
+                options.replayPath.c_str());
+        }
+    }
+    platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
     // The mix runs on with the frames whether or not it is kept, so that a sound ends at the same
     // frame with and without --audio-out.
@@ -104,6 +136,7 @@ int runHeadless(const Options& options) {
     Game game(platform.services());
     game.Create();
     platform.clock().pinFrame(1);
+    pointers.setFrame(1);
     auto wait = game.Enable();
     if (trace) trace->writeFrame(game, platform.log().takeLines());
     renderMix();
@@ -112,6 +145,7 @@ int runHeadless(const Options& options) {
     for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
+        pointers.setFrame(frame);
         wait = game.Loop().ResumeAtNextUpdate();
         if (trace) trace->writeFrame(game, platform.log().takeLines());
         renderMix();

@@ -120,6 +120,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 result.error = "--lang: '" + v + "' is not one of ja, en";
                 return result;
             }
+        } else if (arg == "--replay" || arg == "--record") {
+            std::string& path = arg == "--replay" ? o.replayPath : o.recordPath;
+            if (!value(path)) return result;
+            if (path.empty()) {
+                result.error = arg + ": the file name is empty";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arg + "' (see --help)";
             return result;
@@ -129,8 +136,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (o.help || o.version) return result;
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
+    } else if (o.headless && !o.recordPath.empty()) {
+        result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
-        for (const char* headlessOnly : {"--frames", "--trace", "--audio-out", "--clock", "--screen"}) {
+        for (const char* headlessOnly : {"--frames", "--audio-out", "--clock", "--screen", "--replay"}) {
             for (const std::string& arg : args) {
                 if (arg == headlessOnly) {
                     result.error = std::string(headlessOnly) + " works only with --headless";
@@ -146,9 +155,9 @@ const char* usageText() {
     return R"(Platewise: a sushi puzzle game.
 
 Usage:
-  platewise [--data-dir DIR] [--lang ja|en]
+  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
-            [--screen WxH] [--lang ja|en] [--audio-out FILE.wav]
+            [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav]
 
 Options:
   --help            Print this text and exit.
@@ -157,15 +166,21 @@ Options:
                     $XDG_DATA_HOME/platewise (~/.local/share/platewise). A headless run without it
                     uses a fresh temporary store and leaves the player's own store alone.
   --lang ja|en      The device language, used while the game has no language stored.
+  --record FILE     (desktop) Write the session as a replay: the screen, clock, language and
+                    store at the start, then every press, move and release, frame by frame.
+  --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
+                    (the desktop leaves the log out; it goes to standard error).
 
 Headless runs (no window, no sound device; frames run back to back):
   --headless        Run without a window.
   --frames N        Run N frames, then exit.
-  --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged.
   --audio-out FILE  Write the run's mixed sound to FILE as a 16-bit stereo WAV file at 48 kHz,
                     800 samples per frame.
   --clock TIME      Start the clock at this local time (default: now). Frame n is TIME + n/60 s.
   --screen WxH      The device screen in pixels (default 1080x1920).
+  --replay FILE     Play the pointer lines of a replay. Its screen, clock and lang lines are
+                    defaults that the options above override; its store lines seed the fresh
+                    temporary store (ignored, with a warning, when --data-dir is given).
 
 Exit codes: 0 success, 1 failure while running, 2 bad arguments.
 )";

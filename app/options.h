@@ -24,6 +24,10 @@ struct Options {
     int screenHeight = 1920;
     bool screenGiven = false;
     std::optional<platform::Language> language;
+    /// Headless: the pointer lines and starting conditions to play.
+    std::string replayPath;
+    /// Desktop: where to write the session as a replay.
+    std::string recordPath;
 };
 
 /// The outcome of parsing: the options, or a message naming the option and what is wrong.

@@ -5,6 +5,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -55,7 +56,9 @@ struct BenchPlatform {
     platform::SceneTextLabels textLabels{log};
     platform::MemoryClipLibrary clips;
     platform::MixedAudio audio{clips};
-    platform::Services services{clock, log, store, timing, display, url, language, textLabels, audio};
+    platform::FramePointerInput pointerInput;
+    platform::Services services{clock, log,      store,      timing, display,
+                                url,   language, textLabels, audio,  pointerInput};
 };
 
 }  // namespace bench

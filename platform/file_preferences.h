@@ -31,6 +31,7 @@ class FilePreferences final : public Preferences {
     /// Where a damaged store was moved at start, or empty when the store was sound.
     const std::filesystem::path& damagedCopy() const { return m_DamagedCopy; }
     std::size_t size() const { return m_Values.size(); }
+    const std::map<std::string, float>& values() const { return m_Values; }
 
     /// Whether a key can be stored: not empty, and free of the control characters the file uses.
     static bool isValidKey(const std::string& key);

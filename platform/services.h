@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/frame_timing.h"
 #include "platform/log.h"
+#include "platform/pointer_input.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/text_labels.h"
@@ -24,6 +25,7 @@ struct Services {
     SystemLanguage& systemLanguage;
     TextLabels& textLabels;
     Audio& audio;
+    PointerInput& pointerInput;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ packages=(
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
+    xvfb xdotool
 )
 
 missing=()

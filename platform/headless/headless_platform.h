@@ -6,6 +6,7 @@
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
 #include "platform/file_preferences.h"
+#include "platform/frame_pointer_input.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
 #include "platform/scene_text_labels.h"
@@ -38,6 +39,8 @@ class HeadlessPlatform {
     SceneTextLabels& textLabels() { return m_TextLabels; }
     /// The mix, rendered by the runner: 800 frames after every game frame.
     MixedAudio& audio() { return m_Audio; }
+    /// Touches, as a phone reports them; a replay sets them before every frame.
+    FramePointerInput& pointerInput() { return m_PointerInput; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -77,6 +80,7 @@ class HeadlessPlatform {
     SceneTextLabels m_TextLabels{m_Log};
     WavClipDirectory m_Clips;
     MixedAudio m_Audio{m_Clips};
+    FramePointerInput m_PointerInput{{.touch = true, .touchPressure = false, .multiTouch = true}};
     Services m_Services;
 };
 

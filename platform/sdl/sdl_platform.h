@@ -10,6 +10,7 @@
 #include "platform/scene_text_labels.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_text_layer.h"
+#include "platform/sdl/sdl_pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -43,6 +44,9 @@ class SdlPlatform {
     void drawTextLabels(const CanvasRect& canvas, float canvasWidth) {
         m_TextLayer.draw(canvas, canvasWidth, m_TextLabels);
     }
+    Clock& clock() { return m_Clock; }
+    FilePreferences& preferences() { return *m_Preferences; }
+    SdlPointerInput& pointerInput() { return *m_PointerInput; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -80,6 +84,7 @@ class SdlPlatform {
     FrameLimiter m_Limiter{m_Clock};
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
+    std::unique_ptr<SdlPointerInput> m_PointerInput;
     Timing m_Timing;
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};

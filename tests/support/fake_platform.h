@@ -6,6 +6,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
@@ -76,8 +77,9 @@ class FakePlatform {
     /// Clips that tests add; the mix is rendered only when a test asks.
     platform::MemoryClipLibrary clips;
     platform::MixedAudio audio{clips};
+    platform::FramePointerInput pointerInput;
     platform::Services services{clock,     log,      preferences, timing, display,
-                                urlOpener, language, textLabels,  audio};
+                                urlOpener, language, textLabels,  audio,  pointerInput};
 };
 
 }  // namespace testing_support

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Plays a short desktop session in a virtual X server with real mouse clicks, recording it with
+# --record and tracing it with --trace, then replays the recording headless and checks that the
+# two traces agree frame for frame (the log aside: the desktop prints it instead).
+#
+#   bash scripts/check-desktop-replay.sh [BUILD_DIR]
+#
+# Needs Xvfb and xdotool (scripts/deps.sh installs them). Extra clicks can be given as
+# CLICKS="x,y x,y ..." in window pixels from the top-left corner.
+set -euo pipefail
+
+build=${1:-build}
+binary="$build/app/platewise"
+[ -x "$binary" ] || { echo "no $binary; build first" >&2; exit 1; }
+for tool in Xvfb xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing; run scripts/deps.sh" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the descriptor given.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/data"
+SDL_AUDIODRIVER=dummy "$binary" --data-dir "$work/data" --lang en --record "$work/session.txt" \
+    --trace "$work/desktop.jsonl" &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name Platewise 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the game's window did not appear" >&2; exit 1; }
+sleep 1
+
+# Quick clicks, a press held while the mouse moves, and a secondary click.
+clicks=${CLICKS:-120,300 240,420 300,600 180,700}
+for point in $clicks; do
+    xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+    sleep 0.4
+done
+xdotool mousemove --window "$window" 100 500 mousedown 1
+sleep 0.3
+xdotool mousemove --window "$window" 160 520
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove --window "$window" 200 200 click 3
+sleep 0.5
+xdotool key --window "$window" Escape
+wait "$game_pid"
+game_pid=""
+
+frames=$(wc -l <"$work/desktop.jsonl")
+"$binary" --headless --frames "$frames" --replay "$work/session.txt" --trace "$work/headless.jsonl"
+
+echo "recorded: $(grep -c -E '^[0-9]+ (down|up)' "$work/session.txt") presses and releases over $frames frames"
+python3 - "$work/desktop.jsonl" "$work/headless.jsonl" <<'PY'
+import json, sys
+desktop = [json.loads(l) for l in open(sys.argv[1])]
+headless = [json.loads(l) for l in open(sys.argv[2])]
+if len(desktop) != len(headless):
+    sys.exit(f"{len(desktop)} desktop frames, {len(headless)} headless frames")
+for d, h in zip(desktop, headless):
+    d.pop("log", None)
+    h.pop("log", None)
+    if d != h:
+        keys = sorted(k for k in set(d) | set(h) if d.get(k) != h.get(k))
+        sys.exit(f"frame {d.get('frame')} differs in {', '.join(keys)}")
+print(f"the headless replay matches the desktop session in all {len(desktop)} frames")
+PY
