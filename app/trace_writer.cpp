@@ -1,5 +1,6 @@
 #include "app/trace_writer.h"
 
+#include "app/game_trace.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
 
@@ -10,11 +11,16 @@ using Tessel::FrameJournal;
 
 const char* soundOpName(FrameJournal::SoundCall::Op op) {
     switch (op) {
-        case FrameJournal::SoundCall::Op::Play: return "play";
-        case FrameJournal::SoundCall::Op::Stop: return "stop";
-        case FrameJournal::SoundCall::Op::Pause: return "pause";
-        case FrameJournal::SoundCall::Op::Unpause: return "unpause";
-        case FrameJournal::SoundCall::Op::Level: return "level";
+        case FrameJournal::SoundCall::Op::Play:
+            return "play";
+        case FrameJournal::SoundCall::Op::Stop:
+            return "stop";
+        case FrameJournal::SoundCall::Op::Pause:
+            return "pause";
+        case FrameJournal::SoundCall::Op::Unpause:
+            return "unpause";
+        case FrameJournal::SoundCall::Op::Level:
+            return "level";
     }
     return "?";
 }
@@ -48,6 +54,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.beginObject();
     m_Json.key("frame").value(context.Time().CurrentFrame());
     m_Json.key("rng").value(Tessel::TsMath::s_Random);
+    m_Json.key("game");
+    writeGameState(m_Json, game);
 
     m_Json.key("draws").beginArray();
     for (const auto& draw : graphics.FrameDraws()) {
@@ -61,7 +69,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.key("texts").beginArray().endArray();
 
     m_Json.key("sounds").beginArray();
-    for (const auto& call : journal.sounds) writeSound(m_Json, call);
+    for (const auto& call : journal.sounds)
+        writeSound(m_Json, call);
     m_Json.endArray();
 
     m_Json.key("saves").beginArray();
@@ -77,7 +86,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
 
     m_Json.key("log").beginArray();
-    for (const auto& line : logLines) m_Json.value(line);
+    for (const auto& line : logLines)
+        m_Json.value(line);
     m_Json.endArray();
     m_Json.endObject();
 

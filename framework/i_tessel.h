@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/ts_image.h"
 #include "framework/ts_sound.h"
@@ -9,19 +10,19 @@
 namespace Tessel {
 
 class IGraphics {
-public:
+  public:
     virtual ~IGraphics() = default;
     virtual void ClearScreen() = 0;
 };
 
 class IGraphicsEx : public IGraphics {
-public:
+  public:
     virtual void ChangeCanvasSize(int width, int height) = 0;
     virtual void DrawImage(TsImage image, float x, float y, float degree) = 0;
 };
 
 class ISound {
-public:
+  public:
     virtual ~ISound() = default;
     virtual void PauseSound(TsSoundTrack track) = 0;
     virtual void PlaySound(TsSound sound, TsSoundTrack track, bool loop) = 0;
@@ -31,13 +32,13 @@ public:
 };
 
 class ITime {
-public:
+  public:
     virtual ~ITime() = default;
     virtual float TimeSinceStartup() const = 0;
 };
 
 class ITimeEx : public ITime {
-public:
+  public:
     virtual int CurrentDay() const = 0;
     virtual int CurrentHour() const = 0;
     virtual int CurrentMinute() const = 0;
@@ -47,7 +48,7 @@ public:
 };
 
 class IStorage {
-public:
+  public:
     virtual ~IStorage() = default;
     /// Stores `value` under `key`, or deletes the key when `value` is absent.
     virtual void Save(const std::string& key, std::optional<float> value) = 0;
@@ -56,17 +57,27 @@ public:
 };
 
 class IMath {
-public:
+  public:
     virtual ~IMath() = default;
     virtual int Random(int min, int max) = 0;
 };
 
 class IInputPointerEx {
-public:
+  public:
     virtual ~IInputPointerEx() = default;
     virtual int GetPointerFrameCount(int i) const = 0;
     virtual float GetPointerX(int i) const = 0;
     virtual float GetPointerY(int i) const = 0;
+};
+
+/// The device around the game: its diagnostic log and its system chrome.
+class IDevice {
+  public:
+    virtual ~IDevice() = default;
+    /// Writes one line to the platform's diagnostic log.
+    virtual void Log(std::string_view message) = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual void SetStatusBarVisible(bool visible) = 0;
 };
 
 /// Every service the game uses, as the one interface it holds.
@@ -75,6 +86,7 @@ class ITessel : public IGraphicsEx,
                 public ITimeEx,
                 public IStorage,
                 public IMath,
-                public IInputPointerEx {};
+                public IInputPointerEx,
+                public IDevice {};
 
 }  // namespace Tessel

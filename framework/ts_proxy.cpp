@@ -19,44 +19,98 @@ platform::CalendarFields TsProxy::Calendar() const {
     return platform::calendarOf(m_Context->Time().CurrentTime());
 }
 
-int TsProxy::CurrentYear() const { return Calendar().year; }
-int TsProxy::CurrentMonth() const { return Calendar().month; }
-int TsProxy::CurrentDay() const { return Calendar().day; }
-int TsProxy::CurrentHour() const { return Calendar().hour; }
-int TsProxy::CurrentMinute() const { return Calendar().minute; }
-int TsProxy::CurrentSecond() const { return Calendar().second; }
-float TsProxy::TimeSinceStartup() const { return m_Context->Time().TimeSinceStartup(); }
-double TsProxy::TargetFrameInterval() const { return m_Context->Time().TargetFrameInterval(); }
-bool TsProxy::VSyncEnabled() const { return m_Context->Time().VSyncEnabled(); }
+int TsProxy::CurrentYear() const {
+    return Calendar().year;
+}
+int TsProxy::CurrentMonth() const {
+    return Calendar().month;
+}
+int TsProxy::CurrentDay() const {
+    return Calendar().day;
+}
+int TsProxy::CurrentHour() const {
+    return Calendar().hour;
+}
+int TsProxy::CurrentMinute() const {
+    return Calendar().minute;
+}
+int TsProxy::CurrentSecond() const {
+    return Calendar().second;
+}
+float TsProxy::TimeSinceStartup() const {
+    return m_Context->Time().TimeSinceStartup();
+}
+double TsProxy::TargetFrameInterval() const {
+    return m_Context->Time().TargetFrameInterval();
+}
+bool TsProxy::VSyncEnabled() const {
+    return m_Context->Time().VSyncEnabled();
+}
 
-void TsProxy::ChangeCanvasSize(int width, int height) { m_Context->Graphics().ChangeCanvasSize(width, height); }
-void TsProxy::ClearScreen() { m_Context->Graphics().ClearScreen(); }
+void TsProxy::ChangeCanvasSize(int width, int height) {
+    m_Context->Graphics().ChangeCanvasSize(width, height);
+}
+void TsProxy::ClearScreen() {
+    m_Context->Graphics().ClearScreen();
+}
 void TsProxy::DrawImage(TsImage image, float x, float y, float degree) {
     m_Context->Graphics().DrawImage(image, x, y, degree);
 }
 
-int TsProxy::GetPointerFrameCount(int i) const { return m_Context->InputPointer().GetPointerFrameCount(i); }
-float TsProxy::GetPointerX(int i) const { return m_Context->InputPointer().GetPointerX(i); }
-float TsProxy::GetPointerY(int i) const { return m_Context->InputPointer().GetPointerY(i); }
+int TsProxy::GetPointerFrameCount(int i) const {
+    return m_Context->InputPointer().GetPointerFrameCount(i);
+}
+float TsProxy::GetPointerX(int i) const {
+    return m_Context->InputPointer().GetPointerX(i);
+}
+float TsProxy::GetPointerY(int i) const {
+    return m_Context->InputPointer().GetPointerY(i);
+}
 
 void TsProxy::PlaySound(TsSound sound, TsSoundTrack track, bool loop) {
     m_Context->Sound().PlaySound(sound, track, loop);
 }
-void TsProxy::StopSound(TsSoundTrack track) { m_Context->Sound().StopSound(track); }
-void TsProxy::PauseSound(TsSoundTrack track) { m_Context->Sound().PauseSound(track); }
-void TsProxy::UnpauseSound(TsSoundTrack track) { m_Context->Sound().UnpauseSound(track); }
-void TsProxy::SetSoundLevel(float decibel, TsSoundTrack track) { m_Context->Sound().SetSoundLevel(decibel, track); }
+void TsProxy::StopSound(TsSoundTrack track) {
+    m_Context->Sound().StopSound(track);
+}
+void TsProxy::PauseSound(TsSoundTrack track) {
+    m_Context->Sound().PauseSound(track);
+}
+void TsProxy::UnpauseSound(TsSoundTrack track) {
+    m_Context->Sound().UnpauseSound(track);
+}
+void TsProxy::SetSoundLevel(float decibel, TsSoundTrack track) {
+    m_Context->Sound().SetSoundLevel(decibel, track);
+}
 
-void TsProxy::Save(const std::string& key, std::optional<float> value) { m_Context->Storage().Save(key, value); }
-bool TsProxy::TryLoad(const std::string& key, float& value) { return m_Context->Storage().TryLoad(key, value); }
+void TsProxy::Save(const std::string& key, std::optional<float> value) {
+    m_Context->Storage().Save(key, value);
+}
+bool TsProxy::TryLoad(const std::string& key, float& value) {
+    return m_Context->Storage().TryLoad(key, value);
+}
 
-int TsProxy::Random(int min, int max) { return TsMath::Random(min, max); }
+int TsProxy::Random(int min, int max) {
+    return TsMath::Random(min, max);
+}
+
+void TsProxy::Log(std::string_view message) {
+    m_Context->Platform().log.info(message);
+}
+void TsProxy::SetFullScreen(bool fullScreen) {
+    m_Context->Platform().display.setFullScreen(fullScreen);
+}
+void TsProxy::SetStatusBarVisible(bool visible) {
+    m_Context->Platform().display.setStatusBarVisible(visible);
+}
 
 void TsProxy::RemoveActorAll() {
     if (m_CurrentScene) m_CurrentScene->RemoveActorAll();
 }
 
-void TsProxy::EnableStep() { m_Context->Graphics().Init(); }
+void TsProxy::EnableStep() {
+    m_Context->Graphics().Init();
+}
 
 void TsProxy::OnBeforeUpdate(const TsTimeStamp& now) {
     m_Context->Journal().Clear();
@@ -93,7 +147,9 @@ void TsProxy::OnAterDraw() {
     }
 }
 
-void TsProxy::DisableStep() { m_Context->Dispose(); }
+void TsProxy::DisableStep() {
+    m_Context->Dispose();
+}
 
 void TsProxy::RequestSceneEnter(TsScene* scene, std::any state) {
     m_NextScene = scene;

@@ -14,7 +14,7 @@ namespace Tessel {
 /// The one object the game talks to: implements every service interface by forwarding to the
 /// engine that serves it, and keeps the bookkeeping of the current scene.
 class TsProxy final : public ITessel {
-public:
+  public:
     TsProxy(BehaviourBase& host, platform::Services& services);
     ~TsProxy() override;
 
@@ -55,6 +55,11 @@ public:
     // IMath
     int Random(int min, int max) override;
 
+    // IDevice
+    void Log(std::string_view message) override;
+    void SetFullScreen(bool fullScreen) override;
+    void SetStatusBarVisible(bool visible) override;
+
     void RemoveActorAll();
 
     // Frame operations, run by the frame loop in the order it gives.
@@ -70,7 +75,7 @@ public:
     void RequestSceneLeave() { m_SceneLeaveFlag = true; }
     TsScene* CurrentScene() const { return m_CurrentScene; }
 
-private:
+  private:
     platform::CalendarFields Calendar() const;
 
     std::unique_ptr<TsContext> m_Context;
