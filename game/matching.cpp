@@ -55,6 +55,11 @@ void Game::beDelete(int i, int h) {
 void Game::judgeCake(int x, int y) {
     Panel& origin = panel[x][y];
     const int kind = origin.cake;
+    if (kind == k_UndecidedCake || kind == STONE) {
+        // A closed case or a stone is never the start of a run.
+        origin.waiting = false;
+        return;
+    }
     auto watchAddAfter = [this] { return !normaDone(2) || !normaDone(12); };
     // Fatty tuna that start being eaten in this judgement; one already being eaten was taken
     // off the board's count when it was first marked.
