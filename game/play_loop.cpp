@@ -185,8 +185,11 @@ void Game::boardPassCell(int x, int y, BoardPassTally& tally) {
 bool Game::boardIsBusy() const {
     for (int x = 0; x < k_Columns; ++x) {
         for (int y = 0; y < k_Rows; ++y) {
-            if (panel[x][y].cakeState == FALL) return true;
-            if (y <= 7 && panel[x][y].cakeState == ON && panelY[y] <= 900 &&
+            const Panel& cell = panel[x][y];
+            if (cell.cakeState == FALL) return true;
+            // A piece with a gap below it is about to drop. A stone never drops, so one over a gap
+            // is at rest; counting it would keep a puzzle's chain running for ever.
+            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= 900 &&
                 panel[x][y + 1].cakeState != ON) {
                 return true;
             }
