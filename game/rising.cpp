@@ -168,5 +168,10 @@ void Game::setKindOfCake(int i, int h, int noCake, int noCakeTwo) {
     for (int kind = 0; kind <= cakeNum; ++kind) {
         if (kind != noCake && kind != noCakeTwo) kinds.push_back(kind);
     }
+    if (kinds.empty()) {
+        // Only a kind range below two could exclude everything; the level table never sets one.
+        panel[i][h].cake = SHORT;
+        return;
+    }
     panel[i][h].cake = kinds[ts().Random(0, static_cast<int>(kinds.size()) - 1)];
 }
