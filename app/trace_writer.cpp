@@ -1,5 +1,6 @@
 #include "app/trace_writer.h"
 
+#include "app/game_trace.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
 
@@ -53,6 +54,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.beginObject();
     m_Json.key("frame").value(context.Time().CurrentFrame());
     m_Json.key("rng").value(Tessel::TsMath::s_Random);
+    m_Json.key("game");
+    writeGameState(m_Json, game);
 
     m_Json.key("draws").beginArray();
     for (const auto& draw : graphics.FrameDraws()) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/ts_image.h"
 #include "framework/ts_sound.h"
@@ -69,12 +70,23 @@ class IInputPointerEx {
     virtual float GetPointerY(int i) const = 0;
 };
 
+/// The device around the game: its diagnostic log and its system chrome.
+class IDevice {
+  public:
+    virtual ~IDevice() = default;
+    /// Writes one line to the platform's diagnostic log.
+    virtual void Log(std::string_view message) = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual void SetStatusBarVisible(bool visible) = 0;
+};
+
 /// Every service the game uses, as the one interface it holds.
 class ITessel : public IGraphicsEx,
                 public ISound,
                 public ITimeEx,
                 public IStorage,
                 public IMath,
-                public IInputPointerEx {};
+                public IInputPointerEx,
+                public IDevice {};
 
 }  // namespace Tessel

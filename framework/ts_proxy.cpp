@@ -94,6 +94,16 @@ int TsProxy::Random(int min, int max) {
     return TsMath::Random(min, max);
 }
 
+void TsProxy::Log(std::string_view message) {
+    m_Context->Platform().log.info(message);
+}
+void TsProxy::SetFullScreen(bool fullScreen) {
+    m_Context->Platform().display.setFullScreen(fullScreen);
+}
+void TsProxy::SetStatusBarVisible(bool visible) {
+    m_Context->Platform().display.setStatusBarVisible(visible);
+}
+
 void TsProxy::RemoveActorAll() {
     if (m_CurrentScene) m_CurrentScene->RemoveActorAll();
 }

@@ -55,6 +55,11 @@ class TsProxy final : public ITessel {
     // IMath
     int Random(int min, int max) override;
 
+    // IDevice
+    void Log(std::string_view message) override;
+    void SetFullScreen(bool fullScreen) override;
+    void SetStatusBarVisible(bool visible) override;
+
     void RemoveActorAll();
 
     // Frame operations, run by the frame loop in the order it gives.

@@ -1,15 +1,219 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "framework/behaviour_base.h"
+#include "game/date_stamp.h"
+#include "game/game_constants.h"
+#include "game/panel.h"
 
 /// The game: its state record and all its logic. The host calls `InitGame` on the first frame and
 /// `UpdateGame` and `DrawGame` on every frame.
-class Game : public Tessel::GameBase {
+///
+/// The state is a plain public record: the rules read and write it directly, and so do the trace
+/// and the tests. The methods live in files by area (state, board, matching, falling, rising, play
+/// loop, missions, touch, records, each screen's drawing).
+class Game : public Tessel::GameBase, public GameConstants {
   public:
     using GameBase::GameBase;
 
-  protected:
+    // ---- Screen, mode and scripting ----
+    int gameState = TITLE;
+    int gameMode = ENDLESS;
+    int playState = 0;
+    int puzzleState = 0;
+    int puzzleCheck = 0;
+    int playSwitch = 1;
+    int pageNum = 0;
+    int lessonSelect = 0;
+    int showDemo = 0;
+    std::array<bool, 9> playDemoFlags{};
+    int selectingGameMode = 999;
+    int storyPage = 0;
+    float first = 0.0f;
+    bool eng = false;
+    int select = 1;
+
+    // ---- Board: panel[column][ring row] ----
+    std::array<std::array<Panel, k_Rows>, k_Columns> panel{};
+    std::array<int, k_Rows> panelY{};
+    int createPanelRow = 0;
+    int scrollFrequency = 5;
+    int scrollCount = 0;
+    std::array<int, k_Columns> scrollOut{};
+    int rail = 0;
+    int cakeNum = 2;
+    int colorNum = 2;
+
+    // ---- Selection and swapping ----
+    bool selectFlag = false;
+    /// Cells of no board position, so that the references are valid before the first touch.
+    Panel spareSelected1;
+    Panel spareSelected2;
+    Panel spareTouched;
+    Panel* selectedPanel1 = &spareSelected1;
+    Panel* selectedPanel2 = &spareSelected2;
+    int selectCount = 0;
+    /// The cell hit by the latest board touch, or none (null).
+    Panel* touchedCake = &spareTouched;
+    bool swappingNow = false;
+    int changeCount = 0;
+
+    // ---- Chain, score and level ----
+    int eraseFlag = 1;
+    bool rensaFlag = false;
+    int comboNum = 1;
+    int maxCombo = 0;
+    int score = 0;
+    int level = 1;
+    int rest = 25;
+    int erasePanels = 0;
+    std::array<int, 8> deletedCakes{};
+    int spMon = 0;
+    int spMil = 0;
+    int spRare = 0;
+    int rareNum = 0;
+
+    // ---- Danger, time and presentation ----
+    int isDanger = 0;
+    int timeElapsed = 0;
+    int count = 0;
+    int finishCount = 0;
+    int allCake = 0;
+    int face = NORMAL;
+    int faceCount = 0;
+    int flashX = 0;
+    int flashY = 0;
+    int flashCount = 0;
+
+    // ---- Missions ----
+    std::array<int, 30> normaClear{};
+    std::array<DateStamp, 30> normaClearDates{};
+    std::array<std::string, 30> normaText{};
+    std::array<std::string, 30> normaTextE{};
+    std::array<int, 30> attackNumber{};
+    int normaSelect = 0;
+    int normaCount = 0;
+
+    // ---- Records ----
+    std::array<int, 5> highScores{};
+    std::array<DateStamp, 5> highScoreDates{};
+    int highCombo = 0;
+    DateStamp highComboDate;
+    int highLevel = 0;
+    DateStamp highLevelDate;
+    DateStamp dateNow;
+    std::array<int, 50> puzzleClear{};
+
+    // ---- Touch ----
+    int existingPointerFrameCount = 0;
+    int touchedPointX = 0;
+    int touchedPointY = 0;
+    int touchingPointX = 0;
+    int touchingPointY = 0;
+    bool isTouchingFastBotton = false;
+    bool isTouchingPlayBotton = false;
+    bool isTouchingReturnBotton = false;
+
+    // ---- Sound, text and the screens' own counters ----
+    int nowBGM = 999;
+    int textnum = 0;
+    int secret = 0;
+    int charXD = 0;
+    int demoCount = 0;
+
+    // ---- Host hooks and the state of a game (game.cpp, game_state.cpp) ----
     void InitGame() override;
     void UpdateGame() override;
     void DrawGame() override;
+    void InitState();
+    void InitState(int game);
+    void ReturnTitle();
+    void ChangeBGM(int i);
+
+    // ---- Swapping (swapping.cpp) ----
+    void swapCakes();
+    void swapCakeNow();
+    void switchCakes(int xa, int ya, int xb, int yb);
+
+    // ---- Match judging (matching.cpp) ----
+    void judgeCake(int x, int y);
+    bool canDelete(int i, int h, bool originLanded);
+    bool isLand(int x, int y);
+    bool isNowDeleted(int i, int h);
+    void beDelete(int i, int h);
+
+    // ---- Eating and falling (falling.cpp) ----
+    /// One frame of eating; `delete` itself is a reserved word here.
+    void Delete(int i, int h);
+    void judgeFall(int x, int y);
+    void beFall(int x, int y);
+
+    // ---- Rising and new rows (rising.cpp) ----
+    void MoveUp();
+    void getPanels();
+    void createNewRow();
+    void setKindOfCakes();
+    void setKindOfCake(int i, int h, int noCake, int noCakeTwo);
+
+    // ---- Play loop (play_loop.cpp, level_and_danger.cpp) ----
+    void PlayGame();
+    void SetLevel();
+    bool CanLV();
+    int judgeDanger();
+    void BeGameOver();
+
+    // ---- Missions (missions.cpp) ----
+    void NormaClear(int n);
+    void CheckClearAtozuke();
+    void checkClearCombo();
+    void checkClearNum();
+    void checkClearKumi();
+    void checkClearDouji(int deleteNowNumber);
+    void checkClearRare();
+    void checkClearSP(int i, int h);
+
+    // ---- Records (records.cpp) ----
+    void LoadData();
+    DateStamp SetNewDate();
+    /// Records the scores, combo and level of the Endless game that has just ended.
+    void RecordFinishedGame();
+
+    // ---- Touch routing (touch.cpp) ----
+    void TouchProcess();
+
+    // ---- Lessons and demos (lessons.cpp) ----
+    void showLesson();
+
+    // ---- Drawing (draw_*.cpp) ----
+    void InitText();
+    void ClearText();
+    void DrawTitle();
+    void DrawStory();
+    void DrawPlaying();
+    void DrawNorma();
+    void DrawRecord();
+    void DrawSelectRecord();
+    void DrawSelectLesson();
+    void DrawSelectPuzzle();
+
+    // ---- Our own helpers ----
+    /// The ring row directly below / above ring row `y`.
+    static int rowBelow(int y) { return (y + 1) % k_Rows; }
+    static int rowAbove(int y) { return (y + k_Rows - 1) % k_Rows; }
+    /// Column and ring row of `cell` when it is one of the 54 board cells; false for a spare cell
+    /// or none.
+    bool findCell(const Panel* cell, int& x, int& y) const;
+    bool normaDone(int n) const { return normaClear[n] != 0; }
+
+  private:
+    struct BoardPassTally;
+    void boardPassCell(int x, int y, BoardPassTally& tally);
+    bool boardIsBusy() const;
+    bool anyCellDeleting() const;
+    void judgeLandedPieces();
+    void endChainIfSettled(bool busy);
+    void judgePuzzleVerdict();
+    void watchOpenedRowForDemo();
 };

@@ -1,0 +1,233 @@
+#include "game/game.h"
+
+using Tessel::TsSound;
+using Tessel::TsSoundTrack;
+
+struct Game::BoardPassTally {
+    /// Pieces that started being eaten since the last frame: one match of the chain.
+    int eatenNow = 0;
+};
+
+void Game::PlayGame() {
+    // 1. The opening rise of an Endless game: 150 units in 30 frames.
+    if (playState == STARTGAME) {
+        count += 1;
+        for (int step = 0; step < 5; ++step)
+            MoveUp();
+        if (count >= 30) {
+            playState = 0;
+            if (playDemoFlags[0]) playSwitch = 1;
+        }
+    }
+
+    // 2. The counter of a finished game.
+    if ((gameMode == ENDLESS && playState == GAMEOVER) || (gameMode == PUZZLE && puzzleState == 3)) {
+        if (finishCount <= 69) {
+            finishCount += 1;
+            if (finishCount == 69 && gameMode == ENDLESS)
+                ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+        }
+    }
+
+    // 3.
+    allCake = (allCake + 1) % 10;
+
+    // 4. The verdict's counter, or the danger step.
+    if (gameMode == PUZZLE && (puzzleState == 2 || puzzleState == 3)) {
+        count += 1;
+        if (count == 101) count = 61;
+    } else if (gameMode == ENDLESS && gameState == PLAYING && playState == 0) {
+        timeElapsed += 1;
+        const int before = isDanger;
+        judgeDanger();
+        const int now = isDanger;
+        if (playDemoFlags[7] && now != 0) {
+            playSwitch = 1;
+            pageNum = 39;
+        }
+        if (before != now && now == 0) {
+            ChangeBGM(2);
+        } else if (before == 0 && now >= 1) {
+            ChangeBGM(4);  // a jump straight to 3 switches the tune first; the game ends next frame
+        } else if (now == 3) {
+            BeGameOver();
+        }
+        if (normaCount > 0) normaCount -= 1;
+    }
+
+    // 5. Pauses of the lesson and of the demo when a piece is selected.
+    if (gameMode == LESSON && lessonSelect == 1 && pageNum == 6 && selectFlag) playSwitch = 1;
+    if (playDemoFlags[0] && selectFlag) {
+        playSwitch = 1;
+        pageNum = 8;
+    }
+
+    // 6. A board that stands still.
+    if (playState != GAMEOVER && playState != PAUSE && playState != STARTGAME) {
+        // 7. The swap animation freezes the board and ends the frame.
+        if (swappingNow) {
+            changeCount -= 1;
+            if (changeCount < 0) {
+                swapCakeNow();
+                if (gameMode == LESSON && lessonSelect == 1 && pageNum == 10) playSwitch = 1;
+            }
+            return;
+        }
+
+        if (eraseFlag == 1 && gameMode != PUZZLE) {
+            // 8. A quiet board only rises; nothing is eaten, dropped or judged.
+            const bool autoRise =
+                gameState == PLAYING &&
+                (gameMode == ENDLESS || (gameMode == LESSON && lessonSelect == 4 && pageNum <= 24));
+            if (autoRise) {
+                scrollCount += 1;
+                if (scrollCount >= scrollFrequency) {
+                    scrollCount = 0;
+                    MoveUp();
+                }
+            }
+            if (isTouchingFastBotton) {
+                for (int step = 0; step < 5; ++step)
+                    MoveUp();
+            }
+        } else {
+            if (gameMode == PUZZLE) createPanelRow = 0;  // puzzle boards never scroll
+
+            // 9. The board pass of a running chain (and of every puzzle frame).
+            if (!normaDone(4) || !normaDone(26) || !normaDone(8) || !normaDone(24)) checkClearKumi();
+            BoardPassTally tally;
+            for (int x = 0; x < k_Columns; ++x) {
+                // The oldest row first, then from the lowest row upward, so that a piece sees the
+                // cell below it already moved on in this frame.
+                for (int j = 0; j < k_Rows; ++j)
+                    boardPassCell(x, (createPanelRow - j + k_Rows) % k_Rows, tally);
+            }
+            if (tally.eatenNow >= 1) ts().PlaySound(TsSound::Snd6, TsSoundTrack::SE, false);
+            if (tally.eatenNow >= 1 && comboNum <= 98) {
+                if (maxCombo < comboNum) maxCombo = comboNum;
+                comboNum += 1;
+            }
+            if (gameMode != PUZZLE) {
+                if (tally.eatenNow >= 1) {
+                    if (!normaDone(0) || !normaDone(10) || !normaDone(15) || !normaDone(20) ||
+                        !normaDone(21) || !normaDone(25) || !normaDone(5)) {
+                        checkClearCombo();
+                    }
+                    if (tally.eatenNow >= 4) spMon += tally.eatenNow - 3;
+                }
+                if (!normaDone(3) || !normaDone(18) || !normaDone(22) || !normaDone(27)) {
+                    checkClearDouji(tally.eatenNow);
+                }
+            }
+            const bool busy = boardIsBusy();
+            if (rensaFlag) judgeLandedPieces();
+            endChainIfSettled(busy);
+
+            // 10. The puzzle's verdict.
+            if (gameMode == PUZZLE && puzzleState == 1) judgePuzzleVerdict();
+        }
+
+        // 11. Lesson 2 waits for the piece at (3, 7) to be eaten.
+        if (gameMode == LESSON && lessonSelect == 2 && panel[3][7].deleteCount == 1 && playSwitch == 0 &&
+            (pageNum == 4 || pageNum == 6)) {
+            playSwitch = 1;
+        }
+    }
+
+    // 12. The lesson script.
+    if (gameState == PLAYING && gameMode == LESSON && playSwitch == 2) showLesson();
+}
+
+void Game::boardPassCell(int x, int y, BoardPassTally& tally) {
+    Panel& cell = panel[x][y];
+    if (cell.deleteCount == 1) {
+        if (playDemoFlags[1]) {
+            playDemoFlags[1] = false;
+            playSwitch = 1;
+            pageNum = 13;
+        } else if (playDemoFlags[2] && comboNum >= 3) {
+            playDemoFlags[2] = false;
+            playSwitch = 1;
+            pageNum = 16;
+        }
+    }
+
+    if (isNowDeleted(x, y)) {
+        if (!normaDone(11) || !normaDone(16)) checkClearSP(x, y);
+        if (cell.cake >= 0 && cell.cake < static_cast<int>(deletedCakes.size())) deletedCakes[cell.cake] += 1;
+        erasePanels += 1;
+        if (!normaDone(1) || !normaDone(6) || !normaDone(19) || !normaDone(14)) checkClearNum();
+        tally.eatenNow += 1;
+        if (CanLV()) {
+            rest -= 1;
+            if (rest <= 0) {
+                if (level <= 998) level += 1;
+                ts().PlaySound(TsSound::Snd13, TsSoundTrack::SE, false);
+                rest = 25;
+                SetLevel();
+                if (playDemoFlags[6]) {
+                    playSwitch = 1;
+                    pageNum = 35;
+                }
+                if (!normaDone(23) && level >= 10) NormaClear(23);
+            }
+        }
+        faceCount = 0;
+        if (face != OVER && face != VERYHAPPY) face = comboNum < 2 ? HAPPY : HAPPY2;
+        cell.notDeletedYet = false;  // counted once only
+    }
+
+    Delete(x, y);
+    judgeFall(x, y);
+    beFall(x, y);
+}
+
+bool Game::boardIsBusy() const {
+    for (int x = 0; x < k_Columns; ++x) {
+        for (int y = 0; y < k_Rows; ++y) {
+            const Panel& cell = panel[x][y];
+            if (cell.cakeState == FALL) return true;
+            // A piece with a gap below it is about to drop. A stone never drops, so one over a gap
+            // is at rest; counting it would keep a puzzle's chain running for ever.
+            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= 900 &&
+                panel[x][y + 1].cakeState != ON) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Game::anyCellDeleting() const {
+    for (const auto& column : panel) {
+        for (const Panel& cell : column) {
+            if (cell.cakeState == DEL) return true;
+        }
+    }
+    return false;
+}
+
+void Game::judgeLandedPieces() {
+    for (int x = 0; x < k_Columns; ++x) {
+        for (int n = k_Rows; n >= 1; --n) {
+            const int y = (n + createPanelRow) % k_Rows;
+            if (panel[x][y].waiting) judgeCake(x, y);
+        }
+    }
+    scrollCount = 0;
+    rensaFlag = false;
+}
+
+void Game::endChainIfSettled(bool busy) {
+    if (busy || anyCellDeleting()) return;
+    if (gameMode == PUZZLE) {
+        eraseFlag = 1;
+        comboNum = 1;
+        if (puzzleState == 0 && judgeDanger() == 0) puzzleState = 1;  // only stones are left
+        return;
+    }
+    if (comboNum >= 3) spMil += comboNum - 2;
+    if (gameMode == LESSON && lessonSelect == 1 && playSwitch == 0 && pageNum == 13) playSwitch = 1;
+    eraseFlag = 1;
+    comboNum = 1;
+}
