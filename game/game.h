@@ -165,6 +165,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     void BeGameOver();
 
     // ---- Missions (missions.cpp) ----
+    void LoadNormaText();
     void NormaClear(int n);
     void CheckClearAtozuke();
     void checkClearCombo();
@@ -177,6 +178,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     // ---- Records (records.cpp) ----
     void LoadData();
     DateStamp SetNewDate();
+    void SaveDate(const std::string& target, const DateStamp& DS);
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
 
@@ -206,6 +208,9 @@ class Game : public Tessel::GameBase, public GameConstants {
     /// or none.
     bool findCell(const Panel* cell, int& x, int& y) const;
     bool normaDone(int n) const { return normaClear[n] != 0; }
+    /// Adds `add` to an open mission's progress and achieves it at `target`; false when it was
+    /// already achieved.
+    bool countTowardsNorma(int n, int add, int target);
 
   private:
     struct BoardPassTally;
