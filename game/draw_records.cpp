@@ -1,6 +1,112 @@
-// The record menu, the records and the missions list. Still to come: they draw nothing yet.
+// The record menu, the records screen and the missions list.
+#include <array>
+
 #include "game/game.h"
 
-void Game::DrawSelectRecord() {}
-void Game::DrawRecord() {}
-void Game::DrawNorma() {}
+using Tessel::TsImage;
+
+namespace {
+
+const platform::TextColor k_Black{0.0f, 0.0f, 0.0f, 1.0f};
+
+const TsImage& pick(bool eng, const TsImage& english, const TsImage& japanese) {
+    return eng ? english : japanese;
+}
+
+}  // namespace
+
+void Game::drawImage(const TsImage& image, int x, int y) {
+    ts().DrawImage(image, static_cast<float>(x), static_cast<float>(y), 0.0f);
+}
+
+void Game::drawReturnButton() {
+    drawImage(isTouchingReturnBotton ? TsImage::Img43_5 : TsImage::Img42_5, LEFTBUTTON_SELECT_X,
+              LEFTBUTTON_SELECT_Y);
+}
+
+void Game::drawRecordDate(const DateStamp& date, int y) {
+    // Only the day is shown: hour, minute and second are kept but never drawn.
+    DrawNumbers_Small(date.GetYear(), 50, y);
+    DrawNumbers_Small(date.GetMonth(), 110, y);
+    DrawNumbers_Small(date.GetDay(), 170, y);
+}
+
+void Game::DrawSelectRecord() {
+    drawImage(TsImage::Img23, 0, 0);
+    drawImage(pick(eng, TsImage::Img25_4e, TsImage::Img25_4), 100, 142);
+    drawReturnButton();
+    if (lessonSelect == 1) {
+        drawImage(pick(eng, TsImage::Img27_4e, TsImage::Img27_4), 0, 600);
+    } else {
+        drawImage(pick(eng, TsImage::Img28_4e, TsImage::Img28_4), -5, 600);
+    }
+    if (lessonSelect == 2) {
+        drawImage(pick(eng, TsImage::Img27_5e, TsImage::Img27_5), 0, 1000);
+    } else {
+        drawImage(pick(eng, TsImage::Img28_5e, TsImage::Img28_5), -5, 1000);
+    }
+    tsDrawString(eng ? "Achievement of various missions in endless mode"
+                     : "エンドレスモードでの様々なミッションの達成状況です",
+                 30, 820, 38, k_Black);
+    tsDrawString(eng ? "High score, combo, and level of Endless mode"
+                     : "これまでの最高スコア・コンボ・レベルが確認できます",
+                 30, 1220, 38, k_Black);
+    drawIdleGuide();
+}
+
+void Game::DrawRecord() {
+    drawImage(TsImage::Img23, 0, 0);
+    drawImage(pick(eng, TsImage::Img25_1e, TsImage::Img25_1), 100, 142);
+    drawImage(pick(eng, TsImage::Img21_7e, TsImage::Img21_7), 100, 400);
+    for (int i = 0; i < 5; ++i) {
+        if (highScores[i] <= 0) continue;
+        DrawStrings(std::to_string(i + 1) + ": " + std::to_string(highScores[i]), 350, 480 + 100 * i, 0);
+        drawRecordDate(highScoreDates[i], 515 + 100 * i);
+    }
+    drawImage(pick(eng, TsImage::Img21_12e, TsImage::Img21_12), 100, 1090);
+    if (highCombo > 0) {
+        DrawStrings(highCombo, 350, 1170, 0);
+        drawRecordDate(highComboDate, 1205);
+    }
+    drawImage(pick(eng, TsImage::Img21_13e, TsImage::Img21_13), 100, 1360);
+    if (highLevel > 0) {
+        DrawStrings(highLevel, 350, 1440, 0);
+        drawRecordDate(highLevelDate, 1475);
+    }
+    drawReturnButton();
+    drawIdleGuide();
+}
+
+void Game::DrawNorma() {
+    static const std::array<TsImage, 6> k_AchievedByRow{TsImage::Img10_2, TsImage::Img10_3, TsImage::Img10_4,
+                                                        TsImage::Img10_5, TsImage::Img10_6, TsImage::Img10_7};
+    // normaSelect is only ever set to a mission number, but a bad value must not read past the lists.
+    const int selected = (normaSelect >= 0 && normaSelect < 30) ? normaSelect : 0;
+
+    drawImage(TsImage::Img23, 0, 0);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const int m = 5 * r + c;
+            const int y = 350 + 120 * r;
+            if (normaClear[m] != 0) {
+                drawImage(k_AchievedByRow[r], (r == 2 ? 274 : 279) + 114 * c, y);
+            } else {
+                drawImage(TsImage::Img10_8, 274 + 114 * c, y);
+            }
+            if (m == selected) drawImage(TsImage::Img1, 259 + 114 * c, 330 + 120 * r);
+        }
+    }
+    drawImage(pick(eng, TsImage::Img25_2e, TsImage::Img25_2), 100, 142);
+    drawImage(TsImage::Img24, 120, 1050);
+    DrawStrings(std::to_string(selected + 1) + ":", 310, 1200, 0);
+    tsDrawString(eng ? normaTextE[selected] : normaText[selected], 310, 1300, 36, k_Black);
+    if (normaClear[selected] == 1) {
+        drawImage(pick(eng, TsImage::Img41e, TsImage::Img41), 370, 1365);
+        const DateStamp& date = normaClearDates[selected];
+        DrawNumbers_Large(date.GetYear(), 330, 1500);
+        DrawNumbers_Large(date.GetMonth(), 430, 1500);
+        DrawNumbers_Large(date.GetDay(), 530, 1500);
+    }
+    drawReturnButton();
+    drawGreetingGuide();
+}

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "framework/behaviour_base.h"
+#include "framework/ts_image.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
 #include "game/panel.h"
+#include "platform/text_labels.h"
 
 /// The game: its state record and all its logic. The host calls `InitGame` on the first frame and
 /// `UpdateGame` and `DrawGame` on every frame.
@@ -174,6 +176,39 @@ class Game : public Tessel::GameBase, public GameConstants {
     void checkClearDouji(int deleteNowNumber);
     void checkClearRare();
     void checkClearSP(int i, int h);
+
+    // ---- Record screens: menu, records and missions list (record_screens.cpp, draw_records.cpp) ----
+    void ProcessTouched_SelectRecord();
+    void ProcessTouching_SelectRecord();
+    void ProcessReleased_SelectRecord();
+    void ProcessTouched_Record();
+    void ProcessTouching_Record();
+    void ProcessReleased_Record();
+    void ProcessTouched_Norma();
+    void ProcessTouching_Norma();
+    void ProcessReleased_Norma();
+    /// The return button of the list screens, for touch-down and for tracking alike.
+    bool isInReturnBox(int x, int y) const;
+    /// Counts a tap of the hidden wiping gesture; true on the tap that should wipe.
+    bool countSecretTap(int x, int y);
+    void playClick();
+    void keepReturnArmedWhileInBox();
+    void drawIdleGuide();
+    void drawGreetingGuide();
+    void drawImage(const Tessel::TsImage& image, int x, int y);
+    void drawReturnButton();
+    void drawRecordDate(const DateStamp& date, int y);
+
+    // ---- Numbers, text and the guide's pictures (text_drawing_interim.cpp) ----
+    void DrawNumbers_Large(int num, int drawX, int drawY);
+    void DrawNumbers_Small(int num, int drawX, int drawY);
+    void DrawStrings(const std::string& word, int x, int y, int wordColor);
+    void DrawStrings(int word, int x, int y, int wordColor);
+    void DrawChar(int drawCharX, int drawCharY, int whatChar, int set, int sColor);
+    void tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color);
+    void DrawCharacter(int num);
+    void drawRightAligned(const Tessel::TsImage* digits, int base, int step, int shift, int num, int drawX,
+                          int drawY);
 
     // ---- Records (records.cpp) ----
     void LoadData();

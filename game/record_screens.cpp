@@ -1,0 +1,189 @@
+// The record menu, the records screen and the missions list: their touches and their guide
+// character. What they draw is in draw_records.cpp.
+#include <string>
+
+#include "game/game.h"
+
+using Tessel::TsSound;
+using Tessel::TsSoundTrack;
+
+namespace {
+
+constexpr int k_SecretTapsToWipe = 10;
+
+bool inBand(int v, int low, int high) {
+    return v >= low && v <= high;
+}
+
+}  // namespace
+
+bool Game::isInReturnBox(int x, int y) const {
+    return x >= LEFTBUTTON_SELECT_X && x < LEFTBUTTON_SELECT_X + BUTTONSIZE_W && y > LEFTBUTTON_SELECT_Y &&
+           y < LEFTBUTTON_SELECT_Y + BUTTONSIZE_H;
+}
+
+bool Game::countSecretTap(int x, int y) {
+    if (!inBand(x, 981, 1079) || !inBand(y, 1, 99)) return false;
+    secret += 1;
+    if (secret < k_SecretTapsToWipe) return false;
+    secret = 0;
+    return true;
+}
+
+void Game::playClick() {
+    ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+}
+
+void Game::keepReturnArmedWhileInBox() {
+    if (isTouchingReturnBotton && !isInReturnBox(touchingPointX, touchingPointY))
+        isTouchingReturnBotton = false;
+}
+
+// ---- Record menu ----
+
+void Game::ProcessTouched_SelectRecord() {
+    const int x = touchedPointX;
+    const int y = touchedPointY;
+    if (isInReturnBox(x, y)) {
+        isTouchingReturnBotton = true;
+        return;
+    }
+    if (!inBand(x, 0, 649)) return;
+    if (inBand(y, 601, 779)) lessonSelect = 1;
+    if (inBand(y, 1001, 1179)) lessonSelect = 2;
+}
+
+void Game::ProcessTouching_SelectRecord() {
+    keepReturnArmedWhileInBox();
+    const int x = touchingPointX;
+    const int y = touchingPointY;
+    const bool stays = inBand(x, 100, 649) && ((lessonSelect == 1 && inBand(y, 601, 779)) ||
+                                               (lessonSelect == 2 && inBand(y, 1001, 1179)));
+    if (!stays) lessonSelect = 0;
+}
+
+void Game::ProcessReleased_SelectRecord() {
+    if (isTouchingReturnBotton) {
+        ReturnTitle();
+        isTouchingPlayBotton = false;
+        isTouchingReturnBotton = false;
+        playClick();
+        return;
+    }
+    if (lessonSelect == 0) return;
+    if (lessonSelect == 1) {
+        faceCount = 0;  // the missions list plays its greeting from the start
+        gameState = NORMA;
+    } else if (lessonSelect == 2) {
+        gameState = RECORD;
+    }
+    playClick();
+    lessonSelect = 0;
+}
+
+// ---- Records screen ----
+
+void Game::ProcessTouched_Record() {
+    const int x = touchedPointX;
+    const int y = touchedPointY;
+    if (x <= 77) return;
+    if (x <= 203) {
+        if (inBand(y, 1721, 1845)) isTouchingReturnBotton = true;
+        return;
+    }
+    if (countSecretTap(x, y)) {
+        for (int i = 0; i < 5; ++i) {
+            highScores[i] = 0;
+            ts().Save("highScore" + std::to_string(i), 0.0f);
+        }
+        highCombo = 0;
+        ts().Save("highCombo", 0.0f);
+        highLevel = 0;
+        ts().Save("highLevel", 0.0f);
+    }
+}
+
+void Game::ProcessTouching_Record() {
+    keepReturnArmedWhileInBox();
+}
+
+void Game::ProcessReleased_Record() {
+    if (!isTouchingReturnBotton) return;
+    // Back to the record menu, whose guide goes on with its cycle.
+    const int keptFaceCount = faceCount;
+    ReturnTitle();
+    faceCount = keptFaceCount;
+    playClick();
+    gameState = SELECT_RECORD;
+}
+
+// ---- Missions list ----
+
+void Game::ProcessTouched_Norma() {
+    const int x = touchedPointX;
+    const int y = touchedPointY;
+    if (isInReturnBox(x, y)) {
+        isTouchingReturnBotton = true;
+        return;
+    }
+    if (x >= 204 && countSecretTap(x, y)) {
+        for (int n = 0; n < 30; ++n) {
+            normaClear[n] = 0;
+            ts().Save("normaClear" + std::to_string(n), 0.0f);
+        }
+    }
+    // The boxes overlap their neighbours; the earlier cell wins.
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            if (x >= 254 + 114 * c && x < 379 + 114 * c && y >= 330 + 120 * r && y < 455 + 120 * r) {
+                normaSelect = 5 * r + c;
+                playClick();
+                return;
+            }
+        }
+    }
+}
+
+void Game::ProcessTouching_Norma() {
+    keepReturnArmedWhileInBox();
+}
+
+void Game::ProcessReleased_Norma() {
+    if (!isTouchingReturnBotton) return;
+    ReturnTitle();
+    isTouchingPlayBotton = false;
+    isTouchingReturnBotton = false;
+    playClick();
+    gameState = SELECT_RECORD;
+}
+
+// ---- The guide character ----
+
+void Game::drawIdleGuide() {
+    faceCount += 1;
+    if ((faceCount / 20) % 2 == 1) {
+        DrawCharacter(46);
+    } else {
+        DrawCharacter(47);
+        if (faceCount >= 160) {
+            faceCount = 1;
+            return;
+        }
+    }
+    if (inBand(faceCount, 140, 142)) DrawCharacter(48);
+    if (inBand(faceCount, 143, 144)) DrawCharacter(49);
+}
+
+void Game::drawGreetingGuide() {
+    if (faceCount <= 13) {
+        DrawCharacter(50);
+    } else if (faceCount <= 20) {
+        DrawCharacter(64);
+    } else if (faceCount <= 27) {
+        DrawCharacter(65);
+    } else {
+        DrawCharacter(66);
+        faceCount = 40;  // holds the last picture
+    }
+    faceCount += 1;
+}
