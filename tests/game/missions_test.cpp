@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "framework/ts_context.h"
+#include "framework/ts_proxy.h"
 #include "tests/game/hosted_game.h"
 
 namespace {
@@ -251,6 +253,44 @@ TEST_F(MissionsTest, NoMissionOutsideEndlessGames) {
         for (const auto& [key, value] : host.platform.preferences.values)
             EXPECT_EQ(key.rfind("normaClear", 0), std::string::npos) << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MissionsInPlayTest, AchievedMissionShowsItsBannerThenAppearsDatedInTheList) {
+    testing_support::HostedGame host;
+    Game& g = host.game;
+    host.layBoard({"......", "......", "......", "......", ".5....", ".5....", "556..."});
+    g.judgeCake(1, 7);
+    host.step();
+    ASSERT_EQ(g.normaClear[0], 0);
+    // Ikura and sea urchin are on the board; the next opened row sees them.
+    g.checkClearRare();
+    ASSERT_EQ(g.normaClear[9], 1);
+    EXPECT_EQ(g.normaSelect, 9);
+    int bannerFrames = 0;
+    for (int frame = 0; frame < 400 && g.normaCount > 0; ++frame) {
+        host.step();
+        ++bannerFrames;
+    }
+    EXPECT_EQ(bannerFrames, 200);
+    const auto& store = host.platform.preferences.values;
+    EXPECT_EQ(store.at("normaClear9"), 1.0f);
+    for (const char* part : {"Year", "Month", "Day", "Hour", "Minute", "Second"})
+        EXPECT_EQ(store.count(std::string("normaClearDates9") + part), 1u) << part;
+
+    g.ReturnTitle();
+    g.gameState = Game::NORMA;
+    g.normaSelect = 9;
+    host.step();
+    std::vector<std::string> names;
+    for (const auto& d : g.Proxy().Context().Graphics().FrameDraws())
+        names.emplace_back(d.image.Path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img10_3"), 1) << "mission 9 in row 1";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img41"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img11_44"), 1) << "the year 2024";
 }
 
 }  // namespace
