@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
@@ -20,6 +21,8 @@ struct Services {
     Display& display;
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
+    /// The built-in pictures; none means every picture is missing.
+    Assets* assets = nullptr;
 };
 
 }  // namespace platform
