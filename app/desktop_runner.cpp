@@ -64,9 +64,7 @@ int runDesktop(const Options& options) {
         Wait wait = game.Enable();
         bool minimised = false;
         while (wait != Wait::Finished) {
-            const auto& graphics = game.Proxy().Context().Graphics();
-            const auto& rect = graphics.DeviceScreenRect();
-            platform.window().present(rect.x, rect.y, rect.width, rect.height);
+            platform.window().present(game.Proxy().Context().Graphics().Frame());
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(game, minimised);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/data_directory.h"
+#include "app/headless_shots.h"
 #include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
@@ -80,21 +82,35 @@ int runHeadless(const Options& options) {
     settings.dataDirectory = dataDirectory;
     platform::HeadlessPlatform platform(settings);
 
+    std::unique_ptr<HeadlessShots> shots;
+    try {
+        shots = std::make_unique<HeadlessShots>(options.shots, options.screenWidth, options.screenHeight,
+                                                platform.log());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "platewise: --shot: %s\n", e.what());
+        return 1;
+    }
+
     Game game(platform.services());
     game.Create();
     platform.clock().pinFrame(1);
     auto wait = game.Enable();
-    if (trace) trace->writeFrame(game, platform.log().takeLines());
+    const auto frameDone = [&] {
+        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        Tessel::TsContext& context = game.Proxy().Context();
+        if (!context.Disposed()) shots->afterFrame(context.Time().CurrentFrame(), context.Graphics().Frame());
+    };
+    frameDone();
 
     using Wait = Tessel::GameLoop::Wait;
     for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
         wait = game.Loop().ResumeAtNextUpdate();
-        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        frameDone();
     }
     game.Disable();
-    return 0;
+    return shots->failed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
@@ -29,6 +30,7 @@ class HeadlessPlatform {
     HeadlessClock& clock() { return m_Clock; }
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
+    FileAssets& assets() { return m_Assets; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -60,6 +62,7 @@ class HeadlessPlatform {
 
     HeadlessClock m_Clock;
     RecordingLog m_Log;
+    FileAssets m_Assets{m_Log};
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;
     FixedDisplay m_Display;

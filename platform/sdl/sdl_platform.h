@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
 #include "platform/sdl/sdl_window.h"
@@ -29,6 +30,7 @@ class SdlPlatform {
     Services& services() { return m_Services; }
     SdlWindow& window() { return *m_Window; }
     Log& log() { return m_Log; }
+    FileAssets& assets() { return m_Assets; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -64,6 +66,7 @@ class SdlPlatform {
     StreamLog m_Log;
     SystemClock m_Clock;
     FrameLimiter m_Limiter{m_Clock};
+    FileAssets m_Assets{m_Log};
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+
+#include "platform/log.h"
+#include "platform/render_frame.h"
+#include "platform/sdl/sdl_frame_renderer.h"
 
 namespace platform {
 
@@ -11,7 +16,7 @@ namespace platform {
 class SdlWindow {
   public:
     /// Opens the window; throws std::runtime_error with SDL's reason when it cannot.
-    SdlWindow(const std::string& title, int canvasWidth, int canvasHeight);
+    SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -26,13 +31,14 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
-    /// Paints the margins and the canvas rectangle (pixels, origin bottom-left, y up) and shows
-    /// the frame.
-    void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight);
+    /// Renders the frame onto the picture the last frame left and shows it.
+    void present(const RenderFrame& frame);
+    SdlFrameRenderer& frameRenderer() { return *m_FrameRenderer; }
 
   private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SdlFrameRenderer> m_FrameRenderer;
 };
 
 }  // namespace platform
