@@ -1,0 +1,148 @@
+// Pictures drawn by the software renderer, as the headless screenshots and the desktop see them.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/headless/frame_shooter.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fixture_atlas.h"
+
+namespace {
+
+using Rgba = std::array<std::uint8_t, 4>;
+constexpr Rgba k_Black{0, 0, 0, 255};
+constexpr Rgba k_White{255, 255, 255, 255};
+constexpr Rgba k_Red{255, 0, 0, 255};
+constexpr Rgba k_Green{0, 255, 0, 255};
+constexpr Rgba k_Blue{0, 0, 255, 255};
+
+/// A 60 × 40 screen with a 20 × 40 canvas in its middle: bars of 20 pixels left and right.
+struct Screen {
+    testing_support::FakePlatform platform;
+    std::shared_ptr<testing_support::FixtureAtlas> atlas = std::make_shared<testing_support::FixtureAtlas>();
+    platform::FrameShooter shooter{60, 40, platform.log};
+    platform::RgbaPicture picture;
+
+    platform::RenderFrame frame(bool clear, int generation = 1) const {
+        platform::RenderFrame f;
+        f.screenWidth = 60;
+        f.screenHeight = 40;
+        f.frameBufferGeneration = generation;
+        f.canvas = {20, 0, 20, 40};
+        f.clear = clear;
+        f.atlas = atlas;
+        return f;
+    }
+    /// Adds the named fixture sprite, unscaled, with its top-left corner at screen pixel (x, y).
+    static void draw(platform::RenderFrame& f, const std::string& name, float x, float y) {
+        const auto sprite = *f.atlas->findSprite(name);
+        platform::RenderQuad& q = f.quads.emplace_back();
+        q.page = sprite.page;
+        q.sourceX = static_cast<float>(sprite.x);
+        q.sourceY = static_cast<float>(sprite.y);
+        q.sourceWidth = static_cast<float>(sprite.width);
+        q.sourceHeight = static_cast<float>(sprite.height);
+        const auto w = static_cast<float>(sprite.width);
+        const auto h = static_cast<float>(sprite.height);
+        q.corners[0] = {x, y};
+        q.corners[1] = {x + w, y};
+        q.corners[2] = {x + w, y + h};
+        q.corners[3] = {x, y + h};
+        q.depth = static_cast<float>(f.quads.size()) * 0.001f;
+    }
+    void show(const platform::RenderFrame& f) {
+        shooter.frameDone(f);
+        picture = shooter.picture();
+    }
+    Rgba at(int x, int y) const {
+        const auto i = static_cast<std::size_t>((y * picture.width + x) * 4);
+        return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2], picture.pixels[i + 3]};
+    }
+};
+
+}  // namespace
+
+TEST(FrameRenderer, TheCanvasKeepsItsPictureUntilClearedAndTheBarsStayOutside) {
+    Screen s;
+    auto first = s.frame(true);
+    Screen::draw(first, "red", 20, 0);
+    s.show(first);
+    EXPECT_EQ(s.at(5, 5), k_Black);
+    EXPECT_EQ(s.at(55, 35), k_Black);
+    EXPECT_EQ(s.at(25, 5), k_Red);
+    EXPECT_EQ(s.at(38, 30), k_White);
+
+    // No clear: the red stays and the green lands beside it.
+    auto second = s.frame(false);
+    Screen::draw(second, "green", 20, 20);
+    s.show(second);
+    EXPECT_EQ(s.at(25, 5), k_Red);
+    EXPECT_EQ(s.at(25, 25), k_Green);
+
+    // A clear whitens the canvas only.
+    s.show(s.frame(true));
+    EXPECT_EQ(s.at(25, 5), k_White);
+    EXPECT_EQ(s.at(25, 25), k_White);
+    EXPECT_EQ(s.at(5, 5), k_Black);
+}
+
+TEST(FrameRenderer, ImagesAreClippedToTheCanvasAndDrawnInPainterOrder) {
+    Screen s;
+    auto f = s.frame(true);
+    Screen::draw(f, "red", 10, 0);     // half in the left bar
+    Screen::draw(f, "green", 30, 30);  // into the right bar and below the screen's edge
+    Screen::draw(f, "red", 24, 10);
+    Screen::draw(f, "blue", 30, 16);  // over the second red
+    s.show(f);
+    EXPECT_EQ(s.at(15, 5), k_Black);
+    EXPECT_EQ(s.at(22, 5), k_Red);
+    EXPECT_EQ(s.at(45, 35), k_Black);
+    EXPECT_EQ(s.at(35, 35), k_Green);
+    EXPECT_EQ(s.at(26, 12), k_Red);
+    EXPECT_EQ(s.at(32, 20), k_Blue);
+}
+
+TEST(FrameRenderer, ANewFrameBufferStartsInTheOutsideColour) {
+    Screen s;
+    s.show(s.frame(true));
+    EXPECT_EQ(s.at(30, 20), k_White);
+    // A new generation (the screen changed size) and no clear yet: nothing of the old picture.
+    s.show(s.frame(false, 2));
+    EXPECT_EQ(s.at(30, 20), k_Black);
+}
+
+TEST(FrameRenderer, EachRunOfOnePageIsOneGeometryCall) {
+    struct Case {
+        std::vector<std::string> sprites;
+        int calls;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{"red", "green", "wide", "red"}, 1},
+        {{"red", "green", "blue", "red"}, 3},
+        {{"blue", "blue", "red", "red"}, 2},
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        auto f = s.frame(true);
+        for (const auto& name : c.sprites)
+            Screen::draw(f, name, 20, 0);
+        s.show(f);
+        EXPECT_EQ(s.shooter.geometryCalls(), c.calls) << c.sprites.size();
+    }
+}
+
+TEST(FrameRenderer, QuadsOfAPageThatCannotBeHadAreSkipped) {
+    Screen s;
+    auto f = s.frame(true);
+    Screen::draw(f, "red", 20, 0);
+    f.quads.push_back(f.quads.back());
+    f.quads.back().page = 9;  // no such page
+    Screen::draw(f, "green", 20, 20);
+    s.show(f);
+    EXPECT_EQ(s.at(25, 5), k_Red);
+    EXPECT_EQ(s.at(25, 25), k_Green);
+    // Pages are turned into textures once.
+    s.show(f);
+    EXPECT_EQ(s.atlas->pageLoads, 1);
+}
