@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/asset_tools.h"
+#include "platform/file_assets.h"
+#include "platform/headless/contact_sheet.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fixture_atlas.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_images.h"
+
+using Tessel::TsImageCatalogue;
+
+TEST(AssetTools, EveryMissingWrongSizedOrUnreadablePictureIsReported) {
+    testing_support::TempDir dir;
+    testing_support::FixtureAtlas fixture;
+    fixture.writeFiles(dir.path());
+    std::filesystem::remove(dir.path() / "atlas_1.png");
+    testing_support::FakePlatform platform;
+    platform::FileAssets assets(platform.log, dir.path());
+    const auto atlas = assets.openAtlas("TsAtlas");
+    ASSERT_NE(atlas, nullptr);
+
+    const Tessel::TsImage good[] = {TsImageCatalogue::Make("red", 16, 16),
+                                    TsImageCatalogue::Make("wide", 50, 20)};
+    EXPECT_TRUE(app::findAtlasProblems(*atlas, good).empty());
+
+    const Tessel::TsImage bad[] = {
+        TsImageCatalogue::Make("red", 16, 16), TsImageCatalogue::Make("green", 16, 17),
+        TsImageCatalogue::Make("img1", 125, 125), TsImageCatalogue::Make("blue", 16, 16)};
+    const std::vector<std::string> expected = {"green: is 16 x 16, should be 16 x 17",
+                                               "img1: missing from the atlas", "atlas page 1 cannot be read",
+                                               "blue: its page cannot be read"};
+    EXPECT_EQ(app::findAtlasProblems(*atlas, bad), expected);
+}
+
+TEST(AssetTools, TheContactSheetShowsEveryPictureInItsCell) {
+    testing_support::FakePlatform platform;
+    auto atlas = std::make_shared<testing_support::FixtureAtlas>();
+    const std::vector<platform::SheetEntry> entries = {
+        {"red", 16, 16}, {"nowhere", 30, 30}, {"blue", 16, 16}};
+    const auto sheet = platform::drawContactSheet(atlas, entries, platform.log);
+    ASSERT_GT(sheet.width, 0);
+    const auto pixel = [&](int x, int y) {
+        const auto i = static_cast<std::size_t>((y * sheet.width + x) * 4);
+        return std::array<int, 3>{sheet.pixels[i], sheet.pixels[i + 1], sheet.pixels[i + 2]};
+    };
+    // Cells are 220 wide with the 200-pixel picture area centred; a 16-pixel picture sits in its
+    // middle.
+    EXPECT_EQ(pixel(20 + 10 + 100, 20 + 100), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(20 + 440 + 10 + 100, 20 + 100), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(pixel(20 + 220 + 10 + 100, 20 + 50), (std::array<int, 3>{0x60, 0x18, 0x18}));  // missing
+}
