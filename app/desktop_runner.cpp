@@ -64,7 +64,12 @@ int runDesktop(const Options& options) {
         Wait wait = game.Enable();
         bool minimised = false;
         while (wait != Wait::Finished) {
-            platform.window().present(game.Proxy().Context().Graphics().Frame());
+            const auto& graphics = game.Proxy().Context().Graphics();
+            const auto& rect = graphics.DeviceScreenRect();
+            const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
+            platform.window().present(graphics.Frame(), [&] {
+                platform.drawTextLabels({rect.x, rect.y, rect.width, rect.height}, canvasWidth);
+            });
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(game, minimised);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/scene_text_labels.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
@@ -49,7 +50,8 @@ struct BenchPlatform {
     NoDisplay display;
     NoUrl url;
     NoLanguage language;
-    platform::Services services{clock, log, store, timing, display, url, language};
+    platform::SceneTextLabels textLabels{log};
+    platform::Services services{clock, log, store, timing, display, url, language, textLabels};
 };
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
+#include "platform/text_labels.h"
 #include "platform/url_opener.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ struct Services {
     Display& display;
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
+    TextLabels& textLabels;
     /// The built-in pictures; none means every picture is missing.
     Assets* assets = nullptr;
 };

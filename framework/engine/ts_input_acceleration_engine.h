@@ -1,18 +1,13 @@
 #pragma once
 
-#include "framework/i_engine.h"
+#include "framework/engine/ts_idle_engine.h"
 
 namespace Tessel::Engine {
 
-/// Acceleration samples of the device. Nothing in the game reads it; it takes part in every frame like its
-/// siblings.
-class TsInputAccelerationEngine final : public IEngine {
-  public:
+/// Acceleration samples of the device.
+class TsInputAccelerationEngine final : public TsIdleEngine {
+public:
     TsInputAccelerationEngine() = default;
-
-    void OnBeforeUpdate(const TsTimeStamp&) override {}
-    void OnAfterDraw() override {}
-    void Dispose() override {}
 };
 
 }  // namespace Tessel::Engine

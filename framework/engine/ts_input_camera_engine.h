@@ -1,23 +1,15 @@
 #pragma once
 
-#include "framework/i_engine.h"
-
-namespace Tessel {
-class TsContext;
-}
+#include "framework/engine/ts_idle_engine.h"
 
 namespace Tessel::Engine {
 
-/// Live camera pictures. Nothing in the game reads it; it takes part in every frame like its siblings.
-class TsInputCameraEngine final : public IEngine {
-  public:
+/// Live camera pictures.
+class TsInputCameraEngine final : public TsIdleEngine {
+public:
     explicit TsInputCameraEngine(TsContext& context) : m_Context(context) {}
 
-    void OnBeforeUpdate(const TsTimeStamp&) override {}
-    void OnAfterDraw() override {}
-    void Dispose() override {}
-
-  private:
+private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/i_engine.h"
-
-namespace Tessel {
-class TsContext;
-}
+#include "framework/engine/ts_idle_engine.h"
 
 namespace Tessel::Engine {
 
-/// Key presses as events and traces. Nothing in the game reads it; it takes part in every frame like its
-/// siblings.
-class TsInputKeyEngine final : public IEngine {
-  public:
+/// Key presses as events and traces.
+class TsInputKeyEngine final : public TsIdleEngine {
+public:
     explicit TsInputKeyEngine(TsContext& context) : m_Context(context) {}
 
-    void OnBeforeUpdate(const TsTimeStamp&) override {}
-    void OnAfterDraw() override {}
-    void Dispose() override {}
-
-  private:
+private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

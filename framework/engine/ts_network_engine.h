@@ -1,17 +1,13 @@
 #pragma once
 
-#include "framework/i_engine.h"
+#include "framework/engine/ts_idle_engine.h"
 
 namespace Tessel::Engine {
 
-/// Web downloads. Nothing in the game reads it; it takes part in every frame like its siblings.
-class TsNetworkEngine final : public IEngine {
-  public:
+/// Web downloads.
+class TsNetworkEngine final : public TsIdleEngine {
+public:
     TsNetworkEngine() = default;
-
-    void OnBeforeUpdate(const TsTimeStamp&) override {}
-    void OnAfterDraw() override {}
-    void Dispose() override {}
 };
 
 }  // namespace Tessel::Engine

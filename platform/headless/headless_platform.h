@@ -7,6 +7,7 @@
 #include "platform/file_preferences.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
+#include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -31,6 +32,8 @@ class HeadlessPlatform {
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
     FileAssets& assets() { return m_Assets; }
+    /// The scene's labels; drawn only when a screenshot is taken.
+    SceneTextLabels& textLabels() { return m_TextLabels; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -68,6 +71,7 @@ class HeadlessPlatform {
     FixedDisplay m_Display;
     LoggedUrlOpener m_UrlOpener{m_Log};
     FixedLanguage m_Language;
+    SceneTextLabels m_TextLabels{m_Log};
     Services m_Services;
 };
 

@@ -6,10 +6,13 @@
 #include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
+#include "platform/scene_text_labels.h"
+#include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
+#include "platform/text/text_rasteriser.h"
 
 namespace platform {
 
@@ -31,6 +34,12 @@ class SdlPlatform {
     SdlWindow& window() { return *m_Window; }
     Log& log() { return m_Log; }
     FileAssets& assets() { return m_Assets; }
+    SceneTextLabels& textLabels() { return m_TextLabels; }
+    /// Draws the scene's text labels into the canvas rectangle (pixels, origin bottom-left, y up)
+    /// of a canvas `canvasWidth` units wide, above everything drawn so far in the frame.
+    void drawTextLabels(const CanvasRect& canvas, float canvasWidth) {
+        m_TextLayer.draw(canvas, canvasWidth, m_TextLabels);
+    }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -73,6 +82,9 @@ class SdlPlatform {
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};
     PreferredLanguage m_Language;
+    SceneTextLabels m_TextLabels{m_Log};
+    TextRasteriser m_TextRasteriser{m_Log};
+    SdlTextLayer m_TextLayer{m_Window->renderer(), m_TextRasteriser, m_Log};
     Services m_Services;
 };
 

@@ -61,13 +61,14 @@ bool SdlWindow::minimised() const {
     return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void SdlWindow::present(const RenderFrame& frame) {
+void SdlWindow::present(const RenderFrame& frame, const std::function<void()>& drawContents) {
     m_FrameRenderer->render(frame);
     // The window shows the frame buffer pixel for pixel; for the one frame after a resize, before
     // the game has seen the new size, it is stretched to fit.
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
     m_FrameRenderer->show();
+    if (drawContents) drawContents();
     SDL_RenderPresent(m_Renderer);
 }
 

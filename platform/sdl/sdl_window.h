@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,9 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
-    /// Renders the frame onto the picture the last frame left and shows it.
-    void present(const RenderFrame& frame);
+    /// Renders the frame onto the picture the last frame left, shows it letterboxed in the window,
+    /// draws what `drawContents` adds on top (the text labels), and presents.
+    void present(const RenderFrame& frame, const std::function<void()>& drawContents = {});
     SdlFrameRenderer& frameRenderer() { return *m_FrameRenderer; }
 
   private:

@@ -40,6 +40,7 @@ TEST(FrameLimiter, UnlimitedNeverWaits) {
     testing_support::FakePlatform::ManualClock clock;
     platform::FrameLimiter limiter(clock);
     limiter.setTargetFrameRate(std::numeric_limits<int>::max());
-    for (int i = 0; i < 3; ++i) limiter.waitForNextFrame();
+    for (int i = 0; i < 3; ++i)
+        limiter.waitForNextFrame();
     EXPECT_TRUE(clock.sleeps.empty());
 }

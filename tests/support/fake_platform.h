@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
 namespace testing_support {
@@ -69,7 +70,8 @@ class FakePlatform {
     FixedDisplay display;
     RecordingUrlOpener urlOpener;
     FixedLanguage language;
-    platform::Services services{clock, log, preferences, timing, display, urlOpener, language};
+    platform::SceneTextLabels textLabels{log};
+    platform::Services services{clock, log, preferences, timing, display, urlOpener, language, textLabels};
 };
 
 }  // namespace testing_support

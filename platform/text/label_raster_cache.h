@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text/text_rasteriser.h"
+#include "platform/text_labels.h"
+
+namespace platform {
+
+/// The last raster of each label. The game empties every label at the start of a frame and
+/// writes the same strings again, so a label is compared by what it shows (text, size, colour)
+/// and by the scale, never by whether it was written, and is laid out again only when one of
+/// those changed.
+class LabelRasterCache {
+  public:
+    struct Entry {
+        TextRaster raster;
+        /// Changes whenever `raster` is made again, so that whoever copied it can tell.
+        std::uint64_t generation = 0;
+        std::string text;
+        float fontSize = 0.0f;
+        TextColor color;
+        float scale = 0.0f;
+    };
+
+    explicit LabelRasterCache(TextRasteriser& rasteriser) : m_Rasteriser(rasteriser) {}
+
+    /// The raster of the label in `slot` at `scale` device pixels per canvas unit, or nullptr
+    /// when its text is empty. An empty label keeps its last raster, so a string that blinks is
+    /// not laid out again each time it comes back.
+    const Entry* rasterOf(std::size_t slot, const TextLabel& label, float scale);
+
+    TextRasteriser& rasteriser() { return m_Rasteriser; }
+
+  private:
+    TextRasteriser& m_Rasteriser;
+    std::vector<Entry> m_Entries;
+    std::uint64_t m_NextGeneration = 1;
+};
+
+}  // namespace platform
