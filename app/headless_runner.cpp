@@ -98,7 +98,10 @@ int runHeadless(const Options& options) {
     const auto frameDone = [&] {
         if (trace) trace->writeFrame(game, platform.log().takeLines());
         Tessel::TsContext& context = game.Proxy().Context();
-        if (!context.Disposed()) shots->afterFrame(context.Time().CurrentFrame(), context.Graphics().Frame());
+        if (context.Disposed()) return;
+        const auto& graphics = context.Graphics();
+        shots->afterFrame(context.Time().CurrentFrame(), graphics.Frame(), &platform.textLabels(),
+                          static_cast<float>(graphics.CanvasSize().x));
     };
     frameDone();
 

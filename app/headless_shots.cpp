@@ -13,13 +13,14 @@ HeadlessShots::HeadlessShots(std::vector<Shot> shots, int screenWidth, int scree
         m_Shooter = std::make_unique<platform::FrameShooter>(screenWidth, screenHeight, log);
 }
 
-void HeadlessShots::afterFrame(int frame, const platform::RenderFrame& picture) {
+void HeadlessShots::afterFrame(int frame, const platform::RenderFrame& picture,
+                               const platform::TextLabels* labels, float canvasWidth) {
     if (!m_Shooter || frame > m_LastFrame) return;
     m_Shooter->frameDone(picture);
     for (const Shot& shot : m_Shots) {
         if (shot.frame != frame) continue;
         std::string error;
-        if (!m_Shooter->writeShot(shot.path, error)) {
+        if (!m_Shooter->writeShot(shot.path, error, labels, canvasWidth)) {
             std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n", shot.path.c_str(),
                          error.c_str());
             m_Failed = true;

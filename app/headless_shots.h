@@ -15,7 +15,10 @@ class HeadlessShots {
     /// Throws std::runtime_error when pictures cannot be made at all.
     HeadlessShots(std::vector<Shot> shots, int screenWidth, int screenHeight, platform::Log& log);
 
-    void afterFrame(int frame, const platform::RenderFrame& picture);
+    /// Takes in a finished frame; `labels` are the scene's text labels over a canvas
+    /// `canvasWidth` units wide.
+    void afterFrame(int frame, const platform::RenderFrame& picture,
+                    const platform::TextLabels* labels = nullptr, float canvasWidth = 0.0f);
     /// Whether a picture could not be written (each failure has been reported on standard error).
     bool failed() const { return m_Failed; }
 

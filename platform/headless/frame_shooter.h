@@ -11,6 +11,8 @@
 #include "platform/png_file.h"
 #include "platform/render_frame.h"
 #include "platform/sdl/sdl_frame_renderer.h"
+#include "platform/text/text_rasteriser.h"
+#include "platform/text_labels.h"
 
 namespace platform {
 
@@ -29,10 +31,12 @@ class FrameShooter {
 
     /// Takes in a finished frame.
     void frameDone(const RenderFrame& frame);
-    /// The picture of the last frame taken in.
-    RgbaPicture picture();
+    /// The picture of the last frame taken in, with `labels` (when given) drawn over its canvas
+    /// as the window draws them: on top of the picture, not into what the next frame keeps.
+    RgbaPicture picture(const TextLabels* labels = nullptr, float canvasWidth = 0.0f);
     /// Writes that picture as a PNG file; false with the reason when it cannot.
-    bool writeShot(const std::filesystem::path& path, std::string& error);
+    bool writeShot(const std::filesystem::path& path, std::string& error, const TextLabels* labels = nullptr,
+                   float canvasWidth = 0.0f);
 
     /// Geometry calls made for the last frame drawn.
     int geometryCalls() const { return m_Renderer->geometryCalls(); }
@@ -40,6 +44,11 @@ class FrameShooter {
   private:
     static constexpr std::size_t k_MaxWaiting = 30;
     void drawWaiting();
+    void drawLabels(SDL_Surface* target, const TextLabels& labels, float canvasWidth);
+
+    Log& m_Log;
+    std::unique_ptr<TextRasteriser> m_Rasteriser;  // made for the first picture with labels
+    RenderRect m_Canvas;
 
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_SdlRenderer = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/headless/frame_shooter.h"
+#include "platform/scene_text_labels.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 
@@ -145,4 +146,35 @@ TEST(FrameRenderer, QuadsOfAPageThatCannotBeHadAreSkipped) {
     // Pages are turned into textures once.
     s.show(f);
     EXPECT_EQ(s.atlas->pageLoads, 1);
+}
+
+TEST(FrameRenderer, TextLabelsAreDrawnOverTheShotButNotKept) {
+    testing_support::FakePlatform platform;
+    platform::FrameShooter shooter(270, 480, platform.log);
+    platform::RenderFrame frame;
+    frame.screenWidth = 270;
+    frame.screenHeight = 480;
+    frame.frameBufferGeneration = 1;
+    frame.canvas = {0, 0, 270, 480};
+    frame.clear = true;
+    shooter.frameDone(frame);
+
+    platform::SceneTextLabels labels(platform.log);
+    platform::TextLabel& label = *labels.findLabel("Canvas/t0");
+    label.setText("WWW");
+    label.setFontSize(120);
+    label.setColor(0, 0, 0, 1);
+    // The label's box starts at canvas (540, 966): a quarter of that on this screen.
+    const auto darkPixels = [](const platform::RgbaPicture& p) {
+        int dark = 0;
+        for (int y = 241; y < 280; ++y) {
+            for (int x = 135; x < 230; ++x)
+                dark += p.pixels[static_cast<std::size_t>((y * p.width + x) * 4)] < 128;
+        }
+        return dark;
+    };
+    EXPECT_GT(darkPixels(shooter.picture(&labels, 1080)), 50);
+    frame.clear = false;
+    shooter.frameDone(frame);
+    EXPECT_EQ(darkPixels(shooter.picture()), 0);
 }
