@@ -51,6 +51,10 @@ std::vector<std::string> findAtlasProblems(platform::Atlas& atlas, std::span<con
 }
 
 int checkAssets(std::span<const Tessel::TsImage> images) {
+    if (images.empty()) {
+        std::fprintf(stderr, "platewise: --check-assets: this build holds no picture catalogue to check\n");
+        return 1;
+    }
     platform::StreamLog log;
     platform::FileAssets assets(log);
     const auto atlas = assets.openAtlas("TsAtlas");

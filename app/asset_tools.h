@@ -9,6 +9,9 @@
 
 namespace app {
 
+/// Every picture of the game's catalogue.
+std::span<const Tessel::TsImage> catalogueImages();
+
 /// What is wrong with the atlas for the given pictures: each picture missing, of a size other
 /// than its catalogue size, outside its page, or on a page that cannot be read. Empty when all is
 /// well. Every page is loaded once.
