@@ -2,9 +2,8 @@
 
 namespace app {
 
-// The catalogue's entries arrive with the art; until then there is nothing to check.
 std::span<const Tessel::TsImage> catalogueImages() {
-    return {};
+    return Tessel::TsImage::All();
 }
 
 }  // namespace app

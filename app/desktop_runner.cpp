@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/data_directory.h"
+#include "app/sound_directory.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
@@ -54,6 +55,7 @@ int runDesktop(const Options& options) {
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
     settings.languageGiven = options.language.has_value();
     settings.language = options.language.value_or(platform::Language::Other);
+    settings.soundDirectory = soundDirectory();
 
     try {
         platform::SdlPlatform platform(settings);

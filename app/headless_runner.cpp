@@ -7,16 +7,22 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/data_directory.h"
 #include "app/headless_shots.h"
+#include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/game.h"
+#include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/system_clock.h"
 
 namespace app {
 namespace {
+
+// One frame of a 60 Hz game at 48 kHz.
+constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 
 // The local time given on the command line, with the offset the machine's time zone has then.
 platform::TimeStamp stampOf(const platform::CalendarFields& f) {
@@ -74,12 +80,19 @@ int runHeadless(const Options& options) {
         }
     }
 
+    platform::WavWriter audioOut;
+    if (!options.audioOutPath.empty() && !audioOut.open(options.audioOutPath)) {
+        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n", options.audioOutPath.c_str());
+        return 2;
+    }
+
     platform::HeadlessPlatform::Settings settings;
     settings.start = options.clock ? stampOf(*options.clock) : platform::SystemClock().now();
     settings.screenWidth = options.screenWidth;
     settings.screenHeight = options.screenHeight;
     settings.language = options.language.value_or(environmentLanguage());
     settings.dataDirectory = dataDirectory;
+    settings.soundDirectory = soundDirectory();
     platform::HeadlessPlatform platform(settings);
 
     std::unique_ptr<HeadlessShots> shots;
@@ -90,6 +103,14 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "platewise: --shot: %s\n", e.what());
         return 1;
     }
+
+    // The mix runs on with the frames whether or not it is kept, so that a sound ends at the same
+    // frame with and without --audio-out.
+    std::vector<float> mix(k_MixFramesPerFrame * platform::k_AudioChannels);
+    auto renderMix = [&] {
+        platform.audio().render(mix.data(), k_MixFramesPerFrame);
+        audioOut.append(mix.data(), k_MixFramesPerFrame);
+    };
 
     Game game(platform.services());
     game.Create();
@@ -104,6 +125,7 @@ int runHeadless(const Options& options) {
                           static_cast<float>(graphics.CanvasSize().x));
     };
     frameDone();
+    renderMix();
 
     using Wait = Tessel::GameLoop::Wait;
     for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
@@ -111,8 +133,13 @@ int runHeadless(const Options& options) {
         platform.clock().pinFrame(frame);
         wait = game.Loop().ResumeAtNextUpdate();
         frameDone();
+        renderMix();
     }
     game.Disable();
+    if (!options.audioOutPath.empty() && !audioOut.close()) {
+        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
+        return 1;
+    }
     return shots->failed() ? 1 : 0;
 }
 

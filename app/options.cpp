@@ -96,6 +96,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 result.error = "--trace: the file name is empty";
                 return result;
             }
+        } else if (arg == "--audio-out") {
+            if (!value(o.audioOutPath)) return result;
+            if (o.audioOutPath.empty()) {
+                result.error = "--audio-out: the file name is empty";
+                return result;
+            }
         } else if (arg == "--clock") {
             if (!value(v)) return result;
             platform::CalendarFields fields;
@@ -157,7 +163,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
     } else if (!o.headless) {
-        for (const char* headlessOnly : {"--frames", "--trace", "--clock", "--screen", "--shot"}) {
+        for (const char* headlessOnly : {"--frames", "--trace", "--audio-out", "--clock", "--screen", "--shot"}) {
             for (const std::string& arg : args) {
                 if (arg == headlessOnly) {
                     result.error = std::string(headlessOnly) + " works only with --headless";
@@ -182,7 +188,7 @@ const char* usageText() {
 Usage:
   platewise [--data-dir DIR] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
-            [--screen WxH] [--lang ja|en] [--shot FRAME:FILE.png]...
+            [--screen WxH] [--lang ja|en] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
   platewise --check-assets
   platewise --contact-sheet FILE.png
 
@@ -194,10 +200,12 @@ Options:
                     uses a fresh temporary store and leaves the player's own store alone.
   --lang ja|en      The device language, used while the game has no language stored.
 
-Headless runs (no window, no sound; frames run back to back):
+Headless runs (no window, no sound device; frames run back to back):
   --headless        Run without a window.
   --frames N        Run N frames, then exit.
   --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged.
+  --audio-out FILE  Write the run's mixed sound to FILE as a 16-bit stereo WAV file at 48 kHz,
+                    800 samples per frame.
   --clock TIME      Start the clock at this local time (default: now). Frame n is TIME + n/60 s.
   --screen WxH      The device screen in pixels (default 1080x1920).
   --shot FRAME:FILE.png

@@ -23,6 +23,8 @@ struct Options {
     int frames = 0;
     std::string dataDirectory;
     std::string tracePath;
+    /// Headless only: the file that receives the run's mixed sound.
+    std::string audioOutPath;
     std::optional<platform::CalendarFields> clock;
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -51,7 +53,9 @@ struct BenchPlatform {
     NoUrl url;
     NoLanguage language;
     platform::SceneTextLabels textLabels{log};
-    platform::Services services{clock, log, store, timing, display, url, language, textLabels};
+    platform::MemoryClipLibrary clips;
+    platform::MixedAudio audio{clips};
+    platform::Services services{clock, log, store, timing, display, url, language, textLabels, audio};
 };
 
 }  // namespace bench

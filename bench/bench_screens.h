@@ -9,7 +9,6 @@
 #include "framework/ts_image.h"
 #include "platform/atlas.h"
 #include "platform/file_assets.h"
-#include "tests/support/test_images.h"
 
 namespace bench {
 
@@ -24,29 +23,30 @@ struct Placed {
 /// six-by-nine board of tiles, plates and sushi, the frame over it, the score digits, the round
 /// buttons and the guide character.
 inline std::vector<Placed> playingScreen() {
-    using Tessel::TsImageCatalogue;
-    static const std::string k_Names[] = {"img2_0", "img2_1", "img2_2", "img2_3", "img3_0",
-                                          "img3_1", "img3_2", "img3_3", "img3_4", "img3_5"};
+    using Tessel::TsImage;
+    const TsImage plates[] = {TsImage::Img2_0, TsImage::Img2_1, TsImage::Img2_2, TsImage::Img2_3};
+    const TsImage sushi[] = {TsImage::Img3_0, TsImage::Img3_1, TsImage::Img3_2,
+                             TsImage::Img3_3, TsImage::Img3_4, TsImage::Img3_5};
     std::vector<Placed> draws;
-    draws.push_back({TsImageCatalogue::Make("img45", 900, 1200), 90, 310});
+    draws.push_back({TsImage::Img45, 90, 310});
     for (int column = 0; column < 6; ++column) {
         for (int row = 0; row < 9; ++row) {
             const float x = 90.0f + 150.0f * static_cast<float>(column);
             const float y = 160.0f + 150.0f * static_cast<float>(row);
-            draws.push_back({TsImageCatalogue::Make("img9", 150, 150), x, y});
-            draws.push_back({TsImageCatalogue::Make(k_Names[(column + row) % 4], 150, 150), x, y});
-            draws.push_back({TsImageCatalogue::Make(k_Names[4 + (column * 3 + row) % 6], 150, 150), x, y});
+            draws.push_back({TsImage::Img9, x, y});
+            draws.push_back({plates[(column + row) % 4], x, y});
+            draws.push_back({sushi[(column * 3 + row) % 6], x, y});
         }
     }
-    draws.push_back({TsImageCatalogue::Make("img37", 1080, 1920), 0, 0});
-    static const std::string k_Digits[] = {"img11_50", "img11_51", "img11_52", "img11_53", "img11_54",
-                                           "img11_55", "img11_56", "img11_57", "img11_58", "img11_59"};
+    draws.push_back({TsImage::Img37, 0, 0});
+    const TsImage digits[] = {TsImage::Img11_50, TsImage::Img11_51, TsImage::Img11_52, TsImage::Img11_53,
+                              TsImage::Img11_54, TsImage::Img11_55, TsImage::Img11_56, TsImage::Img11_57};
     for (int i = 0; i < 8; ++i)
-        draws.push_back({TsImageCatalogue::Make(k_Digits[i], 35, 50), 600.0f + 36.0f * i, 60});
-    static const std::string k_Buttons[] = {"img42_0", "img42_1", "img42_2"};
+        draws.push_back({digits[i], 600.0f + 36.0f * static_cast<float>(i), 60});
+    const TsImage buttons[] = {TsImage::Img42_0, TsImage::Img42_1, TsImage::Img42_2};
     for (int i = 0; i < 3; ++i)
-        draws.push_back({TsImageCatalogue::Make(k_Buttons[i], 126, 126), 90.0f + 140.0f * i, 1700});
-    draws.push_back({TsImageCatalogue::Make("img46", 255, 545), 780, 1360});
+        draws.push_back({buttons[i], 90.0f + 140.0f * static_cast<float>(i), 1700});
+    draws.push_back({TsImage::Img46, 780, 1360});
     return draws;
 }
 

@@ -23,11 +23,11 @@ class TitleGame final : public Tessel::GameBase {
   protected:
     void InitGame() override { ts().ChangeCanvasSize(1080, 1920); }
     void DrawGame() override {
-        using Tessel::TsImageCatalogue;
+        using Tessel::TsImage;
         ts().ClearScreen();
-        ts().DrawImage(TsImageCatalogue::Make("img13", 1080, 1920), 0, 0, 0);
-        ts().DrawImage(TsImageCatalogue::Make("img7", 1080, 600), 0, 200, 0);
-        ts().DrawImage(TsImageCatalogue::Make("img38", 1200, 1300), -60, 700, 0);
+        ts().DrawImage(TsImage::Img13, 0, 0, 0);
+        ts().DrawImage(TsImage::Img7, 0, 200, 0);
+        ts().DrawImage(TsImage::Img38, -60, 700, 0);
     }
 };
 

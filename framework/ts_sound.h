@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,17 @@ enum class TsSoundTrack : std::uint8_t { BGM1 = 0, BGM2 = 1, BGM3 = 2, SE = 3, M
 
 /// The track's name as the trace and the mixer spell it ("BGM1" … "SE", "Master").
 std::string_view TrackName(TsSoundTrack track);
+
+/// A request for a value the code was never written to handle: a programming error.
+class TsNotImplemented : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+struct TsSoundTrackExtensions {
+    /// The name of the mixer's exposed volume parameter of the track ("VolumeBGM1" … "VolumeSE",
+    /// "VolumeMaster"); throws TsNotImplemented for a value outside the enumeration.
+    static std::string_view GetVolumeKey(TsSoundTrack track);
+};
 
 }  // namespace Tessel

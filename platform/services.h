@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
@@ -23,6 +24,7 @@ struct Services {
     UrlOpener& urlOpener;
     SystemLanguage& systemLanguage;
     TextLabels& textLabels;
+    Audio& audio;
     /// The built-in pictures; none means every picture is missing.
     Assets* assets = nullptr;
 };

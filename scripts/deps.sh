@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libsdl2-dev
-    libcairo2-dev libpango1.0-dev libfontconfig-dev libstb-dev
+    libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/headless/headless_clock.h"
@@ -22,6 +24,8 @@ class HeadlessPlatform {
         int screenHeight = 1920;
         Language language = Language::Other;
         std::filesystem::path dataDirectory;
+        /// Where the sound clips are.
+        std::filesystem::path soundDirectory;
     };
 
     explicit HeadlessPlatform(const Settings& settings);
@@ -34,6 +38,8 @@ class HeadlessPlatform {
     FileAssets& assets() { return m_Assets; }
     /// The scene's labels; drawn only when a screenshot is taken.
     SceneTextLabels& textLabels() { return m_TextLabels; }
+    /// The mix, rendered by the runner: 800 frames after every game frame.
+    MixedAudio& audio() { return m_Audio; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -72,6 +78,8 @@ class HeadlessPlatform {
     LoggedUrlOpener m_UrlOpener{m_Log};
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
+    WavClipDirectory m_Clips;
+    MixedAudio m_Audio{m_Clips};
     Services m_Services;
 };
 

@@ -18,7 +18,10 @@ SdlPlatform::SdlInit::~SdlInit() {
 SdlPlatform::SdlPlatform(const Settings& settings)
     : m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
-      m_Services{m_Clock, m_Log, *m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language, m_TextLabels} {
+      m_Clips(settings.soundDirectory, m_Log),
+      m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
+      m_Services{m_Clock,     m_Log,      *m_Preferences, m_Timing, m_Display,
+                 m_UrlOpener, m_Language, m_TextLabels,   m_Audio} {
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();

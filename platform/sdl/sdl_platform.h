@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
 #include "platform/scene_text_labels.h"
+#include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
@@ -24,6 +27,8 @@ class SdlPlatform {
         /// Overrides the system's preferred language when set.
         bool languageGiven = false;
         Language language = Language::Other;
+        /// Where the sound clips are.
+        std::filesystem::path soundDirectory;
     };
 
     /// Starts SDL and opens the window; throws std::runtime_error when it cannot.
@@ -85,6 +90,10 @@ class SdlPlatform {
     SceneTextLabels m_TextLabels{m_Log};
     TextRasteriser m_TextRasteriser{m_Log};
     SdlTextLayer m_TextLayer{m_Window->renderer(), m_TextRasteriser, m_Log};
+    WavClipDirectory m_Clips;
+    MixedAudio m_Audio{m_Clips};
+    // Closed before the mix it plays goes away.
+    std::unique_ptr<SdlAudioDevice> m_AudioDevice;
     Services m_Services;
 };
 

@@ -65,3 +65,13 @@ TEST(HeadlessRun, HelpAndVersionExitWithZero) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--version"), 0);
 }
+
+TEST(HeadlessRun, AudioOutHoldsEightHundredFramesOfSoundPerFrame) {
+    testing_support::TempDir dir;
+    const auto wav = dir.path() / "run.wav";
+    ASSERT_EQ(run("--headless --frames 30 --audio-out " + wav.string()), 0);
+    // A 44-byte header, then 16-bit stereo.
+    EXPECT_EQ(std::filesystem::file_size(wav), 44u + 30u * 800u * 4u);
+    EXPECT_EQ(run("--headless --frames 1 --audio-out /nonexistent-dir/run.wav"), 2);
+    EXPECT_EQ(run("--audio-out " + wav.string()), 2);
+}

@@ -6,9 +6,6 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_images.h"
-
-using Tessel::TsImageCatalogue;
 
 TEST(AssetTools, EveryMissingWrongSizedOrUnreadablePictureIsReported) {
     testing_support::TempDir dir;
@@ -20,16 +17,15 @@ TEST(AssetTools, EveryMissingWrongSizedOrUnreadablePictureIsReported) {
     const auto atlas = assets.openAtlas("TsAtlas");
     ASSERT_NE(atlas, nullptr);
 
-    const Tessel::TsImage good[] = {TsImageCatalogue::Make("red", 16, 16),
-                                    TsImageCatalogue::Make("wide", 50, 20)};
+    const Tessel::TsImage good[] = {Tessel::TsImage::Img67};
     EXPECT_TRUE(app::findAtlasProblems(*atlas, good).empty());
 
-    const Tessel::TsImage bad[] = {
-        TsImageCatalogue::Make("red", 16, 16), TsImageCatalogue::Make("green", 16, 17),
-        TsImageCatalogue::Make("img1", 125, 125), TsImageCatalogue::Make("blue", 16, 16)};
-    const std::vector<std::string> expected = {"green: is 16 x 16, should be 16 x 17",
-                                               "img1: missing from the atlas", "atlas page 1 cannot be read",
-                                               "blue: its page cannot be read"};
+    using Tessel::TsImage;
+    const TsImage bad[] = {TsImage::Img67, TsImage::BallRed, TsImage::Img1, TsImage::BallYellow};
+    const std::vector<std::string> expected = {
+        "BallRed: is 16 x 16, should be 24 x 24", "img1: missing from the atlas",
+        "BallYellow: is 16 x 16, should be 24 x 24", "atlas page 1 cannot be read",
+        "BallYellow: its page cannot be read"};
     EXPECT_EQ(app::findAtlasProblems(*atlas, bad), expected);
 }
 
@@ -37,7 +33,7 @@ TEST(AssetTools, TheContactSheetShowsEveryPictureInItsCell) {
     testing_support::FakePlatform platform;
     auto atlas = std::make_shared<testing_support::FixtureAtlas>();
     const std::vector<platform::SheetEntry> entries = {
-        {"red", 16, 16}, {"nowhere", 30, 30}, {"blue", 16, 16}};
+        {"BallRed", 16, 16}, {"nowhere", 30, 30}, {"BallYellow", 16, 16}};
     const auto sheet = platform::drawContactSheet(atlas, entries, platform.log);
     ASSERT_GT(sheet.width, 0);
     const auto pixel = [&](int x, int y) {

@@ -64,13 +64,13 @@ TEST(FileAtlas, PagesLoadOnFirstUseAndAMissingPageIsReportedOnce) {
     const auto atlas = assets.openAtlas("TsAtlas");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->spriteCount(), 4);
-    EXPECT_EQ(atlas->findSprite("wide"), (platform::AtlasSprite{0, 0, 32, 50, 20}));
+    EXPECT_EQ(atlas->findSprite("img67"), (platform::AtlasSprite{0, 0, 32, 100, 50}));
     EXPECT_FALSE(atlas->findSprite("img1").has_value());
 
     const auto page = atlas->page(0);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->width, 64);
-    EXPECT_EQ(page->rgba[16 * 4 + 1], 255);  // the first pixel of "green"
+    EXPECT_EQ(page->width, 128);
+    EXPECT_EQ(page->rgba[16 * 4 + 1], 255);  // the first pixel of "img67_0"
     EXPECT_EQ(atlas->page(0), page);         // kept while someone holds it
 
     EXPECT_EQ(atlas->page(1), nullptr);

@@ -5,19 +5,18 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/recording_game.h"
-#include "tests/support/test_images.h"
 
 using Tessel::TsAnchor;
 using Tessel::TsImage;
-using Tessel::TsImageCatalogue;
 using Tessel::Engine::TsGraphicsEngine;
 
 namespace {
 
-constexpr TsImage k_Red = TsImageCatalogue::Make("red", 16, 16);
-constexpr TsImage k_Green = TsImageCatalogue::Make("green", 16, 16);
-constexpr TsImage k_Wide = TsImageCatalogue::Make("wide", 50, 20);
-constexpr TsImage k_Missing = TsImageCatalogue::Make("missing", 10, 10);
+// Pictures of the fixture atlas (the quads take the sprites' sizes), and one it lacks.
+const TsImage k_Red = TsImage::BallRed;
+const TsImage k_Green = TsImage::Img67_0;
+const TsImage k_Wide = TsImage::Img67;
+const TsImage k_Missing = TsImage::Img1;
 
 /// A started host on a screen of the given size, with the fixture atlas and a 1080 × 1920 canvas,
 /// at the start of a fresh frame.
@@ -136,8 +135,15 @@ TEST(DrawPipeline, ImagesLandWhereTheCanvasMappingPutsThem) {
     DrawingHost half(540, 960);
     half.graphics().DrawImage(k_Wide, 100, 100, 90);
     ASSERT_EQ(half.quads().size(), 1u);
-    expectBounds(boundsOf(half.quads()[0]), {40, 50, 50, 75});
+    expectBounds(boundsOf(half.quads()[0]), {25, 50, 50, 100});
     EXPECT_EQ(half.quads()[0].sourceY, 32);
+
+    // The board background, 900 × 1200, at the board's corner.
+    DrawingHost full;
+    full.assets.atlas->add("img45", {0, 0, 0, 900, 1200});
+    full.graphics().DrawImage(TsImage::Img45, 90, 310, 0);
+    ASSERT_EQ(full.quads().size(), 1u);
+    expectBounds(boundsOf(full.quads()[0]), {90, 310, 990, 1510});
 }
 
 TEST(DrawPipeline, InvalidAndMissingImagesDrawNothingButAreListed) {
@@ -152,7 +158,7 @@ TEST(DrawPipeline, InvalidAndMissingImagesDrawNothingButAreListed) {
     ASSERT_EQ(host.graphics().FrameDraws().size(), 1u);
     EXPECT_EQ(host.graphics().FrameDraws()[0].image, k_Missing);
     // The atlas was asked once for the missing name and never for the invalid one.
-    EXPECT_EQ(host.assets.atlas->lookups["missing"], 1);
+    EXPECT_EQ(host.assets.atlas->lookups["img1"], 1);
     EXPECT_EQ(host.assets.atlas->lookups.count(""), 0u);
 }
 
@@ -171,7 +177,7 @@ TEST(DrawPipeline, DrawsKeepPainterOrderWithGrowingDepth) {
     EXPECT_LT(q[0].depth, q[1].depth);
     EXPECT_LT(q[1].depth, q[2].depth);
     // Each image was looked up once however often it was drawn.
-    EXPECT_EQ(host.assets.atlas->lookups["red"], 1);
+    EXPECT_EQ(host.assets.atlas->lookups["BallRed"], 1);
 
     // The next frame starts from an empty list and depth 0 again.
     host.nextFrame();
@@ -227,7 +233,7 @@ TEST(DrawPipeline, DisposalStopsDrawingUntilANewInit) {
     graphics.DrawImage(k_Red, 1, 1, 0);
     EXPECT_EQ(graphics.Frame().quads.size(), 1u);
     // The image's mesh was kept, so the atlas was not asked again.
-    EXPECT_EQ(host.assets.atlas->lookups["red"], 1);
+    EXPECT_EQ(host.assets.atlas->lookups["BallRed"], 1);
 }
 
 TEST(DrawPipeline, FrameBufferIsRecreatedOnlyWhenTheScreenChangesSize) {

@@ -66,7 +66,7 @@ struct Screen {
 TEST(FrameRenderer, TheCanvasKeepsItsPictureUntilClearedAndTheBarsStayOutside) {
     Screen s;
     auto first = s.frame(true);
-    Screen::draw(first, "red", 20, 0);
+    Screen::draw(first, "BallRed", 20, 0);
     s.show(first);
     EXPECT_EQ(s.at(5, 5), k_Black);
     EXPECT_EQ(s.at(55, 35), k_Black);
@@ -75,7 +75,7 @@ TEST(FrameRenderer, TheCanvasKeepsItsPictureUntilClearedAndTheBarsStayOutside) {
 
     // No clear: the red stays and the green lands beside it.
     auto second = s.frame(false);
-    Screen::draw(second, "green", 20, 20);
+    Screen::draw(second, "img67_0", 20, 20);
     s.show(second);
     EXPECT_EQ(s.at(25, 5), k_Red);
     EXPECT_EQ(s.at(25, 25), k_Green);
@@ -90,10 +90,10 @@ TEST(FrameRenderer, TheCanvasKeepsItsPictureUntilClearedAndTheBarsStayOutside) {
 TEST(FrameRenderer, ImagesAreClippedToTheCanvasAndDrawnInPainterOrder) {
     Screen s;
     auto f = s.frame(true);
-    Screen::draw(f, "red", 10, 0);     // half in the left bar
-    Screen::draw(f, "green", 30, 30);  // into the right bar and below the screen's edge
-    Screen::draw(f, "red", 24, 10);
-    Screen::draw(f, "blue", 30, 16);  // over the second red
+    Screen::draw(f, "BallRed", 10, 0);   // half in the left bar
+    Screen::draw(f, "img67_0", 30, 30);  // into the right bar and below the screen's edge
+    Screen::draw(f, "BallRed", 24, 10);
+    Screen::draw(f, "BallYellow", 30, 16);  // over the second red
     s.show(f);
     EXPECT_EQ(s.at(15, 5), k_Black);
     EXPECT_EQ(s.at(22, 5), k_Red);
@@ -119,9 +119,9 @@ TEST(FrameRenderer, EachRunOfOnePageIsOneGeometryCall) {
     };
     const Case cases[] = {
         {{}, 0},
-        {{"red", "green", "wide", "red"}, 1},
-        {{"red", "green", "blue", "red"}, 3},
-        {{"blue", "blue", "red", "red"}, 2},
+        {{"BallRed", "img67_0", "img67", "BallRed"}, 1},
+        {{"BallRed", "img67_0", "BallYellow", "BallRed"}, 3},
+        {{"BallYellow", "BallYellow", "BallRed", "BallRed"}, 2},
     };
     for (const Case& c : cases) {
         Screen s;
@@ -136,10 +136,10 @@ TEST(FrameRenderer, EachRunOfOnePageIsOneGeometryCall) {
 TEST(FrameRenderer, QuadsOfAPageThatCannotBeHadAreSkipped) {
     Screen s;
     auto f = s.frame(true);
-    Screen::draw(f, "red", 20, 0);
+    Screen::draw(f, "BallRed", 20, 0);
     f.quads.push_back(f.quads.back());
     f.quads.back().page = 9;  // no such page
-    Screen::draw(f, "green", 20, 20);
+    Screen::draw(f, "img67_0", 20, 20);
     s.show(f);
     EXPECT_EQ(s.at(25, 5), k_Red);
     EXPECT_EQ(s.at(25, 25), k_Green);

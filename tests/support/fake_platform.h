@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixed_audio.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
@@ -71,7 +73,11 @@ class FakePlatform {
     RecordingUrlOpener urlOpener;
     FixedLanguage language;
     platform::SceneTextLabels textLabels{log};
-    platform::Services services{clock, log, preferences, timing, display, urlOpener, language, textLabels};
+    /// Clips that tests add; the mix is rendered only when a test asks.
+    platform::MemoryClipLibrary clips;
+    platform::MixedAudio audio{clips};
+    platform::Services services{clock,     log,      preferences, timing, display,
+                                urlOpener, language, textLabels,  audio};
 };
 
 }  // namespace testing_support

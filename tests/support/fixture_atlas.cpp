@@ -7,11 +7,11 @@
 namespace testing_support {
 
 FixtureAtlas::FixtureAtlas() {
-    m_Entries["red"] = {{0, 0, 0, 16, 16}, {255, 0, 0, 255}};
-    m_Entries["green"] = {{0, 16, 0, 16, 16}, {0, 255, 0, 255}};
-    m_Entries["wide"] = {{0, 0, 32, 50, 20}, {255, 255, 0, 255}};
-    m_Entries["blue"] = {{1, 0, 0, 16, 16}, {0, 0, 255, 255}};
-    const int sides[2] = {64, 32};
+    m_Entries["BallRed"] = {{0, 0, 0, 16, 16}, {255, 0, 0, 255}};
+    m_Entries["img67_0"] = {{0, 16, 0, 16, 16}, {0, 255, 0, 255}};
+    m_Entries["img67"] = {{0, 0, 32, 100, 50}, {255, 255, 0, 255}};
+    m_Entries["BallYellow"] = {{1, 0, 0, 16, 16}, {0, 0, 255, 255}};
+    const int sides[2] = {128, 32};
     for (int p = 0; p < 2; ++p) {
         auto page = std::make_shared<platform::AtlasPage>();
         page->width = page->height = sides[p];

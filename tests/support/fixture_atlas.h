@@ -11,9 +11,12 @@
 
 namespace testing_support {
 
-/// A small atlas in memory whose sprites are plain colours, counting what it is asked.
-///   page 0 (64 × 64): "red" 16 × 16 at (0, 0), "green" 16 × 16 at (16, 0), "wide" 50 × 20 at (0, 32)
-///   page 1 (32 × 32): "blue" 16 × 16 at (0, 0)
+/// A small atlas in memory whose sprites are plain colours, counting what it is asked. The names
+/// are the catalogue's; only "img67" has its catalogue size, the others are kept small so that
+/// pictures of a few pixels show them whole.
+///   page 0 (128 × 128): "BallRed" red 16 × 16 at (0, 0), "img67_0" green 16 × 16 at (16, 0),
+///                       "img67" yellow 100 × 50 at (0, 32)
+///   page 1 (32 × 32):   "BallYellow" blue 16 × 16 at (0, 0)
 class FixtureAtlas final : public platform::Atlas {
   public:
     using Rgba = std::array<std::uint8_t, 4>;
@@ -32,6 +35,9 @@ class FixtureAtlas final : public platform::Atlas {
     const std::map<std::string, Entry, std::less<>>& entries() const { return m_Entries; }
     mutable std::map<std::string, int, std::less<>> lookups;
     int pageLoads = 0;
+
+    /// Adds a sprite without pixels of its own, for tests of where pictures land.
+    void add(const std::string& name, const platform::AtlasSprite& sprite) { m_Entries[name] = {sprite, {}}; }
 
     /// Writes the atlas as files (manifest and pages) into `directory`.
     void writeFiles(const std::filesystem::path& directory);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string_view>
+
+namespace art {
+
+enum class BannerKind { Pause, ClearA, ClearB, Failed, GameOver };
+
+void drawComboLabel(cairo_t* cr, int w, int h, std::string_view text);
+void drawModeLabel(cairo_t* cr, int w, int h, std::string_view text, int mode);
+void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kind);
+void drawLabelBadge(cairo_t* cr, int w, int h, std::string_view text, int index);
+void drawNewRecordMark(cairo_t* cr, int w, int h, std::string_view text);
+void drawHeading(cairo_t* cr, int w, int h, std::string_view text, int index);
+void drawInfoPlate(cairo_t* cr, int w, int h, std::string_view text);
+/// A menu button sliding in from the left edge; `index` picks its icon and colour. The lessons
+/// button keeps room after its word for the lesson number the menu writes there.
+void drawMenuButton(cairo_t* cr, int w, int h, std::string_view text, int index, bool pressed, bool english);
+void drawStamp(cairo_t* cr, int w, int h, std::string_view text);
+void drawGuideSwitch(cairo_t* cr, int w, int h, std::string_view text, bool on);
+void drawLanguageButton(cairo_t* cr, int w, int h, std::string_view text, bool pressed);
+
+}  // namespace art

@@ -1,0 +1,40 @@
+// Makes the game's 16 sounds: platewise_synth OUTPUT_DIRECTORY writes OUTPUT_DIRECTORY/<name>.wav.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/audio/wav_file.h"
+#include "tools/synth/sounds.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: platewise_synth OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec) {
+        std::fprintf(stderr, "platewise_synth: cannot create %s: %s\n", directory.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    for (const synth::Sound& sound : synth::allSounds()) {
+        platform::AudioClip clip;
+        clip.samples = sound.buffer.interleaved();
+        // Written beside and renamed, so that an interrupted build never leaves half a clip.
+        const std::filesystem::path target = directory / (sound.name + ".wav");
+        const std::filesystem::path temporary = directory / (sound.name + ".wav.part");
+        if (!platform::writeWav(temporary, clip)) {
+            std::fprintf(stderr, "platewise_synth: cannot write %s\n", temporary.c_str());
+            return 1;
+        }
+        std::filesystem::rename(temporary, target, ec);
+        if (ec) {
+            std::fprintf(stderr, "platewise_synth: cannot write %s: %s\n", target.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
