@@ -111,31 +111,25 @@ void SdlFrameRenderer::render(const RenderFrame& frame) {
         setDrawColor(m_Renderer, frame.background);
         SDL_RenderFillRect(m_Renderer, &canvas);
     }
-    const RenderQuad* quads = frame.quads.data();
-    const std::size_t count = frame.quads.size();
-    for (std::size_t begin = 0; begin < count;) {
-        std::size_t end = begin + 1;
-        while (end < count && quads[end].page == quads[begin].page)
-            ++end;
-        if (SDL_Texture* texture = pageTexture(frame.atlas, quads[begin].page)) {
-            drawRun(texture, quads + begin, quads + end);
-        }
-        begin = end;
+    const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    for (std::size_t i = 0; i < batches; ++i) {
+        const RenderBatch& batch = m_Batches[i];
+        if (SDL_Texture* texture = pageTexture(frame.atlas, batch.page)) drawBatch(texture, batch);
     }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     if (m_Buffer == Buffer::Texture) SDL_SetRenderTarget(m_Renderer, nullptr);
 }
 
-void SdlFrameRenderer::drawRun(SDL_Texture* texture, const RenderQuad* first, const RenderQuad* last) {
-    const Page& page = m_Pages[static_cast<std::size_t>(first->page)];
-    const auto quadCount = static_cast<std::size_t>(last - first);
+void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch) {
+    const Page& page = m_Pages[static_cast<std::size_t>(batch.page)];
+    const std::size_t quadCount = batch.quads.size();
     m_Xy.clear();
     m_Uv.clear();
     m_Indices.clear();
     if (m_Colors.size() < quadCount * 4) m_Colors.resize(quadCount * 4, SDL_Color{255, 255, 255, 255});
 
     int base = 0;
-    for (const RenderQuad* q = first; q != last; ++q) {
+    for (const RenderQuad* q : batch.quads) {
         const float u0 = q->sourceX / page.width;
         const float v0 = q->sourceY / page.height;
         const float u1 = (q->sourceX + q->sourceWidth) / page.width;

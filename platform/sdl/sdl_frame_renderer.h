@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/render_batches.h"
 #include "platform/render_frame.h"
 
 namespace platform {
 
 /// Renders frame descriptions with an SDL renderer onto a frame buffer that lasts from one frame
-/// to the next: a clear touches only the canvas rectangle, the images are clipped to it, and every
-/// run of images from one atlas page is one geometry call.
+/// to the next: a clear touches only the canvas rectangle, the images are clipped to it, and the
+/// images go in as few geometry calls as painter's order allows, one per batch of one atlas page.
 class SdlFrameRenderer {
   public:
     /// Where the kept picture lives.
@@ -42,7 +43,7 @@ class SdlFrameRenderer {
   private:
     void prepareBuffer(const RenderFrame& frame);
     void useAtlas(const std::shared_ptr<Atlas>& atlas);
-    void drawRun(SDL_Texture* texture, const RenderQuad* first, const RenderQuad* last);
+    void drawBatch(SDL_Texture* texture, const RenderBatch& batch);
     void releasePages();
 
     SDL_Renderer* m_Renderer;
@@ -67,6 +68,7 @@ class SdlFrameRenderer {
     std::vector<float> m_Uv;
     std::vector<SDL_Color> m_Colors;
     std::vector<int> m_Indices;
+    std::vector<RenderBatch> m_Batches;
     int m_GeometryCalls = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/headless/frame_shooter.h"
+#include "platform/render_batches.h"
 #include "platform/scene_text_labels.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
@@ -177,4 +178,39 @@ TEST(FrameRenderer, TextLabelsAreDrawnOverTheShotButNotKept) {
     frame.clear = false;
     shooter.frameDone(frame);
     EXPECT_EQ(darkPixels(shooter.picture()), 0);
+}
+
+TEST(FrameRenderer, DrawsThatDoNotOverlapShareTheBatchOfTheirPage) {
+    const auto quadAt = [](int page, float x, float y) {
+        platform::RenderQuad q;
+        q.page = page;
+        q.corners[0] = {x, y};
+        q.corners[1] = {x + 10, y};
+        q.corners[2] = {x + 10, y + 10};
+        q.corners[3] = {x, y + 10};
+        return q;
+    };
+    struct Case {
+        std::vector<platform::RenderQuad> quads;
+        std::vector<std::vector<int>> batches;  // indices of the quads, batch by batch
+    };
+    const Case cases[] = {
+        // Two cells of a board, tile (page 0) then piece (page 1) in each: two batches.
+        {{quadAt(0, 0, 0), quadAt(1, 0, 0), quadAt(0, 10, 0), quadAt(1, 10, 0)}, {{0, 2}, {1, 3}}},
+        // The same place over and over: the order must stay.
+        {{quadAt(0, 0, 0), quadAt(1, 5, 5), quadAt(0, 2, 2)}, {{0}, {1}, {2}}},
+        // A later draw may not jump back over one it overlaps, even in a batch further back.
+        {{quadAt(0, 0, 0), quadAt(1, 30, 0), quadAt(2, 0, 0), quadAt(1, 2, 2)}, {{0}, {1}, {2}, {3}}},
+    };
+    std::vector<platform::RenderBatch> batches;
+    for (const Case& c : cases) {
+        const std::size_t count = platform::batchByPage(c.quads, batches);
+        ASSERT_EQ(count, c.batches.size());
+        for (std::size_t b = 0; b < count; ++b) {
+            std::vector<int> indices;
+            for (const auto* q : batches[b].quads)
+                indices.push_back(static_cast<int>(q - c.quads.data()));
+            EXPECT_EQ(indices, c.batches[b]) << "batch " << b;
+        }
+    }
 }
