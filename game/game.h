@@ -187,8 +187,6 @@ class Game : public Tessel::GameBase, public GameConstants {
     void ProcessTouched_Norma();
     void ProcessTouching_Norma();
     void ProcessReleased_Norma();
-    /// The return button of the list screens, for touch-down and for tracking alike.
-    bool isInReturnBox(int x, int y) const;
     /// Counts a tap of the hidden wiping gesture; true on the tap that should wipe.
     bool countSecretTap(int x, int y);
     void playClick();
@@ -217,8 +215,34 @@ class Game : public Tessel::GameBase, public GameConstants {
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
 
-    // ---- Touch routing (touch.cpp) ----
+    // ---- Touch routing and the playing screen's controls (touch.cpp) ----
     void TouchProcess();
+    int GetTouchSituation(int currentPointerFrameCount);
+    void ProcessTouched();
+    void ProcessTouching();
+    void ProcessReleased();
+    void ProcessTouched_Playing();
+    void ProcessTouching_Playing();
+    void ProcessReleased_Playing();
+
+    // ---- The other screens' touch handlers, called by the touch routing ----
+    // Title and story (title.cpp).
+    void ProcessTouched_Title();
+    void ProcessTouching_Title();
+    void ProcessReleased_Title();
+    void ProcessTouched_Story();
+    // Puzzle stage menu and the stage loader (puzzle.cpp).
+    void ProcessTouched_SelectPuzzle();
+    void ProcessTouchingSelectPuzzle();
+    void ProcessReleased_SelectPuzzle();
+    void setStage(int stageNum, bool isForPuzzle);
+    // Lesson menu and the pages of lessons and demos (lessons.cpp).
+    void ProcessTouched_SelectLesson();
+    void ProcessTouching_SelectLesson();
+    void ProcessReleased_SelectLesson();
+    void AddPlayLesson();
+    void AddPlayDemo();
+    // Record menu, records and missions list: declared with their drawing above.
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
@@ -256,4 +280,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     void endChainIfSettled(bool busy);
     void judgePuzzleVerdict();
     void watchOpenedRowForDemo();
+    // Touch (touch_playing.cpp).
+    void touchBoard(int x, int y);
+    void leavePuzzle();
 };

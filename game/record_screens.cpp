@@ -3,9 +3,11 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/touch_boxes.h"
 
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
+using touch_boxes::inListReturnButton;
 
 namespace {
 
@@ -16,11 +18,6 @@ bool inBand(int v, int low, int high) {
 }
 
 }  // namespace
-
-bool Game::isInReturnBox(int x, int y) const {
-    return x >= LEFTBUTTON_SELECT_X && x < LEFTBUTTON_SELECT_X + BUTTONSIZE_W && y > LEFTBUTTON_SELECT_Y &&
-           y < LEFTBUTTON_SELECT_Y + BUTTONSIZE_H;
-}
 
 bool Game::countSecretTap(int x, int y) {
     if (!inBand(x, 981, 1079) || !inBand(y, 1, 99)) return false;
@@ -35,7 +32,7 @@ void Game::playClick() {
 }
 
 void Game::keepReturnArmedWhileInBox() {
-    if (isTouchingReturnBotton && !isInReturnBox(touchingPointX, touchingPointY))
+    if (isTouchingReturnBotton && !inListReturnButton(touchingPointX, touchingPointY))
         isTouchingReturnBotton = false;
 }
 
@@ -44,7 +41,7 @@ void Game::keepReturnArmedWhileInBox() {
 void Game::ProcessTouched_SelectRecord() {
     const int x = touchedPointX;
     const int y = touchedPointY;
-    if (isInReturnBox(x, y)) {
+    if (inListReturnButton(x, y)) {
         isTouchingReturnBotton = true;
         return;
     }
@@ -122,7 +119,7 @@ void Game::ProcessReleased_Record() {
 void Game::ProcessTouched_Norma() {
     const int x = touchedPointX;
     const int y = touchedPointY;
-    if (isInReturnBox(x, y)) {
+    if (inListReturnButton(x, y)) {
         isTouchingReturnBotton = true;
         return;
     }
