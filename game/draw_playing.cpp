@@ -1,4 +1,6 @@
-// The playing screen. Still to come: it draws nothing yet.
+// The playing screen. Still to come: only the mission banner is drawn yet.
 #include "game/game.h"
 
-void Game::DrawPlaying() {}
+void Game::DrawPlaying() {
+    drawMissionBanner();
+}

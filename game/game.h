@@ -196,6 +196,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     void drawImage(const Tessel::TsImage& image, int x, int y);
     void drawReturnButton();
     void drawRecordDate(const DateStamp& date, int y);
+    void drawMissionBanner();
 
     // ---- Numbers, text and the guide's pictures (text_drawing_interim.cpp) ----
     void DrawNumbers_Large(int num, int drawX, int drawY);

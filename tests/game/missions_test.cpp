@@ -84,10 +84,15 @@ TEST_F(MissionsTest, FiveMatchChainAchievesTheChainMissionsOneAfterAnother) {
 
 TEST_F(MissionsTest, AchievingStoresFlagAndStampAndStartsTheBanner) {
     host.layBoard(tunaBoard());
+    g.eng = false;
     g.comboNum = 2;
     markEaten(3);
     host.step();
     ASSERT_EQ(achieved(), (std::set<int>{0}));
+    const auto& labels = host.platform.textLabels.labels();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const platform::TextLabel& label) {
+        return label.text() == "みっしょん1: 2コンボをする くりあ!!";
+    }));
     EXPECT_EQ(g.normaSelect, 0);
     EXPECT_EQ(g.normaCount, 200);
     const auto& store = host.platform.preferences.values;
@@ -262,34 +267,48 @@ namespace {
 TEST(MissionsInPlayTest, AchievedMissionShowsItsBannerThenAppearsDatedInTheList) {
     testing_support::HostedGame host;
     Game& g = host.game;
-    host.layBoard({"......", "......", "......", "......", ".5....", ".5....", "556..."});
-    g.judgeCake(1, 7);
-    host.step();
-    ASSERT_EQ(g.normaClear[0], 0);
-    // Ikura and sea urchin are on the board; the next opened row sees them.
-    g.checkClearRare();
-    ASSERT_EQ(g.normaClear[9], 1);
-    EXPECT_EQ(g.normaSelect, 9);
-    int bannerFrames = 0;
-    for (int frame = 0; frame < 400 && g.normaCount > 0; ++frame) {
+    host.layBoard({"......", "......", "......", "......", "......", "......", "000..."});
+    // The second match of a chain: the frame's board pass achieves mission 0.
+    g.comboNum = 2;
+    g.judgeCake(0, 7);
+    g.eng = true;
+    // The banner slides in from x 200 to x 1 along the bottom, brightening from dark grey, and
+    // is gone after its 200 frames.
+    const std::string bannerText = "Mission 1: Do 2 Combo Clear!!";
+    auto banner = [&]() -> const platform::TextLabel* {
+        for (const auto& label : host.platform.textLabels.labels()) {
+            if (label.text() == bannerText) return &label;
+        }
+        return nullptr;
+    };
+    std::vector<int> bannerX;
+    for (int frame = 0; frame < 400; ++frame) {
         host.step();
-        ++bannerFrames;
+        const platform::TextLabel* label = banner();
+        if (label == nullptr) break;
+        const platform::CanvasPoint at = platform::canvasPointOf(*label);
+        EXPECT_EQ(at.y, 1850.0f);
+        EXPECT_EQ(label->fontSize(), 42.0f);
+        EXPECT_FLOAT_EQ(label->color().r, (255.0f - at.x) / 255.0f) << at.x;
+        bannerX.push_back(static_cast<int>(at.x));
     }
-    EXPECT_EQ(bannerFrames, 200);
+    ASSERT_EQ(bannerX.size(), 200u);
+    EXPECT_EQ(bannerX.front(), 200);
+    EXPECT_EQ(bannerX.back(), 1);
+    EXPECT_EQ(g.normaSelect, 0);
     const auto& store = host.platform.preferences.values;
-    EXPECT_EQ(store.at("normaClear9"), 1.0f);
+    EXPECT_EQ(store.at("normaClear0"), 1.0f);
     for (const char* part : {"Year", "Month", "Day", "Hour", "Minute", "Second"})
-        EXPECT_EQ(store.count(std::string("normaClearDates9") + part), 1u) << part;
+        EXPECT_EQ(store.count(std::string("normaClearDates0") + part), 1u) << part;
 
     g.ReturnTitle();
     g.gameState = Game::NORMA;
-    g.normaSelect = 9;
     host.step();
     std::vector<std::string> names;
     for (const auto& d : g.Proxy().Context().Graphics().FrameDraws())
         names.emplace_back(d.image.Path());
-    EXPECT_EQ(std::count(names.begin(), names.end(), "img10_3"), 1) << "mission 9 in row 1";
-    EXPECT_EQ(std::count(names.begin(), names.end(), "img41"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img10_2"), 1) << "mission 0 in row 0";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "img41e"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "img11_44"), 1) << "the year 2024";
 }
 
