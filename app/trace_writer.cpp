@@ -1,6 +1,7 @@
 #include "app/trace_writer.h"
 
 #include "app/game_trace.h"
+#include "framework/ts_context.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
 
@@ -66,7 +67,21 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
     m_Json.key("clear").value(graphics.FrameCleared());
 
-    m_Json.key("texts").beginArray().endArray();
+    // The labels are emptied at the start of every draw, so the ones holding text are exactly
+    // this frame's strings, each in the slot it was written to.
+    m_Json.key("texts").beginArray();
+    const auto& labels = context.Platform().textLabels.labels();
+    for (std::size_t slot = 0; slot < labels.size(); ++slot) {
+        const platform::TextLabel& label = labels[slot];
+        if (label.text().empty()) continue;
+        const platform::CanvasPoint at = platform::canvasPointOf(label);
+        const platform::TextColor& color = label.color();
+        m_Json.beginArray().value(static_cast<int>(slot)).value(label.text()).value(at.x).value(at.y);
+        m_Json.value(label.fontSize());
+        m_Json.beginArray().value(color.r).value(color.g).value(color.b).value(color.a).endArray();
+        m_Json.endArray();
+    }
+    m_Json.endArray();
 
     m_Json.key("sounds").beginArray();
     for (const auto& call : journal.sounds)
