@@ -7,6 +7,7 @@
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
 #include "game/panel.h"
+#include "platform/text_labels.h"
 
 /// The game: its state record and all its logic. The host calls `InitGame` on the first frame and
 /// `UpdateGame` and `DrawGame` on every frame.
@@ -89,7 +90,7 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Missions ----
     std::array<int, 30> normaClear{};
-    std::array<DateStamp, 30> normaClearDates{};
+    std::array<DateStampRef, 30> normaClearDates{};
     std::array<std::string, 30> normaText{};
     std::array<std::string, 30> normaTextE{};
     std::array<int, 30> attackNumber{};
@@ -98,12 +99,12 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Records ----
     std::array<int, 5> highScores{};
-    std::array<DateStamp, 5> highScoreDates{};
+    std::array<DateStampRef, 5> highScoreDates{};
     int highCombo = 0;
-    DateStamp highComboDate;
+    DateStampRef highComboDate;
     int highLevel = 0;
-    DateStamp highLevelDate;
-    DateStamp dateNow;
+    DateStampRef highLevelDate;
+    DateStampRef dateNow;
     std::array<int, 50> puzzleClear{};
 
     // ---- Touch ----
@@ -118,6 +119,8 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Sound, text and the screens' own counters ----
     int nowBGM = 999;
+    /// The scene's text labels "Canvas/t0" ... "Canvas/t14", found by `InitText`.
+    std::array<platform::TextLabel*, TEXTNUM> texts{};
     int textnum = 0;
     int secret = 0;
     int charXD = 0;
@@ -166,6 +169,7 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Missions (missions.cpp) ----
     void NormaClear(int n);
+    void LoadNormaText();
     void CheckClearAtozuke();
     void checkClearCombo();
     void checkClearNum();
@@ -174,21 +178,42 @@ class Game : public Tessel::GameBase, public GameConstants {
     void checkClearRare();
     void checkClearSP(int i, int h);
 
-    // ---- Records (records.cpp) ----
+    // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
     DateStamp SetNewDate();
+    void SaveDate(const std::string& target, const DateStamp& DS);
+    DateStamp LoadDate(const std::string& target);
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
+    /// A touch-down on a screen with a hidden reset gesture (RECORD, NORMA or SELECT_PUZZLE):
+    /// counts a tap in the top-right corner, and on the tenth wipes that screen's records.
+    void countSecretTap(int screen, int x, int y);
+    void resetHighRecords();
+    void resetNormaRecords();
+    void resetPuzzleRecords();
+    /// Loads one stored whole number into `target`; an absent key leaves it as it was.
+    void loadStoredInt(const std::string& key, int& target);
+
+    // ---- Title and story (title_touch.cpp, story.cpp, draw_title.cpp) ----
+    void ProcessTouched_Title();
+    void ProcessTouching_Title();
+    void ProcessReleased_Title();
+    void ProcessTouched_Story();
+    /// The title button under canvas point (x, y): a mode, ENG 9, or 999 for none; keeps
+    /// `current` when x is outside the buttons' column.
+    int titleButtonAt(int x, int y, int current) const;
 
     // ---- Touch routing (touch.cpp) ----
     void TouchProcess();
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
+    void goSelectLesson();
 
     // ---- Drawing (draw_*.cpp) ----
     void InitText();
     void ClearText();
+    void tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color);
     void DrawTitle();
     void DrawStory();
     void DrawPlaying();

@@ -2,3 +2,14 @@
 #include "game/game.h"
 
 void Game::showLesson() {}
+
+void Game::goSelectLesson() {
+    gameState = SELECT_LESSON;
+    selectFlag = false;
+    lessonSelect = 0;
+    playSwitch = 1;
+    pageNum = 0;
+    puzzleState = 0;
+    faceCount = 0;
+    ChangeBGM(1);
+}
