@@ -194,7 +194,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     /// Loads one stored whole number into `target`; an absent key leaves it as it was.
     void loadStoredInt(const std::string& key, int& target);
 
-    // ---- Title and story (title_touch.cpp, story.cpp, draw_title.cpp) ----
+    // ---- Title and story (title.cpp, draw_title.cpp) ----
     void ProcessTouched_Title();
     void ProcessTouching_Title();
     void ProcessReleased_Title();

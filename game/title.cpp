@@ -1,5 +1,5 @@
-// The title's touch handlers: five mode buttons and the language button down the left edge, and
-// the privacy link in the top-left corner.
+// The title menu and the first-run story: five mode buttons and the language button down the left
+// edge, the privacy link in the top-left corner, and the two story pages, each tap turning one.
 #include "game/game.h"
 #include "game/privacy_policy.h"
 
@@ -90,5 +90,18 @@ void Game::ProcessReleased_Title() {
             break;
         default:
             break;
+    }
+}
+
+void Game::ProcessTouched_Story() {
+    storyPage += 1;
+    ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+    if (storyPage >= 2) {
+        ReturnTitle();
+        isTouchingPlayBotton = false;
+        isTouchingReturnBotton = false;
+        // `first` stays as it was loaded, so a story watched again in the same run writes the
+        // flag once more; after a restart the title opens directly.
+        if (first == 0.0f) ts().Save("first", 1.0f);
     }
 }
