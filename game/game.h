@@ -194,17 +194,46 @@ class Game : public Tessel::GameBase, public GameConstants {
     /// Loads one stored whole number into `target`; an absent key leaves it as it was.
     void loadStoredInt(const std::string& key, int& target);
 
-    // ---- Title and story (title.cpp, draw_title.cpp) ----
-    void ProcessTouched_Title();
-    void ProcessTouching_Title();
-    void ProcessReleased_Title();
-    void ProcessTouched_Story();
+    // ---- Title (title.cpp) ----
     /// The title button under canvas point (x, y): a mode, ENG 9, or 999 for none; keeps
     /// `current` when x is outside the buttons' column.
     int titleButtonAt(int x, int y, int current) const;
 
-    // ---- Touch routing (touch.cpp) ----
+    // ---- Touch routing and the playing screen's controls (touch.cpp) ----
     void TouchProcess();
+    int GetTouchSituation(int currentPointerFrameCount);
+    void ProcessTouched();
+    void ProcessTouching();
+    void ProcessReleased();
+    void ProcessTouched_Playing();
+    void ProcessTouching_Playing();
+    void ProcessReleased_Playing();
+
+    // ---- The other screens' touch handlers, called by the touch routing ----
+    // Title and story (title.cpp).
+    void ProcessTouched_Title();
+    void ProcessTouching_Title();
+    void ProcessReleased_Title();
+    void ProcessTouched_Story();
+    // Puzzle stage menu and the stage loader (puzzle.cpp).
+    void ProcessTouched_SelectPuzzle();
+    void ProcessTouchingSelectPuzzle();
+    void ProcessReleased_SelectPuzzle();
+    void setStage(int stageNum, bool isForPuzzle);
+    // Lesson menu and the pages of lessons and demos (lessons.cpp).
+    void ProcessTouched_SelectLesson();
+    void ProcessTouching_SelectLesson();
+    void ProcessReleased_SelectLesson();
+    void AddPlayLesson();
+    void AddPlayDemo();
+    // Record menu, records and missions lists (record_screens.cpp).
+    void ProcessTouched_SelectRecord();
+    void ProcessTouching_SelectRecord();
+    void ProcessReleased_SelectRecord();
+    void ProcessTouched_Record();
+    void ProcessReleased_Record();
+    void ProcessTouched_Norma();
+    void ProcessReleased_Norma();
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
@@ -241,4 +270,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     void endChainIfSettled(bool busy);
     void judgePuzzleVerdict();
     void watchOpenedRowForDemo();
+    // Touch (touch_playing.cpp).
+    void touchBoard(int x, int y);
+    void leavePuzzle();
 };
