@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/finger.h"
 #include "tests/game/hosted_game.h"
 
 namespace {
@@ -344,6 +345,20 @@ TEST_F(ResetGestureTest, EachScreenWipesOnlyItsOwnRecordsAndKeepsTheStamps) {
     EXPECT_EQ(g.puzzleClear, (std::array<int, 50>{}));
     EXPECT_EQ(store.at("puzzleClear49"), 0.0f);
     EXPECT_EQ(store.size(), 7u + 50u);
+}
+
+TEST_F(ResetGestureTest, TapsOnTheThreeScreensAddUpThroughTheirTouchHandlers) {
+    testing_support::Finger finger(host);
+    const std::pair<int, int> screens[] = {{Game::RECORD, 4}, {Game::NORMA, 3}, {Game::SELECT_PUZZLE, 3}};
+    for (const auto& [screen, taps] : screens) {
+        g.gameState = screen;
+        for (int n = 0; n < taps; ++n)
+            finger.tap(1030, 50);
+    }
+    EXPECT_EQ(g.puzzleClear, (std::array<int, 50>{})) << "the tenth tap lands on the stage menu";
+    EXPECT_EQ(g.normaClear[0], 1);
+    EXPECT_EQ(g.highScores[0], 5);
+    EXPECT_EQ(g.secret, 0);
 }
 
 TEST_F(ResetGestureTest, OnlyTheTopRightCornerCounts) {
