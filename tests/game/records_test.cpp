@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,14 @@ struct LanguageCase {
     const char* logged;  // nullptr: nothing logged about the language
 };
 
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const LanguageCase& c, std::ostream* os) {
+    const char* device = c.device == platform::Language::Japanese  ? "Japanese"
+                         : c.device == platform::Language::English ? "English"
+                                                                   : "other";
+    *os << device << " device, eng " << (c.stored ? c.stored : "not stored");
+}
+
 class LanguageChoiceTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageChoiceTest, StoredChoiceWinsElseTheDeviceDecidesWithoutStoring) {
@@ -181,6 +190,10 @@ struct InsertCase {
     std::array<int, 5> scores;
     std::array<int, 5> years;  // 0: the new game's stamp
 };
+
+[[maybe_unused]] void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << "score " << c.score;
+}
 
 class InsertionTest : public GameOverRecordTest, public ::testing::WithParamInterface<InsertCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ struct ReleaseCase {
     int screen;
     int tune;  // nowBGM afterwards
 };
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << "y " << c.y << " to screen " << c.screen;
+}
 
 class TitleReleaseTest : public TitleTouchTest, public ::testing::WithParamInterface<ReleaseCase> {};
 

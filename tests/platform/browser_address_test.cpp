@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shipped_page.h"
@@ -49,6 +50,14 @@ struct LocaleCase {
     std::vector<const char*> languages;
     platform::Language expected;
 };
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << "locales";
+    for (const char* language : c.languages)
+        *os << " " << language;
+    if (c.languages.empty()) *os << " none";
+}
 
 class LocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 
