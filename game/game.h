@@ -91,7 +91,7 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Missions ----
     std::array<int, 30> normaClear{};
-    std::array<DateStamp, 30> normaClearDates{};
+    std::array<DateStampRef, 30> normaClearDates{};
     std::array<std::string, 30> normaText{};
     std::array<std::string, 30> normaTextE{};
     std::array<int, 30> attackNumber{};
@@ -100,12 +100,12 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Records ----
     std::array<int, 5> highScores{};
-    std::array<DateStamp, 5> highScoreDates{};
+    std::array<DateStampRef, 5> highScoreDates{};
     int highCombo = 0;
-    DateStamp highComboDate;
+    DateStampRef highComboDate;
     int highLevel = 0;
-    DateStamp highLevelDate;
-    DateStamp dateNow;
+    DateStampRef highLevelDate;
+    DateStampRef dateNow;
     std::array<int, 50> puzzleClear{};
 
     // ---- Touch ----
@@ -120,6 +120,8 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Sound, text and the screens' own counters ----
     int nowBGM = 999;
+    /// The scene's text labels "Canvas/t0" ... "Canvas/t14", found by `InitText`.
+    std::array<platform::TextLabel*, TEXTNUM> texts{};
     int textnum = 0;
     int secret = 0;
     int charXD = 0;
@@ -167,8 +169,8 @@ class Game : public Tessel::GameBase, public GameConstants {
     void BeGameOver();
 
     // ---- Missions (missions.cpp) ----
-    void LoadNormaText();
     void NormaClear(int n);
+    void LoadNormaText();
     void CheckClearAtozuke();
     void checkClearCombo();
     void checkClearNum();
@@ -187,8 +189,6 @@ class Game : public Tessel::GameBase, public GameConstants {
     void ProcessTouched_Norma();
     void ProcessTouching_Norma();
     void ProcessReleased_Norma();
-    /// Counts a tap of the hidden wiping gesture; true on the tap that should wipe.
-    bool countSecretTap(int x, int y);
     void playClick();
     void keepReturnArmedWhileInBox();
     void drawIdleGuide();
@@ -204,17 +204,30 @@ class Game : public Tessel::GameBase, public GameConstants {
     void DrawStrings(const std::string& word, int x, int y, int wordColor);
     void DrawStrings(int word, int x, int y, int wordColor);
     void DrawChar(int drawCharX, int drawCharY, int whatChar, int set, int sColor);
-    void tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color);
     void DrawCharacter(int num);
     void drawRightAligned(const Tessel::TsImage* digits, int base, int step, int shift, int num, int drawX,
                           int drawY);
 
-    // ---- Records (records.cpp) ----
+    // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
     DateStamp SetNewDate();
     void SaveDate(const std::string& target, const DateStamp& DS);
+    DateStamp LoadDate(const std::string& target);
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
+    /// A touch-down on a screen with a hidden reset gesture (RECORD, NORMA or SELECT_PUZZLE):
+    /// counts a tap in the top-right corner, and on the tenth wipes that screen's records.
+    void countSecretTap(int screen, int x, int y);
+    void resetHighRecords();
+    void resetNormaRecords();
+    void resetPuzzleRecords();
+    /// Loads one stored whole number into `target`; an absent key leaves it as it was.
+    void loadStoredInt(const std::string& key, int& target);
+
+    // ---- Title (title.cpp) ----
+    /// The title button under canvas point (x, y): a mode, ENG 9, or 999 for none; keeps
+    /// `current` when x is outside the buttons' column.
+    int titleButtonAt(int x, int y, int current) const;
 
     // ---- Touch routing and the playing screen's controls (touch.cpp) ----
     void TouchProcess();
@@ -247,10 +260,12 @@ class Game : public Tessel::GameBase, public GameConstants {
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
+    void goSelectLesson();
 
     // ---- Drawing (draw_*.cpp) ----
     void InitText();
     void ClearText();
+    void tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color);
     void DrawTitle();
     void DrawStory();
     void DrawPlaying();

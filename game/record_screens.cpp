@@ -11,21 +11,11 @@ using touch_boxes::inListReturnButton;
 
 namespace {
 
-constexpr int k_SecretTapsToWipe = 10;
-
 bool inBand(int v, int low, int high) {
     return v >= low && v <= high;
 }
 
 }  // namespace
-
-bool Game::countSecretTap(int x, int y) {
-    if (!inBand(x, 981, 1079) || !inBand(y, 1, 99)) return false;
-    secret += 1;
-    if (secret < k_SecretTapsToWipe) return false;
-    secret = 0;
-    return true;
-}
 
 void Game::playClick() {
     ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
@@ -88,16 +78,7 @@ void Game::ProcessTouched_Record() {
         if (inBand(y, 1721, 1845)) isTouchingReturnBotton = true;
         return;
     }
-    if (countSecretTap(x, y)) {
-        for (int i = 0; i < 5; ++i) {
-            highScores[i] = 0;
-            ts().Save("highScore" + std::to_string(i), 0.0f);
-        }
-        highCombo = 0;
-        ts().Save("highCombo", 0.0f);
-        highLevel = 0;
-        ts().Save("highLevel", 0.0f);
-    }
+    countSecretTap(RECORD, x, y);
 }
 
 void Game::ProcessTouching_Record() {
@@ -123,12 +104,7 @@ void Game::ProcessTouched_Norma() {
         isTouchingReturnBotton = true;
         return;
     }
-    if (x >= 204 && countSecretTap(x, y)) {
-        for (int n = 0; n < 30; ++n) {
-            normaClear[n] = 0;
-            ts().Save("normaClear" + std::to_string(n), 0.0f);
-        }
-    }
+    if (x >= 204) countSecretTap(NORMA, x, y);
     // The boxes overlap their neighbours; the earlier cell wins.
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 5; ++c) {

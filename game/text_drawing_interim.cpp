@@ -1,10 +1,8 @@
-// Digits, the colon, text slots and the guide character's pictures, as the record screens draw
-// them. Interim: the shared drawing of numbers and text replaces this file when it lands.
+// Digits, the colon and the guide character's pictures, as the record screens draw them.
+// Interim: the shared drawing of numbers and the guide replaces this file when it lands.
 #include <array>
 #include <string>
 
-#include "framework/ts_context.h"
-#include "framework/ts_proxy.h"
 #include "game/game.h"
 
 using Tessel::TsImage;
@@ -98,18 +96,6 @@ void Game::DrawChar(int drawCharX, int drawCharY, int whatChar, int set, int sCo
                        0.0f);
     }
     charXD += advanceOf(whatChar) / 5;
-}
-
-void Game::tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color) {
-    if (textnum >= TEXTNUM) return;
-    platform::TextLabel* slot =
-        Proxy().Context().Platform().textLabels.findLabel("Canvas/t" + std::to_string(textnum));
-    textnum += 1;
-    if (slot == nullptr) return;
-    slot->setText(str);
-    slot->setLocalPosition(static_cast<float>(x - 540), static_cast<float>(966 - y));
-    slot->setFontSize(static_cast<float>(size));
-    slot->setColor(color.r, color.g, color.b, color.a);
 }
 
 void Game::DrawCharacter(int num) {
