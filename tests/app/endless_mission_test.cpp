@@ -2,42 +2,20 @@
 // whose banner runs along the bottom while the game goes on; after the game the missions list
 // shows them achieved and dated.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::string binary() {
-    const char* path = std::getenv("PLATEWISE_BINARY");
-    return path ? path : "platewise";
-}
-
-int run(const std::string& arguments) {
-    const std::string command = binary() + " " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-/// One trace line per frame, frame 1 first.
-std::vector<std::string> readTrace(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 /// The text of one key's array in a trace line, from its opening bracket to the one that closes it.
 std::string section(const std::string& line, const std::string& key) {
     const std::size_t start = line.find("\"" + key + "\":[");
     if (start == std::string::npos) return "";
-    std::size_t at = line.find('[', start);
+    const std::size_t at = line.find('[', start);
     int depth = 0;
     bool inString = false;
     for (std::size_t k = at; k < line.size(); ++k) {
@@ -66,8 +44,9 @@ class EndlessMission : public ::testing::Test {
         s_Dir = new testing_support::TempDir;
         const auto trace = s_Dir->path() / "t.jsonl";
         const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/endless_mission.txt";
-        s_Exit = run("--headless --frames 900 --replay " + replay + " --trace " + trace.string());
-        s_Frames = new std::vector<std::string>(readTrace(trace));
+        s_Exit = testing_support::runPlatewise("--headless --frames 900 --replay " + replay + " --trace " +
+                                               trace.string());
+        s_Frames = new std::vector<std::string>(testing_support::readLines(trace));
     }
     static void TearDownTestSuite() {
         delete s_Frames;
