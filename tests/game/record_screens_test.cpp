@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -98,15 +99,16 @@ TEST_F(RecordScreensTest, MenuHighlightStaysOnlyInsideItsOwnEntry) {
 }
 
 TEST_F(RecordScreensTest, ReturnButtonDisarmsWhenTheFingerLeavesItsBox) {
-    using Handler = void (Game::*)();
-    for (Handler touching :
-         {&Game::ProcessTouching_SelectRecord, &Game::ProcessTouching_Record, &Game::ProcessTouching_Norma}) {
+    const std::function<void(Game&)> handlers[] = {[](Game& game) { game.ProcessTouching_SelectRecord(); },
+                                                   [](Game& game) { game.ProcessTouching_Record(); },
+                                                   [](Game& game) { game.ProcessTouching_Norma(); }};
+    for (const auto& touching : handlers) {
         g.isTouchingReturnBotton = true;
         touchMove(150, 1800);
-        (g.*touching)();
+        touching(g);
         EXPECT_TRUE(g.isTouchingReturnBotton);
         touchMove(204, 1800);
-        (g.*touching)();
+        touching(g);
         EXPECT_FALSE(g.isTouchingReturnBotton);
     }
 }
