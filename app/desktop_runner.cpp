@@ -126,7 +126,7 @@ int runDesktop(const Options& options) {
         while (wait != Wait::Finished) {
             const auto& rect = graphics.DeviceScreenRect();
             const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
-            platform.window().present(rect.x, rect.y, rect.width, rect.height, [&] {
+            platform.window().present(graphics.Frame(), [&] {
                 platform.drawTextLabels({rect.x, rect.y, rect.width, rect.height}, canvasWidth);
             });
             platform.waitForNextFrame();

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "app/data_directory.h"
+#include "app/headless_shots.h"
 #include "app/sound_directory.h"
 #include "app/replay_file.h"
 #include "app/trace_writer.h"
@@ -125,6 +127,15 @@ int runHeadless(const Options& options) {
     }
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
+    std::unique_ptr<HeadlessShots> shots;
+    try {
+        shots = std::make_unique<HeadlessShots>(options.shots, options.screenWidth, options.screenHeight,
+                                                platform.log());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "platewise: --shot: %s\n", e.what());
+        return 1;
+    }
+
     // The mix runs on with the frames whether or not it is kept, so that a sound ends at the same
     // frame with and without --audio-out.
     std::vector<float> mix(k_MixFramesPerFrame * platform::k_AudioChannels);
@@ -138,7 +149,15 @@ int runHeadless(const Options& options) {
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
     auto wait = game.Enable();
-    if (trace) trace->writeFrame(game, platform.log().takeLines());
+    const auto frameDone = [&] {
+        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        Tessel::TsContext& context = game.Proxy().Context();
+        if (context.Disposed()) return;
+        const auto& graphics = context.Graphics();
+        shots->afterFrame(context.Time().CurrentFrame(), graphics.Frame(), &platform.textLabels(),
+                          static_cast<float>(graphics.CanvasSize().x));
+    };
+    frameDone();
     renderMix();
 
     using Wait = Tessel::GameLoop::Wait;
@@ -147,7 +166,7 @@ int runHeadless(const Options& options) {
         platform.clock().pinFrame(frame);
         pointers.setFrame(frame);
         wait = game.Loop().ResumeAtNextUpdate();
-        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        frameDone();
         renderMix();
     }
     game.Disable();
@@ -155,7 +174,7 @@ int runHeadless(const Options& options) {
         std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
         return 1;
     }
-    return 0;
+    return shots->failed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_tools.h"
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("platewise %s\n", PLATEWISE_VERSION);
         return 0;
+    }
+    if (options.checkAssets) return app::checkAssets(app::catalogueImages());
+    if (!options.contactSheetPath.empty()) {
+        return app::writeContactSheet(app::catalogueImages(), options.contactSheetPath);
     }
     return options.headless ? app::runHeadless(options) : app::runDesktop(options);
 }

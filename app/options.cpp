@@ -48,6 +48,13 @@ bool parseScreen(const std::string& text, int& width, int& height) {
            width <= 16384 && height <= 16384;
 }
 
+bool parseShot(const std::string& text, Shot& shot) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    shot.path = text.substr(colon + 1);
+    return parseInt(std::string_view(text).substr(0, colon), shot.frame) && shot.frame >= 1;
+}
+
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
@@ -127,6 +134,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 result.error = arg + ": the file name is empty";
                 return result;
             }
+        } else if (arg == "--shot") {
+            if (!value(v)) return result;
+            Shot shot;
+            if (!parseShot(v, shot)) {
+                result.error = "--shot: '" + v + "' is not of the form FRAME:FILE.png with FRAME 1 or more";
+                return result;
+            }
+            o.shots.push_back(shot);
+        } else if (arg == "--check-assets") {
+            o.checkAssets = true;
+        } else if (arg == "--contact-sheet") {
+            if (!value(o.contactSheetPath)) return result;
+            if (o.contactSheetPath.empty()) {
+                result.error = "--contact-sheet: the file name is empty";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arg + "' (see --help)";
             return result;
@@ -134,18 +157,35 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
 
     if (o.help || o.version) return result;
+    if (o.checkAssets || !o.contactSheetPath.empty()) {
+        // The asset tools run alone, without the game.
+        if (o.checkAssets && !o.contactSheetPath.empty()) {
+            result.error = "--check-assets and --contact-sheet: give one of them";
+        } else if (o.headless) {
+            result.error = std::string(o.checkAssets ? "--check-assets" : "--contact-sheet") +
+                           " runs on its own, without --headless";
+        }
+        return result;
+    }
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
-        for (const char* headlessOnly : {"--frames", "--audio-out", "--clock", "--screen", "--replay"}) {
+        for (const char* headlessOnly : {"--frames", "--audio-out", "--clock", "--screen", "--replay", "--shot"}) {
             for (const std::string& arg : args) {
                 if (arg == headlessOnly) {
                     result.error = std::string(headlessOnly) + " works only with --headless";
                     return result;
                 }
             }
+        }
+    }
+    for (const Shot& shot : o.shots) {
+        if (result.ok() && shot.frame > o.frames) {
+            result.error = "--shot: frame " + std::to_string(shot.frame) +
+                           " is after the last frame (--frames " + std::to_string(o.frames) + ")";
+            break;
         }
     }
     return result;
@@ -157,7 +197,9 @@ const char* usageText() {
 Usage:
   platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
-            [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav]
+            [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
+  platewise --check-assets
+  platewise --contact-sheet FILE.png
 
 Options:
   --help            Print this text and exit.
@@ -181,6 +223,15 @@ Headless runs (no window, no sound device; frames run back to back):
   --replay FILE     Play the pointer lines of a replay. Its screen, clock and lang lines are
                     defaults that the options above override; its store lines seed the fresh
                     temporary store (ignored, with a warning, when --data-dir is given).
+  --shot FRAME:FILE.png
+                    Write the picture of frame FRAME (as the trace counts frames) to FILE.png, at
+                    the --screen size. May be given more than once.
+
+Asset tools (no game runs):
+  --check-assets    Load every picture of the catalogue and report any that is missing or not of
+                    its catalogue size; exit 1 then, 0 when all is well.
+  --contact-sheet FILE.png
+                    Draw every picture with its name and size on one sheet, for review.
 
 Exit codes: 0 success, 1 failure while running, 2 bad arguments.
 )";

@@ -9,6 +9,12 @@
 
 namespace app {
 
+/// A picture of one headless frame, written after that frame has been drawn.
+struct Shot {
+    int frame = 0;
+    std::string path;
+};
+
 /// Everything the command line can ask for.
 struct Options {
     bool help = false;
@@ -28,6 +34,9 @@ struct Options {
     std::string replayPath;
     /// Desktop: where to write the session as a replay.
     std::string recordPath;
+    std::vector<Shot> shots;
+    bool checkAssets = false;
+    std::string contactSheetPath;
 };
 
 /// The outcome of parsing: the options, or a message naming the option and what is wrong.
@@ -43,6 +52,9 @@ ParseResult parseOptions(const std::vector<std::string>& arguments);
 bool parseClock(const std::string& text, platform::CalendarFields& fields);
 /// "WxH" with both sides positive; false otherwise.
 bool parseScreen(const std::string& text, int& width, int& height);
+
+/// "FRAME:FILE" with a positive frame and a file name; false otherwise.
+bool parseShot(const std::string& text, Shot& shot);
 
 /// The text `--help` prints.
 const char* usageText();

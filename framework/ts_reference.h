@@ -40,6 +40,8 @@ class TsReference {
     virtual void Unload() { m_Asset.reset(); }
 
     bool Loaded() const { return static_cast<bool>(m_Asset); }
+    /// The asset as loaded so far, without loading it.
+    const std::shared_ptr<TAsset>& Cached() const { return m_Asset; }
 
   protected:
     Resolver m_Reference;

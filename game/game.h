@@ -184,8 +184,41 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
 
-    // ---- Touch routing (touch.cpp) ----
+    // ---- Touch routing and the playing screen's controls (touch.cpp) ----
     void TouchProcess();
+    int GetTouchSituation(int currentPointerFrameCount);
+    void ProcessTouched();
+    void ProcessTouching();
+    void ProcessReleased();
+    void ProcessTouched_Playing();
+    void ProcessTouching_Playing();
+    void ProcessReleased_Playing();
+
+    // ---- The other screens' touch handlers, called by the touch routing ----
+    // Title and story (title.cpp).
+    void ProcessTouched_Title();
+    void ProcessTouching_Title();
+    void ProcessReleased_Title();
+    void ProcessTouched_Story();
+    // Puzzle stage menu and the stage loader (puzzle.cpp).
+    void ProcessTouched_SelectPuzzle();
+    void ProcessTouchingSelectPuzzle();
+    void ProcessReleased_SelectPuzzle();
+    void setStage(int stageNum, bool isForPuzzle);
+    // Lesson menu and the pages of lessons and demos (lessons.cpp).
+    void ProcessTouched_SelectLesson();
+    void ProcessTouching_SelectLesson();
+    void ProcessReleased_SelectLesson();
+    void AddPlayLesson();
+    void AddPlayDemo();
+    // Record menu, records and missions lists (record_screens.cpp).
+    void ProcessTouched_SelectRecord();
+    void ProcessTouching_SelectRecord();
+    void ProcessReleased_SelectRecord();
+    void ProcessTouched_Record();
+    void ProcessReleased_Record();
+    void ProcessTouched_Norma();
+    void ProcessReleased_Norma();
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
@@ -263,4 +296,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void endChainIfSettled(bool busy);
     void judgePuzzleVerdict();
     void watchOpenedRowForDemo();
+    // Touch (touch_playing.cpp).
+    void touchBoard(int x, int y);
+    void leavePuzzle();
 };

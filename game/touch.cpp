@@ -1,4 +1,122 @@
-// Touch routing to the screens' handlers. Still to come: no touch reaches the game yet.
+// Touch routing: once per frame, pointer 0's frame count becomes a touch situation, which goes to
+// the handler of the current screen.
 #include "game/game.h"
+#include "game/touch_boxes.h"
 
-void Game::TouchProcess() {}
+using touch_boxes::inListReturnButton;
+using touch_boxes::truncatedCoordinate;
+
+void Game::TouchProcess() {
+    const int current = ts().GetPointerFrameCount(0);
+    switch (GetTouchSituation(current)) {
+        case RELEASED:
+            ProcessReleased();
+            break;
+        case TOUCHING:
+            ProcessTouching();
+            break;
+        case TOUCHED:
+            ProcessTouched();
+            break;
+        default:
+            break;
+    }
+    existingPointerFrameCount = current;
+}
+
+int Game::GetTouchSituation(int currentPointerFrameCount) {
+    if (currentPointerFrameCount != 0) return existingPointerFrameCount <= 0 ? TOUCHED : TOUCHING;
+    return existingPointerFrameCount != 0 ? RELEASED : NOT_TOUCHED;
+}
+
+void Game::ProcessTouched() {
+    touchedPointX = truncatedCoordinate(ts().GetPointerX(0));
+    touchedPointY = truncatedCoordinate(ts().GetPointerY(0));
+    switch (gameState) {
+        case TITLE:
+            ProcessTouched_Title();
+            break;
+        case PLAYING:
+            // While a lesson script plays the board, the player's touch-downs are not taken.
+            if (playSwitch != 2) ProcessTouched_Playing();
+            break;
+        case NORMA:
+            ProcessTouched_Norma();
+            break;
+        case RECORD:
+            ProcessTouched_Record();
+            break;
+        case STORY:
+            ProcessTouched_Story();
+            break;
+        case SELECT_LESSON:
+            ProcessTouched_SelectLesson();
+            break;
+        case SELECT_PUZZLE:
+            ProcessTouched_SelectPuzzle();
+            break;
+        case SELECT_RECORD:
+            ProcessTouched_SelectRecord();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::ProcessTouching() {
+    touchingPointX = truncatedCoordinate(ts().GetPointerX(0));
+    touchingPointY = truncatedCoordinate(ts().GetPointerY(0));
+    switch (gameState) {
+        case TITLE:
+            ProcessTouching_Title();
+            break;
+        case PLAYING:
+            ProcessTouching_Playing();
+            break;
+        case NORMA:
+        case RECORD:
+            // Both list screens have only the return button, which slides off like every button.
+            if (isTouchingReturnBotton && !inListReturnButton(touchingPointX, touchingPointY))
+                isTouchingReturnBotton = false;
+            break;
+        case SELECT_LESSON:
+            ProcessTouching_SelectLesson();
+            break;
+        case SELECT_PUZZLE:
+            ProcessTouchingSelectPuzzle();
+            break;
+        case SELECT_RECORD:
+            ProcessTouching_SelectRecord();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::ProcessReleased() {
+    switch (gameState) {
+        case TITLE:
+            ProcessReleased_Title();
+            break;
+        case PLAYING:
+            ProcessReleased_Playing();
+            break;
+        case NORMA:
+            ProcessReleased_Norma();
+            break;
+        case RECORD:
+            ProcessReleased_Record();
+            break;
+        case SELECT_LESSON:
+            ProcessReleased_SelectLesson();
+            break;
+        case SELECT_PUZZLE:
+            ProcessReleased_SelectPuzzle();
+            break;
+        case SELECT_RECORD:
+            ProcessReleased_SelectRecord();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -26,6 +27,8 @@ struct Services {
     TextLabels& textLabels;
     Audio& audio;
     PointerInput& pointerInput;
+    /// The built-in pictures; none means every picture is missing.
+    Assets* assets = nullptr;
 };
 
 }  // namespace platform

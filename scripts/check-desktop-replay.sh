@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a short desktop session in a virtual X server with real mouse clicks, recording it with
 # --record and tracing it with --trace, then replays the recording headless and checks that the
-# two traces agree frame for frame (the log aside: the desktop prints it instead).
+# two traces agree frame for frame. Two things are left out of the comparison: the log (the desktop
+# prints it instead) and the volume settings, which the game repeats for as long as its first second
+# of wall-clock time lasts, so their count depends on how fast the desktop's first frames came.
 #
 #   bash scripts/check-desktop-replay.sh [BUILD_DIR]
 #
@@ -75,8 +77,9 @@ headless = [json.loads(l) for l in open(sys.argv[2])]
 if len(desktop) != len(headless):
     sys.exit(f"{len(desktop)} desktop frames, {len(headless)} headless frames")
 for d, h in zip(desktop, headless):
-    d.pop("log", None)
-    h.pop("log", None)
+    for frame in (d, h):
+        frame.pop("log", None)
+        frame["sounds"] = [s for s in frame.get("sounds", []) if s[0] != "level"]
     if d != h:
         keys = sorted(k for k in set(d) | set(h) if d.get(k) != h.get(k))
         sys.exit(f"frame {d.get('frame')} differs in {', '.join(keys)}")

@@ -75,6 +75,17 @@ void TsGraphicsEngine::UpdateBoxAndMtx() {
     m_ViewportMtx = viewportMatrix(static_cast<float>(m_CanvasSize.x), static_cast<float>(m_CanvasSize.y));
     m_ProjectionMtx = orthographic(-1.0f, 1.0f, -1.0f, 1.0f, -100.0f, 0.0f);
     m_PixelSizeMin = std::max(1.0f, static_cast<float>(m_CanvasSize.x) / m_DeviceScreenRect.width);
+    CreateFrameBuffer();
+}
+
+void TsGraphicsEngine::CreateFrameBuffer() {
+    if (m_FrameBuffer && m_FrameBuffer->width == m_DeviceScreenSize.x &&
+        m_FrameBuffer->height == m_DeviceScreenSize.y) {
+        return;
+    }
+    ReleaseFrameBuffer();
+    // A new generation tells the backend to start from a buffer painted in the outside colour.
+    m_FrameBuffer = FrameBuffer{m_DeviceScreenSize.x, m_DeviceScreenSize.y, ++m_FrameBufferGenerations};
 }
 
 TsFloat2 TsGraphicsEngine::ScreenToCanvasPoint(TsFloat2 screen) const {

@@ -8,6 +8,7 @@ HeadlessPlatform::HeadlessPlatform(const Settings& settings)
       m_Clips(settings.soundDirectory, m_Log),
       m_Services{m_Clock,     m_Log,      *m_Preferences, m_Timing, m_Display,
                  m_UrlOpener, m_Language, m_TextLabels,   m_Audio,  m_PointerInput} {
+    m_Services.assets = &m_Assets;
     m_Display.width = settings.screenWidth;
     m_Display.height = settings.screenHeight;
     m_Language.value = settings.language;

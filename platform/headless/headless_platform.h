@@ -5,6 +5,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/headless/headless_clock.h"
@@ -35,6 +36,7 @@ class HeadlessPlatform {
     HeadlessClock& clock() { return m_Clock; }
     RecordingLog& log() { return m_Log; }
     FilePreferences& preferences() { return *m_Preferences; }
+    FileAssets& assets() { return m_Assets; }
     /// The scene's labels; drawn only when a screenshot is taken.
     SceneTextLabels& textLabels() { return m_TextLabels; }
     /// The mix, rendered by the runner: 800 frames after every game frame.
@@ -72,6 +74,7 @@ class HeadlessPlatform {
 
     HeadlessClock m_Clock;
     RecordingLog m_Log;
+    FileAssets m_Assets{m_Log};
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;
     FixedDisplay m_Display;

@@ -16,7 +16,7 @@ SdlPlatform::SdlInit::~SdlInit() {
 }
 
 SdlPlatform::SdlPlatform(const Settings& settings)
-    : m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920)),
+    : m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_Clips(settings.soundDirectory, m_Log),
@@ -26,6 +26,7 @@ SdlPlatform::SdlPlatform(const Settings& settings)
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();
+    m_Services.assets = &m_Assets;
     m_Language.value = settings.languageGiven ? settings.language : preferredSystemLanguage();
 }
 

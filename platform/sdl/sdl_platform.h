@@ -5,6 +5,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
 #include "platform/scene_text_labels.h"
@@ -38,6 +39,7 @@ class SdlPlatform {
     Services& services() { return m_Services; }
     SdlWindow& window() { return *m_Window; }
     Log& log() { return m_Log; }
+    FileAssets& assets() { return m_Assets; }
     SceneTextLabels& textLabels() { return m_TextLabels; }
     /// Draws the scene's text labels into the canvas rectangle (pixels, origin bottom-left, y up)
     /// of a canvas `canvasWidth` units wide, above everything drawn so far in the frame.
@@ -82,6 +84,7 @@ class SdlPlatform {
     StreamLog m_Log;
     SystemClock m_Clock;
     FrameLimiter m_Limiter{m_Clock};
+    FileAssets m_Assets{m_Log};
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;

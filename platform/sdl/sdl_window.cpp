@@ -16,7 +16,7 @@ void defaultWindowSize(int canvasWidth, int canvasHeight, int& width, int& heigh
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight) {
+SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log) {
     int width = 0;
     int height = 0;
     defaultWindowSize(canvasWidth, canvasHeight, width, height);
@@ -30,9 +30,11 @@ SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight
         SDL_DestroyWindow(m_Window);
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
+    m_FrameRenderer = std::make_unique<SdlFrameRenderer>(m_Renderer, log);
 }
 
 SdlWindow::~SdlWindow() {
+    m_FrameRenderer.reset();
     SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
 }
@@ -59,15 +61,13 @@ bool SdlWindow::minimised() const {
     return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void SdlWindow::present(float canvasX, float canvasY, float canvasWidth, float canvasHeight,
-                        const std::function<void()>& drawContents) {
+void SdlWindow::present(const RenderFrame& frame, const std::function<void()>& drawContents) {
+    m_FrameRenderer->render(frame);
+    // The window shows the frame buffer pixel for pixel; for the one frame after a resize, before
+    // the game has seen the new size, it is stretched to fit.
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
-    // SDL counts rows from the top.
-    const SDL_FRect canvas{canvasX, static_cast<float>(pixelHeight()) - canvasY - canvasHeight, canvasWidth,
-                           canvasHeight};
-    SDL_SetRenderDrawColor(m_Renderer, 0x3a, 0x26, 0x1c, 255);
-    SDL_RenderFillRectF(m_Renderer, &canvas);
+    m_FrameRenderer->show();
     if (drawContents) drawContents();
     SDL_RenderPresent(m_Renderer);
 }

@@ -3,7 +3,12 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/log.h"
+#include "platform/render_frame.h"
+#include "platform/sdl/sdl_frame_renderer.h"
 
 namespace platform {
 
@@ -12,7 +17,7 @@ namespace platform {
 class SdlWindow {
   public:
     /// Opens the window; throws std::runtime_error with SDL's reason when it cannot.
-    SdlWindow(const std::string& title, int canvasWidth, int canvasHeight);
+    SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -27,14 +32,15 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
-    /// Paints the margins and the canvas rectangle (pixels, origin bottom-left, y up), then the
-    /// frame's contents through `drawContents` when given, and shows the frame.
-    void present(float canvasX, float canvasY, float canvasWidth, float canvasHeight,
-                 const std::function<void()>& drawContents = {});
+    /// Renders the frame onto the picture the last frame left, shows it letterboxed in the window,
+    /// draws what `drawContents` adds on top (the text labels), and presents.
+    void present(const RenderFrame& frame, const std::function<void()>& drawContents = {});
+    SdlFrameRenderer& frameRenderer() { return *m_FrameRenderer; }
 
   private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SdlFrameRenderer> m_FrameRenderer;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/options.h"
 
 using app::parseOptions;
@@ -27,6 +29,11 @@ struct BadArguments {
 };
 
 class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BadArguments& d, std::ostream* os) {
+    *os << "'" << d.line << "'";
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +34,11 @@ struct BadReplay {
 };
 
 class BadReplayTest : public ::testing::TestWithParam<BadReplay> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const BadReplay& d, std::ostream* os) {
+    *os << "'" << d.text << "'";
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "framework/behaviour_base.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"
@@ -17,6 +19,11 @@ struct MappingCase {
 };
 
 class CanvasMappingTest : public ::testing::TestWithParam<MappingCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const MappingCase& d, std::ostream* os) {
+    *os << d.screenWidth << "x" << d.screenHeight;
+}
 
 Tessel::Engine::TsGraphicsEngine& startedGraphics(testing_support::RecordingGame& game) {
     game.Create();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "framework/behaviour_base.h"
@@ -157,6 +159,11 @@ struct PacingCase {
 };
 
 class PacingPlanTest : public ::testing::TestWithParam<PacingCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const PacingCase& d, std::ostream* os) {
+    *os << d.remaining << " ms left";
+}
 
 TEST_P(PacingPlanTest, SleepsToAboutAMillisecondBeforeTheTargetThenSpins) {
     const PacingCase c = GetParam();

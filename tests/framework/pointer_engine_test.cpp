@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -109,6 +111,11 @@ struct TapCase {
 };
 
 class TapBounds : public ::testing::TestWithParam<TapCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const TapCase& d, std::ostream* os) {
+    *os << d.name;
+}
 
 TEST_P(TapBounds, ShortAndStillPressesAreTaps) {
     const TapCase& c = GetParam();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "framework/engine/ts_sound_engine.h"
@@ -56,6 +57,11 @@ struct LevelCase {
 };
 
 class SoundLevel : public SoundEngineTest, public ::testing::WithParamInterface<LevelCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const LevelCase& d, std::ostream* os) {
+    *os << d.parameter << " asked " << d.asked;
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "framework/behaviour_base.h"
@@ -108,6 +110,11 @@ struct DamageCase {
 };
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const DamageCase& d, std::ostream* os) {
+    *os << d.name;
+}
 
 TEST_P(DamagedStoreTest, IsKeptAsideAndWhatCanBeReadIsKept) {
     TempDir dir;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 #include "framework/behaviour_base.h"
@@ -58,6 +60,11 @@ struct IntervalCase {
 
 class RefusedIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const IntervalCase& d, std::ostream* os) {
+    *os << "interval " << d.interval << (d.vSync ? " with vsync" : "");
+}
+
 TEST_P(RefusedIntervalTest, IsLoggedAndChangesNothing) {
     FakePlatform platform;
     TsTimeEngine time(platform.clock, platform.timing, platform.log);
@@ -114,6 +121,12 @@ struct CalendarCase {
 };
 
 class CalendarTest : public ::testing::TestWithParam<CalendarCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const CalendarCase& d, std::ostream* os) {
+    *os << d.fields.year << "-" << d.fields.month << "-" << d.fields.day << " " << d.fields.hour << ":"
+        << d.fields.minute << ":" << d.fields.second;
+}
 
 TEST_P(CalendarTest, LocalTicksAndCalendarFieldsRoundTrip) {
     const auto f = GetParam().fields;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -43,6 +45,11 @@ struct GainCase {
 };
 
 class MixerGain : public ::testing::TestWithParam<GainCase> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const GainCase& d, std::ostream* os) {
+    *os << d.parameter << " " << d.decibel << " dB";
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -42,6 +44,11 @@ struct Damage {
 };
 
 class DamagedWav : public ::testing::TestWithParam<Damage> {};
+
+// Names the case in test output instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.what;
+}
 
 }  // namespace
 

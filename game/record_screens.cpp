@@ -1,0 +1,11 @@
+// The record menu and the lists of records and missions. Still to come: their touches do nothing
+// yet.
+#include "game/game.h"
+
+void Game::ProcessTouched_SelectRecord() {}
+void Game::ProcessTouching_SelectRecord() {}
+void Game::ProcessReleased_SelectRecord() {}
+void Game::ProcessTouched_Record() {}
+void Game::ProcessReleased_Record() {}
+void Game::ProcessTouched_Norma() {}
+void Game::ProcessReleased_Norma() {}

@@ -1,0 +1,42 @@
+#include "platform/asset_directory.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+std::filesystem::path executableDirectory() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> assetDirectoryCandidates() {
+    std::vector<std::filesystem::path> candidates;
+    if (const char* given = std::getenv("PLATEWISE_ASSETS"); given && *given) candidates.emplace_back(given);
+#ifdef PLATEWISE_BUILD_ASSETS_DIR
+    candidates.emplace_back(PLATEWISE_BUILD_ASSETS_DIR);
+#endif
+    if (const auto here = executableDirectory(); !here.empty()) {
+        candidates.push_back(here / "assets");
+        candidates.push_back(here.parent_path() / "share" / "platewise");
+    }
+#ifdef PLATEWISE_INSTALL_DATA_DIR
+    candidates.emplace_back(PLATEWISE_INSTALL_DATA_DIR);
+#endif
+    return candidates;
+}
+
+std::filesystem::path findAssetDirectory(const std::filesystem::path& file) {
+    const auto candidates = assetDirectoryCandidates();
+    for (const auto& directory : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(directory / file, ec)) return directory;
+    }
+    return candidates.empty() ? std::filesystem::path(".") : candidates.front();
+}
+
+}  // namespace platform

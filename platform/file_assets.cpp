@@ -1,0 +1,23 @@
+#include "platform/file_assets.h"
+
+#include "platform/asset_directory.h"
+#include "platform/file_atlas.h"
+
+namespace platform {
+
+FileAssets::FileAssets(Log& log, std::filesystem::path directory)
+    : m_Log(log),
+      m_Directory(directory.empty() ? findAssetDirectory(atlasFileName()) : std::move(directory)) {}
+
+std::shared_ptr<Atlas> FileAssets::openAtlas(std::string_view name) {
+    if (name != "TsAtlas") {
+        m_Log.warning("no atlas is named " + std::string(name));
+        return nullptr;
+    }
+    if (m_AtlasFailed) return nullptr;
+    auto atlas = FileAtlas::open(m_Directory / atlasFileName(), m_Log);
+    if (!atlas) m_AtlasFailed = true;
+    return atlas;
+}
+
+}  // namespace platform

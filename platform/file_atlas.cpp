@@ -1,0 +1,64 @@
+#include "platform/file_atlas.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/png_file.h"
+
+namespace platform {
+
+std::shared_ptr<FileAtlas> FileAtlas::open(const std::filesystem::path& manifestPath, Log& log) {
+    std::ifstream in(manifestPath, std::ios::binary);
+    if (!in) {
+        log.error("no picture atlas at " + manifestPath.string() + ": the game draws no pictures");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    AtlasManifestResult parsed = parseAtlasManifest(text.str());
+    if (!parsed.ok()) {
+        log.error("the picture atlas " + manifestPath.string() + " is damaged (" + parsed.error +
+                  "): the game draws no pictures");
+        return nullptr;
+    }
+    return std::make_shared<FileAtlas>(manifestPath.parent_path(), std::move(parsed.manifest), log);
+}
+
+FileAtlas::FileAtlas(std::filesystem::path directory, AtlasManifest manifest, Log& log)
+    : m_Directory(std::move(directory)), m_Manifest(std::move(manifest)), m_Log(log) {
+    m_Pages.resize(static_cast<std::size_t>(m_Manifest.pages));
+}
+
+std::optional<AtlasSprite> FileAtlas::findSprite(std::string_view name) const {
+    const auto it = m_Manifest.sprites.find(std::string(name));
+    if (it == m_Manifest.sprites.end()) return std::nullopt;
+    return it->second;
+}
+
+std::filesystem::path FileAtlas::pagePath(int index) const {
+    return m_Directory / ("atlas_" + std::to_string(index) + ".png");
+}
+
+std::shared_ptr<const AtlasPage> FileAtlas::page(int index) {
+    if (index < 0 || index >= m_Manifest.pages) return nullptr;
+    PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];
+    if (slot.failed) return nullptr;
+    if (auto alive = slot.loaded.lock()) return alive;
+
+    RgbaPicture picture;
+    std::string error;
+    if (!readPng(pagePath(index), picture, error)) {
+        slot.failed = true;
+        m_Log.error("cannot read the atlas page " + pagePath(index).string() + " (" + error +
+                    "): its pictures are not drawn");
+        return nullptr;
+    }
+    auto page = std::make_shared<AtlasPage>();
+    page->width = picture.width;
+    page->height = picture.height;
+    page->rgba = std::move(picture.pixels);
+    slot.loaded = page;
+    return page;
+}
+
+}  // namespace platform

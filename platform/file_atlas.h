@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/atlas.h"
+#include "platform/atlas_manifest.h"
+#include "platform/log.h"
+
+namespace platform {
+
+/// An atlas on disk: the manifest `atlas.txt` and the pages `atlas_0.png`, `atlas_1.png`, ...
+/// beside it. Only the manifest is read when the atlas opens.
+class FileAtlas final : public Atlas {
+  public:
+    /// Reads the manifest; nothing (with the reason logged) when it is missing or damaged.
+    static std::shared_ptr<FileAtlas> open(const std::filesystem::path& manifestPath, Log& log);
+
+    FileAtlas(std::filesystem::path directory, AtlasManifest manifest, Log& log);
+
+    int spriteCount() const override { return static_cast<int>(m_Manifest.sprites.size()); }
+    std::optional<AtlasSprite> findSprite(std::string_view name) const override;
+    int pageCount() const override { return m_Manifest.pages; }
+    std::shared_ptr<const AtlasPage> page(int index) override;
+
+    std::filesystem::path pagePath(int index) const;
+
+  private:
+    struct PageSlot {
+        std::weak_ptr<const AtlasPage> loaded;
+        bool failed = false;
+    };
+
+    std::filesystem::path m_Directory;
+    AtlasManifest m_Manifest;
+    Log& m_Log;
+    std::vector<PageSlot> m_Pages;
+};
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/sdl/sdl_frame_renderer.h"
+
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+
+Uint8 channel(float value) {
+    const float clamped = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    return static_cast<Uint8>(std::lround(clamped * 255.0f));
+}
+
+void setDrawColor(SDL_Renderer* renderer, const RenderColor& c) {
+    SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+// The whole pixels the canvas rectangle covers; its edges fall on pixel boundaries unless the
+// fit is fractional, where rounding keeps neighbouring rectangles from overlapping.
+SDL_Rect pixelRect(const RenderRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, Buffer buffer)
+    : m_Renderer(renderer), m_Log(log), m_Buffer(buffer) {}
+
+SdlFrameRenderer::~SdlFrameRenderer() {
+    releasePages();
+    if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
+}
+
+void SdlFrameRenderer::releasePages() {
+    for (Page& page : m_Pages) {
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    }
+    m_Pages.clear();
+}
+
+void SdlFrameRenderer::useAtlas(const std::shared_ptr<Atlas>& atlas) {
+    if (atlas == m_Atlas) return;
+    releasePages();
+    m_Atlas = atlas;
+    if (m_Atlas) m_Pages.resize(static_cast<std::size_t>(m_Atlas->pageCount()));
+}
+
+SDL_Texture* SdlFrameRenderer::pageTexture(const std::shared_ptr<Atlas>& atlas, int index) {
+    useAtlas(atlas);
+    if (!m_Atlas || index < 0 || index >= static_cast<int>(m_Pages.size())) return nullptr;
+    Page& page = m_Pages[static_cast<std::size_t>(index)];
+    if (page.texture || page.failed) return page.texture;
+
+    page.failed = true;
+    const std::shared_ptr<const AtlasPage> pixels = m_Atlas->page(index);
+    if (!pixels) return nullptr;  // the atlas has said why
+    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels->width, pixels->height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4) != 0) {
+        m_Log.error("cannot make a texture of atlas page " + std::to_string(index) + ": " + SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    // Straight alpha; smooth when the canvas is scaled to the screen.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    page.texture = texture;
+    page.failed = false;
+    page.width = static_cast<float>(pixels->width);
+    page.height = static_cast<float>(pixels->height);
+    return texture;
+}
+
+void SdlFrameRenderer::prepareBuffer(const RenderFrame& frame) {
+    const bool fresh = frame.frameBufferGeneration != m_Generation || frame.screenWidth != m_Width ||
+                       frame.screenHeight != m_Height;
+    if (m_Buffer == Buffer::Texture) {
+        if (fresh) {
+            if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
+            m_FrameBuffer =
+                SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  std::max(1, frame.screenWidth), std::max(1, frame.screenHeight));
+            if (!m_FrameBuffer) m_Log.error(std::string("cannot make the frame buffer: ") + SDL_GetError());
+        }
+        SDL_SetRenderTarget(m_Renderer, m_FrameBuffer);
+    }
+    if (fresh) {
+        // A new buffer shows the outside colour until the game draws on its canvas.
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        setDrawColor(m_Renderer, frame.outside);
+        SDL_RenderClear(m_Renderer);
+        m_Generation = frame.frameBufferGeneration;
+        m_Width = frame.screenWidth;
+        m_Height = frame.screenHeight;
+    }
+}
+
+void SdlFrameRenderer::render(const RenderFrame& frame) {
+    m_GeometryCalls = 0;
+    prepareBuffer(frame);
+    if (m_Buffer == Buffer::Texture && !m_FrameBuffer) return;
+
+    const SDL_Rect canvas = pixelRect(frame.canvas);
+    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    if (frame.clear) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        setDrawColor(m_Renderer, frame.background);
+        SDL_RenderFillRect(m_Renderer, &canvas);
+    }
+    const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    for (std::size_t i = 0; i < batches; ++i) {
+        const RenderBatch& batch = m_Batches[i];
+        if (SDL_Texture* texture = pageTexture(frame.atlas, batch.page)) drawBatch(texture, batch);
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (m_Buffer == Buffer::Texture) SDL_SetRenderTarget(m_Renderer, nullptr);
+}
+
+void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch) {
+    const Page& page = m_Pages[static_cast<std::size_t>(batch.page)];
+    const std::size_t quadCount = batch.quads.size();
+    m_Xy.clear();
+    m_Uv.clear();
+    m_Indices.clear();
+    if (m_Colors.size() < quadCount * 4) m_Colors.resize(quadCount * 4, SDL_Color{255, 255, 255, 255});
+
+    int base = 0;
+    for (const RenderQuad* q : batch.quads) {
+        const float u0 = q->sourceX / page.width;
+        const float v0 = q->sourceY / page.height;
+        const float u1 = (q->sourceX + q->sourceWidth) / page.width;
+        const float v1 = (q->sourceY + q->sourceHeight) / page.height;
+        const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+        for (int i = 0; i < 4; ++i) {
+            m_Xy.push_back(q->corners[i].x);
+            m_Xy.push_back(q->corners[i].y);
+            m_Uv.push_back(uv[i * 2]);
+            m_Uv.push_back(uv[i * 2 + 1]);
+        }
+        for (int i : {0, 1, 2, 0, 2, 3})
+            m_Indices.push_back(base + i);
+        base += 4;
+    }
+    SDL_RenderGeometryRaw(m_Renderer, texture, m_Xy.data(), 2 * sizeof(float), m_Colors.data(),
+                          sizeof(SDL_Color), m_Uv.data(), 2 * sizeof(float), base, m_Indices.data(),
+                          static_cast<int>(m_Indices.size()), sizeof(int));
+    ++m_GeometryCalls;
+}
+
+void SdlFrameRenderer::show() {
+    if (m_Buffer != Buffer::Texture || !m_FrameBuffer) return;
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    SDL_RenderCopy(m_Renderer, m_FrameBuffer, nullptr, nullptr);
+}
+
+}  // namespace platform
