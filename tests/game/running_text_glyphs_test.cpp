@@ -41,14 +41,22 @@ std::vector<std::string> everyRunningText(const std::vector<TextSource>& sources
     return written;
 }
 
-TEST(RunningText, EveryStringTheGameWritesHasAllItsGlyphsInTheChosenFont) {
-    std::vector<TextSource> sources = {
-        {"demo label",
-         [](Game& g) {
-             g.playSwitch = 2;
-             g.DrawPlaying();
-         }},
-    };
+/// Every screen as it stands, and the playing screen with each of its texts: the demo label, the
+/// banner of each mission, and every page of the lessons and of the guide.
+std::vector<TextSource> everyTextSource() {
+    std::vector<TextSource> sources;
+    for (const int screen : {Game::TITLE, Game::STORY, Game::SELECT_PUZZLE, Game::SELECT_LESSON,
+                             Game::SELECT_RECORD, Game::RECORD, Game::NORMA}) {
+        sources.push_back({"a screen", [screen](Game& g) {
+                               g.normaClear.fill(1);  // the mission list shows every text
+                               g.gameState = screen;
+                               g.DrawGame();
+                           }});
+    }
+    sources.push_back({"demo label", [](Game& g) {
+                           g.playSwitch = 2;
+                           g.DrawPlaying();
+                       }});
     constexpr int k_Missions = static_cast<int>(std::tuple_size_v<decltype(Game::normaText)>);
     for (int mission = 0; mission < k_Missions; ++mission) {
         sources.push_back({"mission banner", [mission](Game& g) {
@@ -57,13 +65,39 @@ TEST(RunningText, EveryStringTheGameWritesHasAllItsGlyphsInTheChosenFont) {
                                g.DrawPlaying();
                            }});
     }
+    // Pages shown over the playing screen: lessons 1 ... 5, then the guide of an Endless game.
+    constexpr int k_LessonPages[] = {15, 23, 9, 32, 29};
+    for (int lesson = 1; lesson <= 5; ++lesson) {
+        for (int page = 0; page < k_LessonPages[lesson - 1]; ++page) {
+            sources.push_back({"lesson page", [lesson, page](Game& g) {
+                                   g.gameMode = Game::LESSON;
+                                   g.lessonSelect = lesson;
+                                   g.pageNum = page;
+                                   g.playSwitch = 1;
+                                   g.DrawPlaying();
+                               }});
+        }
+    }
+    constexpr int k_GuidePages = 47;
+    for (int page = 0; page < k_GuidePages; ++page) {
+        sources.push_back({"guide page", [page](Game& g) {
+                               g.pageNum = page;
+                               g.playSwitch = 1;
+                               g.DrawPlaying();
+                           }});
+    }
+    return sources;
+}
 
+TEST(RunningText, EveryStringTheGameWritesHasAllItsGlyphsInTheChosenFont) {
+    const std::vector<TextSource> sources = everyTextSource();
     FakePlatform::MemoryLog log;
     const platform::FontChoice font = platform::chooseTextFont(log);
     EXPECT_EQ(font.family(), platform::k_PreferredTextFamily) << "the text font's package is missing";
 
     const std::vector<std::string> texts = everyRunningText(sources);
-    ASSERT_GE(texts.size(), sources.size() * 2);
+    // At the least the demo label and the thirty mission banners, in two languages.
+    ASSERT_GE(texts.size(), 62u);
     for (const std::string& text : texts) {
         const std::u32string missing = platform::missingCharacters(font, text);
         EXPECT_TRUE(missing.empty()) << '"' << text << "\" lacks " << platform::describeCodePoints(missing);
