@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/behaviour_base.h"
+#include "game/content/stage.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
 #include "game/content/story.h"
@@ -108,6 +109,8 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     DateStampRef highLevelDate;
     DateStampRef dateNow;
     std::array<int, 50> puzzleClear{};
+    /// The boards of the puzzle stages and the lessons.
+    Stage stageData;
 
     // ---- Touch ----
     int existingPointerFrameCount = 0;

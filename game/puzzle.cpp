@@ -1,5 +1,5 @@
-// Puzzle mode: the stage menu and the loader of the fixed boards. Still to come: the menu takes no
-// touches beyond the hidden reset gesture, and no stage is loaded yet.
+// The puzzle stage menu's touches. Still to come: the menu takes no touches beyond the hidden
+// reset gesture.
 #include "game/game.h"
 
 void Game::ProcessTouched_SelectPuzzle() {
@@ -7,4 +7,3 @@ void Game::ProcessTouched_SelectPuzzle() {
 }
 void Game::ProcessTouchingSelectPuzzle() {}
 void Game::ProcessReleased_SelectPuzzle() {}
-void Game::setStage(int, bool) {}
