@@ -65,8 +65,8 @@ const std::array<StoryPage, 23> k_Combo1 = {{
     {{"今度はぼくがやるよ。", " ", "よく見ていてね。", " "},
      {"This time I'll play.", " ", "Watch closely!", " "}},
     // 9: the tuna of one column eaten at once.
-    {{"タテにならんだまぐろが", "まとめて食べられたね。", " ", " "},
-     {"The tuna in the column", "were eaten all at once.", " ", " "}},
+    {{"タテにならんだまぐろが", "まとめて食べられているね。", " ", " "},
+     {"The tuna in the column", "are eaten all at once.", " ", " "}},
     {{"次は左のえびを", "ならべてみるよ。", " ", " "},
      {"Next I'll line up", "the shrimp on the left.", " ", " "}},
     // 11: the shrimp of the left column eaten.
