@@ -117,4 +117,6 @@ void Game::RecordFinishedGame() {
     }
 }
 
-void Game::saveShowDemo() { ts().Save("showDemo", static_cast<float>(showDemo)); }
+void Game::saveShowDemo() {
+    ts().Save("showDemo", static_cast<float>(showDemo));
+}
