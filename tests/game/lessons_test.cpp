@@ -150,6 +150,41 @@ TEST(LessonsTest, ADemonstrationTouchesTheBoardByItself) {
     EXPECT_EQ(g.panel[4][7].cake, Game::SHORT);
 }
 
+struct ShownEnd {
+    int cue;
+    int playState, puzzleState, face;
+    const char* sound;
+};
+
+TEST(LessonsTest, TheFourthLessonsGameOverAndClearAreOnlyShown) {
+    const ShownEnd ends[] = {
+        {599, Game::GAMEOVER, 0, Game::OVER, "TsSoundSnd10"},
+        {1299, 0, 3, Game::VERYHAPPY, "TsSoundSnd11"},
+    };
+    for (const ShownEnd& end : ends) {
+        LessonRun run(4);
+        Game& g = run.m_Host.game;
+        g.playSwitch = 2;
+        g.demoCount = end.cue;
+        g.isTouchingFastBotton = true;
+        g.faceCount = 30;
+        run.m_Host.step();  // the frame whose play step reaches the cue
+        EXPECT_EQ(g.playState, end.playState) << end.cue;
+        EXPECT_EQ(g.puzzleState, end.puzzleState);
+        EXPECT_EQ(g.face, end.face);
+        EXPECT_LT(g.faceCount, 30) << "the character's counter starts again";
+        EXPECT_EQ(g.nowBGM, 99);
+        EXPECT_EQ(run.m_Host.effectsPlayed(), (std::vector<std::string>{end.sound}));
+        bool stopped = false;
+        for (const auto& call : run.m_Host.journal().sounds)
+            stopped = stopped || (call.op == Tessel::FrameJournal::SoundCall::Op::Stop &&
+                                  call.track == Tessel::TsSoundTrack::BGM1);
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(run.m_Host.journal().saves.empty()) << "nothing is recorded";
+        EXPECT_EQ(g.isTouchingFastBotton, end.playState != Game::GAMEOVER) << "the game over lets go of it";
+    }
+}
+
 TEST(LessonsTest, LessonFiveLaysItsSushiOnAStillBoard) {
     LessonRun run(5);
     Game& g = run.m_Host.game;
