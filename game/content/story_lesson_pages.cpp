@@ -145,9 +145,10 @@ const std::array<StoryPage, 32> k_GameModes = {{
     {{"お寿司が上の方まで", "せまってくると", "ピンチだよ。", " "},
      {"When the sushi come", "close to the top,", "you are in danger.", " "}},
     // 13: danger.
-    {{"ピンチになると", "音楽が変わって、", "ぼくもあわてちゃう！", " "},
-     {"In danger the music", "changes, and I", "start to panic!", " "}},
-    {{"急いで食べて、", "ピンチからぬけ出そう。", " ", " "}, {"Eat fast to get", "out of danger.", " ", " "}},
+    {{"エンドレスでは、ピンチに", "なると音楽が変わるよ。", " ", "急いでね、の合図だよ。"},
+     {"In Endless the music", "changes when you are", "in danger: time", "to hurry!"}},
+    {{"食べてお寿司を減らせば", "ピンチからぬけ出せるよ。", " ", " "},
+     {"Eat to bring the board", "down and out of danger.", " ", " "}},
     {{"お寿司がとても速く", "上がってくるよ。", " ", "ぼくがやってみるね。"},
      {"Now the rows rise", "very fast.", " ", "Watch me."}},
     // 16: the fast board.
