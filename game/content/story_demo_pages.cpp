@@ -44,8 +44,8 @@ const std::array<StoryPage, 47> k_Demo = {{
      {"The sushi above drop", "into the gap.", " ", " "}},
     {{"落ちたお寿司がそろうと", "また食べられて、コンボ！", " ", "コンボで点数が何倍にも！"},
      {"If they line up, they are", "eaten too: that's a combo!", " ", "Combos multiply your points."}},
-    // 16 … 19: a combo of three.
-    {{"すごい、３コンボ！", " ", "上手だね！", " "}, {"Wow, a combo of three!", " ", "Well done!", " "}},
+    // 16 … 19: the first combo.
+    {{"すごい、コンボだ！", " ", "上手だね！", " "}, {"Wow, a combo!", " ", "Well done!", " "}},
     {{"食べられている最中の", "お寿司の横に同じお寿司を", "ならべると、いっしょに", "食べられるよ。"},
      {"A sushi that joins a line", "while it is being eaten", "is eaten with it.", " "}},
     {{"これを「あとづけ」と", "いうよ。", " ", "長いコンボのコツだよ。"},
