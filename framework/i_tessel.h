@@ -78,6 +78,10 @@ class IDevice {
     virtual void Log(std::string_view message) = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual void SetStatusBarVisible(bool visible) = 0;
+    /// Hands `url` to the device's browser; nothing comes back, whether a browser opened or not.
+    virtual void OpenURL(const std::string& url) = 0;
+    /// The device's language by name: "Japanese", "English", or "Unknown" for any other.
+    virtual std::string SystemLanguage() const = 0;
 };
 
 /// Every service the game uses, as the one interface it holds.

@@ -105,6 +105,20 @@ void TsProxy::SetFullScreen(bool fullScreen) {
 void TsProxy::SetStatusBarVisible(bool visible) {
     m_Context->Platform().display.setStatusBarVisible(visible);
 }
+void TsProxy::OpenURL(const std::string& url) {
+    m_Context->Platform().urlOpener.openUrl(url);
+}
+std::string TsProxy::SystemLanguage() const {
+    switch (m_Context->Platform().systemLanguage.language()) {
+        case platform::Language::Japanese:
+            return "Japanese";
+        case platform::Language::English:
+            return "English";
+        case platform::Language::Other:
+            break;
+    }
+    return "Unknown";
+}
 
 void TsProxy::RemoveActorAll() {
     if (m_CurrentScene) m_CurrentScene->RemoveActorAll();

@@ -59,6 +59,8 @@ class TsProxy final : public ITessel {
     void Log(std::string_view message) override;
     void SetFullScreen(bool fullScreen) override;
     void SetStatusBarVisible(bool visible) override;
+    void OpenURL(const std::string& url) override;
+    std::string SystemLanguage() const override;
 
     void RemoveActorAll();
 

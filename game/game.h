@@ -91,7 +91,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
 
     // ---- Missions ----
     std::array<int, 30> normaClear{};
-    std::array<DateStamp, 30> normaClearDates{};
+    std::array<DateStampRef, 30> normaClearDates{};
     std::array<std::string, 30> normaText{};
     std::array<std::string, 30> normaTextE{};
     std::array<int, 30> attackNumber{};
@@ -100,12 +100,12 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
 
     // ---- Records ----
     std::array<int, 5> highScores{};
-    std::array<DateStamp, 5> highScoreDates{};
+    std::array<DateStampRef, 5> highScoreDates{};
     int highCombo = 0;
-    DateStamp highComboDate;
+    DateStampRef highComboDate;
     int highLevel = 0;
-    DateStamp highLevelDate;
-    DateStamp dateNow;
+    DateStampRef highLevelDate;
+    DateStampRef dateNow;
     std::array<int, 50> puzzleClear{};
 
     // ---- Touch ----
@@ -170,6 +170,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
 
     // ---- Missions (missions.cpp) ----
     void NormaClear(int n);
+    void LoadNormaText();
     void CheckClearAtozuke();
     void checkClearCombo();
     void checkClearNum();
@@ -178,11 +179,26 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void checkClearRare();
     void checkClearSP(int i, int h);
 
-    // ---- Records (records.cpp) ----
+    // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
     DateStamp SetNewDate();
+    void SaveDate(const std::string& target, const DateStamp& DS);
+    DateStamp LoadDate(const std::string& target);
     /// Records the scores, combo and level of the Endless game that has just ended.
     void RecordFinishedGame();
+    /// A touch-down on a screen with a hidden reset gesture (RECORD, NORMA or SELECT_PUZZLE):
+    /// counts a tap in the top-right corner, and on the tenth wipes that screen's records.
+    void countSecretTap(int screen, int x, int y);
+    void resetHighRecords();
+    void resetNormaRecords();
+    void resetPuzzleRecords();
+    /// Loads one stored whole number into `target`; an absent key leaves it as it was.
+    void loadStoredInt(const std::string& key, int& target);
+
+    // ---- Title (title.cpp) ----
+    /// The title button under canvas point (x, y): a mode, ENG 9, or 999 for none; keeps
+    /// `current` when x is outside the buttons' column.
+    int titleButtonAt(int x, int y, int current) const;
 
     // ---- Touch routing and the playing screen's controls (touch.cpp) ----
     void TouchProcess();
@@ -222,6 +238,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
 
     // ---- Lessons and demos (lessons.cpp) ----
     void showLesson();
+    void goSelectLesson();
 
     // ---- Drawing (draw_*.cpp) ----
     // Numbers and text (draw_text.cpp, draw_numbers.cpp).

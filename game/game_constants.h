@@ -99,6 +99,8 @@ struct GameConstants {
     static constexpr int MODESEL_Y_4 = 1400;
     static constexpr int MODESEL_Y_5 = 1600;
     static constexpr int MODESEL_Y_6 = 1850;
+    /// The language button, as `selectingGameMode` names it beside the modes and screens.
+    static constexpr int ENG = 9;
 
     // How a piece is drawn.
     static constexpr int NOTDARK = 0;

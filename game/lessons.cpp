@@ -8,3 +8,14 @@ void Game::ProcessTouching_SelectLesson() {}
 void Game::ProcessReleased_SelectLesson() {}
 void Game::AddPlayLesson() {}
 void Game::AddPlayDemo() {}
+
+void Game::goSelectLesson() {
+    gameState = SELECT_LESSON;
+    selectFlag = false;
+    lessonSelect = 0;
+    playSwitch = 1;
+    pageNum = 0;
+    puzzleState = 0;
+    faceCount = 0;
+    ChangeBGM(1);
+}

@@ -4,6 +4,7 @@
 #include "game/game.h"
 
 void Game::NormaClear(int) {}
+void Game::LoadNormaText() {}
 void Game::CheckClearAtozuke() {}
 void Game::checkClearCombo() {}
 void Game::checkClearNum() {}

@@ -1,9 +1,118 @@
-// Records and everything the game keeps between runs. Still to come: nothing is loaded or recorded
-// yet, and a new stamp is all zero.
+// Records and everything the game keeps between runs: what is loaded at start, how a stamp is
+// spread over six keys, and what a finished Endless game leaves behind.
+#include <string>
+
 #include "game/game.h"
 
-void Game::LoadData() {}
-DateStamp Game::SetNewDate() {
-    return DateStamp();
+namespace {
+
+/// The six keys of a stamp stored under a name, in the order they are written and read.
+constexpr const char* k_StampParts[6] = {"Year", "Month", "Day", "Hour", "Minute", "Second"};
+
+}  // namespace
+
+void Game::loadStoredInt(const std::string& key, int& target) {
+    float value = 0.0f;
+    // Whole numbers are stored; reading truncates toward zero as they were written.
+    if (ts().TryLoad(key, value)) target = static_cast<int>(value);
 }
-void Game::RecordFinishedGame() {}
+
+void Game::LoadData() {
+    float stored = 0.0f;
+    if (ts().TryLoad("first", stored)) first = stored;
+    for (int i = 0; i < 5; ++i)
+        loadStoredInt("highScore" + std::to_string(i), highScores[i]);
+    for (int i = 0; i < 5; ++i)
+        highScoreDates[i] = LoadDate("highScoreDates" + std::to_string(i));
+    loadStoredInt("highCombo", highCombo);
+    highComboDate = LoadDate("highComboDate");
+    loadStoredInt("highLevel", highLevel);
+    highLevelDate = LoadDate("highLevelDate");
+    for (int n = 0; n < 50; ++n)
+        loadStoredInt("puzzleClear" + std::to_string(n), puzzleClear[n]);
+    for (int n = 0; n < 30; ++n) {
+        loadStoredInt("normaClear" + std::to_string(n), normaClear[n]);
+        normaClearDates[n] = LoadDate("normaClearDates" + std::to_string(n));
+    }
+    LoadNormaText();
+    loadStoredInt("showDemo", showDemo);
+
+    if (ts().TryLoad("eng", stored)) {
+        eng = stored != 0.0f;
+    } else {
+        // The device decides until the player picks a language on the title; the choice is not
+        // kept, so a device switched to another language later is followed.
+        const std::string language = ts().SystemLanguage();
+        ts().Log("system language: " + language);
+        eng = language != "Japanese";
+    }
+}
+
+DateStamp Game::LoadDate(const std::string& target) {
+    int parts[6] = {0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 6; ++k)
+        loadStoredInt(target + k_StampParts[k], parts[k]);
+    DateStamp DS;
+    DS.SetYear(parts[0]);
+    DS.SetMonth(parts[1]);
+    DS.SetDay(parts[2]);
+    DS.SetHour(parts[3]);
+    DS.SetMinute(parts[4]);
+    DS.SetSecond(parts[5]);
+    return DS;
+}
+
+void Game::SaveDate(const std::string& target, const DateStamp& DS) {
+    const int parts[6] = {DS.GetYear(), DS.GetMonth(),  DS.GetDay(),
+                          DS.GetHour(), DS.GetMinute(), DS.GetSecond()};
+    for (int k = 0; k < 6; ++k)
+        ts().Save(target + k_StampParts[k], static_cast<float>(parts[k]));
+}
+
+DateStamp Game::SetNewDate() {
+    DateStamp DS;
+    DS.SetYear(ts().CurrentYear());
+    DS.SetMonth(ts().CurrentMonth());
+    DS.SetDay(ts().CurrentDay());
+    DS.SetHour(ts().CurrentHour());
+    DS.SetMinute(ts().CurrentMinute());
+    DS.SetSecond(ts().CurrentSecond());
+    return DS;
+}
+
+void Game::RecordFinishedGame() {
+    // One stamp object for the whole game over: every slot this game sets shares it.
+    dateNow = SetNewDate();
+
+    if (score > highScores[4]) {
+        // Insertion from the bottom: an equal score stays above the new one, the fifth falls off.
+        for (int i = 4; i >= 0; --i) {
+            if (highScores[i] < score) {
+                if (i <= 3) {
+                    highScores[i + 1] = highScores[i];
+                    highScoreDates[i + 1] = highScoreDates[i];
+                }
+                highScores[i] = score;
+                highScoreDates[i] = dateNow;
+            }
+        }
+    }
+    // The whole list is written every time, changed or not.
+    for (int i = 4; i >= 0; --i) {
+        ts().Save("highScore" + std::to_string(i), static_cast<float>(highScores[i]));
+        SaveDate("highScoreDates" + std::to_string(i), highScoreDates[i]);
+    }
+
+    if (maxCombo > highCombo) {
+        highCombo = maxCombo;
+        highComboDate = dateNow;
+        ts().Save("highCombo", static_cast<float>(highCombo));
+        SaveDate("highComboDate", highComboDate);
+    }
+    if (level > highLevel) {
+        highLevel = level;
+        highLevelDate = dateNow;
+        ts().Save("highLevel", static_cast<float>(highLevel));
+        SaveDate("highLevelDate", highLevelDate);
+    }
+}

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/asset_directory.h"
+#include "platform/shipped_page.h"
+
 namespace platform {
 
 SdlPlatform::SdlInit::SdlInit() {
@@ -33,24 +36,28 @@ SdlPlatform::SdlPlatform(const Settings& settings)
 SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::SdlUrlOpener::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log.warning("cannot open " + url + ": " + SDL_GetError());
+    // SDL hands the address to the desktop's opener directly, never through a shell.
+    const auto address = browserAddress(url, assetDirectoryCandidates());
+    if (!address) {
+        log.warning("cannot open " + url + ": no such page among the game's files");
+    } else if (SDL_OpenURL(address->c_str()) != 0) {
+        log.warning("cannot open " + *address + ": " + SDL_GetError());
+    }
+}
+
+Language languageOfLocales(const SDL_Locale* locales) {
+    // The device speaks its first preferred language; later ones are fallbacks for text the
+    // device lacks, which is not the question here.
+    if (!locales || !locales->language) return Language::Other;
+    const std::string language = locales->language;
+    if (language == "ja") return Language::Japanese;
+    if (language == "en") return Language::English;
+    return Language::Other;
 }
 
 Language preferredSystemLanguage() {
-    Language result = Language::Other;
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return result;
-    for (const SDL_Locale* l = locales; l->language; ++l) {
-        const std::string language = l->language;
-        if (language == "ja") {
-            result = Language::Japanese;
-            break;
-        }
-        if (language == "en") {
-            result = Language::English;
-            break;
-        }
-    }
+    const Language result = languageOfLocales(locales);
     SDL_free(locales);
     return result;
 }

@@ -10,8 +10,8 @@
 #include "platform/frame_limiter.h"
 #include "platform/scene_text_labels.h"
 #include "platform/sdl/sdl_audio_device.h"
-#include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_pointer_input.h"
+#include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
 #include "platform/stream_log.h"
@@ -102,7 +102,10 @@ class SdlPlatform {
     Services m_Services;
 };
 
-/// The first of the system's preferred languages that the game knows, from SDL's locale list.
+/// The language of the first of SDL's preferred locales (a list ended by a null language), Other
+/// for none.
+Language languageOfLocales(const SDL_Locale* locales);
+/// The system's preferred language, from SDL's locale list.
 Language preferredSystemLanguage();
 
 }  // namespace platform

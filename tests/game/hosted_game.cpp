@@ -9,7 +9,11 @@
 
 namespace testing_support {
 
-HostedGame::HostedGame() {
+HostedGame::HostedGame() : HostedGame(Device{}) {}
+
+HostedGame::HostedGame(const Device& device) {
+    platform.preferences.values = device.store;
+    platform.language.value = device.language;
     // Every hosted game starts from the same random state, as every launch does.
     Tessel::TsMath::s_Random = Tessel::TsMath::k_InitialRandomState;
     m_Start = platform::TimeStamp{platform::localTicksOf({2024, 5, 17, 12, 0, 0}), 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace testing_support {
 class HostedGame {
   public:
     HostedGame();
+    /// What the device holds before the first frame: the store as a previous run left it, and
+    /// the system language.
+    struct Device {
+        std::map<std::string, float> store;
+        platform::Language language = platform::Language::Japanese;
+    };
+    explicit HostedGame(const Device& device);
     ~HostedGame();
     HostedGame(const HostedGame&) = delete;
     HostedGame& operator=(const HostedGame&) = delete;

@@ -155,7 +155,8 @@ TEST_F(PlayLoopTest, AJumpFromNoDangerToAFullBoardSwitchesTheTuneThenEndsTheGame
     EXPECT_EQ(host.effectsPlayed(), std::vector<std::string>{"TsSoundSnd9"});
     EXPECT_EQ(g.face, Game::OVER);
     EXPECT_EQ(g.showDemo, 2);
-    ASSERT_EQ(host.journal().saves.size(), 1u);
+    // The demo setting first, then the records: five scores with their stamps, and the level.
+    ASSERT_EQ(host.journal().saves.size(), 1u + 5u * 7u + 7u);
     EXPECT_EQ(host.journal().saves[0].key, "showDemo");
     EXPECT_EQ(host.journal().saves[0].value, 2.0f);
     for (int x = 0; x < Game::k_Columns; ++x)

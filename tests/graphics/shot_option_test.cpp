@@ -53,13 +53,14 @@ TEST(ShotOptions, AHeadlessRunWritesThePictureOfTheAskedFrame) {
         ASSERT_TRUE(platform::readPng(dir.path() / name, picture, error)) << error;
         EXPECT_EQ(picture.width, 120);
         EXPECT_EQ(picture.height, 160);
-        // The canvas (90 × 160, centred) has been cleared to white; the bars are black.
-        const auto pixel = [&](int x, int y) {
-            return picture.pixels[static_cast<std::size_t>((y * 120 + x) * 4)];
+        // The canvas (90 × 160, centred) shows the opening screen's picture; the bars are black.
+        const auto brightness = [&](int x, int y) {
+            const auto at = static_cast<std::size_t>((y * 120 + x) * 4);
+            return picture.pixels[at] + picture.pixels[at + 1] + picture.pixels[at + 2];
         };
-        EXPECT_EQ(pixel(60, 80), 255);
-        EXPECT_EQ(pixel(5, 80), 0);
-        EXPECT_EQ(pixel(115, 80), 0);
+        EXPECT_GT(brightness(60, 80), 0);
+        EXPECT_EQ(brightness(5, 80), 0);
+        EXPECT_EQ(brightness(115, 80), 0);
     }
 }
 
