@@ -66,7 +66,13 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
     m_Json.key("clear").value(graphics.FrameCleared());
 
-    m_Json.key("texts").beginArray().endArray();
+    m_Json.key("texts").beginArray();
+    for (const auto& text : journal.texts) {
+        m_Json.beginArray().value(text.slot).value(text.text).value(text.x).value(text.y).value(text.size);
+        m_Json.beginArray().value(text.color.r).value(text.color.g).value(text.color.b).value(text.color.a);
+        m_Json.endArray().endArray();
+    }
+    m_Json.endArray();
 
     m_Json.key("sounds").beginArray();
     for (const auto& call : journal.sounds)

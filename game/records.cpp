@@ -116,3 +116,7 @@ void Game::RecordFinishedGame() {
         SaveDate("highLevelDate", highLevelDate);
     }
 }
+
+void Game::saveShowDemo() {
+    ts().Save("showDemo", static_cast<float>(showDemo));
+}
