@@ -200,8 +200,6 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void resetPuzzleRecords();
     /// Loads one stored whole number into `target`; an absent key leaves it as it was.
     void loadStoredInt(const std::string& key, int& target);
-    /// Keeps the guide switch of the lesson menu for the next start.
-    void saveShowDemo();
 
     // ---- Title (title.cpp) ----
     /// The title button under canvas point (x, y): a mode, ENG 9, or 999 for none; keeps

@@ -49,9 +49,9 @@ void Game::ProcessTouched_SelectLesson() {
         lessonSelect = k;
     } else if (inGuideSwitch(x, y)) {
         ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-        // Never decided (0) counts as on, so the first flip turns the guide off.
+        // Never decided (0) counts as on, so the first flip turns the guide off. The switch lasts
+        // for this run only: the store keeps what the first game over decided.
         showDemo = showDemo == 2 ? 1 : 2;
-        saveShowDemo();
     }
 }
 

@@ -116,7 +116,3 @@ void Game::RecordFinishedGame() {
         SaveDate("highLevelDate", highLevelDate);
     }
 }
-
-void Game::saveShowDemo() {
-    ts().Save("showDemo", static_cast<float>(showDemo));
-}

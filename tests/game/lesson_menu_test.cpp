@@ -89,7 +89,7 @@ TEST_F(LessonMenuTest, TheGuideSwitchTurnsOffFirstThenOnAndKeepsItsPlace) {
         host.step();
         down(400, 1560);
         EXPECT_EQ(g.showDemo, expected);
-        EXPECT_EQ(store.at("showDemo"), static_cast<float>(expected));
+        EXPECT_EQ(store.count("showDemo"), 0u);  // the switch is for this run only
         EXPECT_EQ(host.effectsPlayed(), (std::vector<std::string>{"TsSoundSnd12"}));
     }
     // The switch's box ends where the entries' column does.
@@ -100,24 +100,21 @@ TEST_F(LessonMenuTest, TheGuideSwitchTurnsOffFirstThenOnAndKeepsItsPlace) {
     }
 }
 
-TEST(LessonMenuRestartTest, TheGuideSwitchHoldsAfterARestart) {
+TEST(LessonMenuRestartTest, TheGuideSwitchLastsForTheRunAndTheStoredValueComesBack) {
     std::map<std::string, float> kept;
     {
         HostedGame host(storySeen());
         Finger finger(host);
         host.game.goSelectLesson();
         finger.tap(400, 1560);  // off
-        finger.tap(400, 1560);  // on again
+        EXPECT_EQ(host.game.showDemo, 2);
         kept = host.platform.preferences.values;
     }
+    EXPECT_EQ(kept.count("showDemo"), 0u);
     HostedGame::Device device = storySeen();
     device.store = kept;
     HostedGame host(device);
-    EXPECT_EQ(host.game.showDemo, 1);
-    // The first game over leaves a guide the player switched on as it is.
-    host.layBoard({"012012", "120120", "201201", "012012", "120120", "201201", "012012"});
-    host.game.BeGameOver();
-    EXPECT_EQ(host.game.showDemo, 1);
+    EXPECT_EQ(host.game.showDemo, 0);
 }
 
 struct StartCase {
