@@ -1,7 +1,6 @@
 #include "app/trace_writer.h"
 
 #include "app/game_trace.h"
-#include "framework/ts_context.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
 
@@ -67,19 +66,11 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
     m_Json.key("clear").value(graphics.FrameCleared());
 
-    // The labels are emptied at the start of every draw, so the ones holding text are exactly
-    // this frame's strings, each in the slot it was written to.
     m_Json.key("texts").beginArray();
-    const auto& labels = context.Platform().textLabels.labels();
-    for (std::size_t slot = 0; slot < labels.size(); ++slot) {
-        const platform::TextLabel& label = labels[slot];
-        if (label.text().empty()) continue;
-        const platform::CanvasPoint at = platform::canvasPointOf(label);
-        const platform::TextColor& color = label.color();
-        m_Json.beginArray().value(static_cast<int>(slot)).value(label.text()).value(at.x).value(at.y);
-        m_Json.value(label.fontSize());
-        m_Json.beginArray().value(color.r).value(color.g).value(color.b).value(color.a).endArray();
-        m_Json.endArray();
+    for (const auto& text : journal.texts) {
+        m_Json.beginArray().value(text.slot).value(text.text).value(text.x).value(text.y).value(text.size);
+        m_Json.beginArray().value(text.color.r).value(text.color.g).value(text.color.b).value(text.color.a);
+        m_Json.endArray().endArray();
     }
     m_Json.endArray();
 

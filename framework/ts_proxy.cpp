@@ -1,5 +1,7 @@
 #include "framework/ts_proxy.h"
 
+#include <utility>
+
 #include "framework/ts_math.h"
 
 namespace Tessel {
@@ -120,6 +122,13 @@ std::string TsProxy::SystemLanguage() const {
 
 void TsProxy::RemoveActorAll() {
     if (m_CurrentScene) m_CurrentScene->RemoveActorAll();
+}
+
+platform::TextLabel* TsProxy::FindTextLabel(const std::string& path) {
+    return m_Context->Platform().textLabels.findLabel(path);
+}
+void TsProxy::NoteTextDrawn(FrameJournal::TextCall call) {
+    m_Context->Journal().texts.push_back(std::move(call));
 }
 
 void TsProxy::EnableStep() {

@@ -64,6 +64,12 @@ class TsProxy final : public ITessel {
 
     void RemoveActorAll();
 
+    // The scene's text slots.
+    /// The text label at `path` ("Canvas/t0" ...), or nullptr (with a warning) when there is none.
+    platform::TextLabel* FindTextLabel(const std::string& path);
+    /// Notes a string written into a text slot, for the frame's record.
+    void NoteTextDrawn(FrameJournal::TextCall call);
+
     // Frame operations, run by the frame loop in the order it gives.
     void EnableStep();
     void OnBeforeUpdate(const TsTimeStamp& now);

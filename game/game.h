@@ -5,8 +5,11 @@
 
 #include "framework/behaviour_base.h"
 #include "framework/ts_image.h"
+#include "game/content/stage.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
+#include "game/content/story.h"
+#include "game/image_tables.h"
 #include "game/panel.h"
 #include "platform/text_labels.h"
 
@@ -16,7 +19,7 @@
 /// The state is a plain public record: the rules read and write it directly, and so do the trace
 /// and the tests. The methods live in files by area (state, board, matching, falling, rising, play
 /// loop, missions, touch, records, each screen's drawing).
-class Game : public Tessel::GameBase, public GameConstants {
+class Game : public Tessel::GameBase, public GameConstants, public GameImageTables {
   public:
     using GameBase::GameBase;
 
@@ -107,6 +110,8 @@ class Game : public Tessel::GameBase, public GameConstants {
     DateStampRef highLevelDate;
     DateStampRef dateNow;
     std::array<int, 50> puzzleClear{};
+    /// The boards of the puzzle stages and the lessons.
+    Stage stageData;
 
     // ---- Touch ----
     int existingPointerFrameCount = 0;
@@ -126,6 +131,8 @@ class Game : public Tessel::GameBase, public GameConstants {
     int secret = 0;
     int charXD = 0;
     int demoCount = 0;
+    /// The page texts of the lessons and the guide.
+    Story story;
 
     // ---- Host hooks and the state of a game (game.cpp, game_state.cpp) ----
     void InitGame() override;
@@ -196,17 +203,6 @@ class Game : public Tessel::GameBase, public GameConstants {
     void drawImage(const Tessel::TsImage& image, int x, int y);
     void drawReturnButton();
     void drawRecordDate(const DateStamp& date, int y);
-    void drawMissionBanner();
-
-    // ---- Numbers, text and the guide's pictures (text_drawing_interim.cpp) ----
-    void DrawNumbers_Large(int num, int drawX, int drawY);
-    void DrawNumbers_Small(int num, int drawX, int drawY);
-    void DrawStrings(const std::string& word, int x, int y, int wordColor);
-    void DrawStrings(int word, int x, int y, int wordColor);
-    void DrawChar(int drawCharX, int drawCharY, int whatChar, int set, int sColor);
-    void DrawCharacter(int num);
-    void drawRightAligned(const Tessel::TsImage* digits, int base, int step, int shift, int num, int drawX,
-                          int drawY);
 
     // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
@@ -250,7 +246,7 @@ class Game : public Tessel::GameBase, public GameConstants {
     void ProcessTouchingSelectPuzzle();
     void ProcessReleased_SelectPuzzle();
     void setStage(int stageNum, bool isForPuzzle);
-    // Lesson menu and the pages of lessons and demos (lessons.cpp).
+    // Lesson menu and the pages of lessons and demos (lesson_menu.cpp, lesson_pages.cpp, demo_pages.cpp).
     void ProcessTouched_SelectLesson();
     void ProcessTouching_SelectLesson();
     void ProcessReleased_SelectLesson();
@@ -258,14 +254,35 @@ class Game : public Tessel::GameBase, public GameConstants {
     void AddPlayDemo();
     // Record menu, records and missions list: declared with their drawing above.
 
-    // ---- Lessons and demos (lessons.cpp) ----
+    // ---- Lessons and demos (lesson_menu.cpp, lesson_pages.cpp, lesson_scripts.cpp, demo_pages.cpp) ----
     void showLesson();
     void goSelectLesson();
 
     // ---- Drawing (draw_*.cpp) ----
+    // Numbers and text (draw_text.cpp, draw_numbers.cpp).
     void InitText();
     void ClearText();
+    void DrawNumbers_Large(int num, int drawX, int drawY);
+    void DrawNumbers_Medium(int num, int drawX, int drawY);
+    void DrawNumbers_Medium_White(int num, int drawX, int drawY);
+    void DrawNumbers_Medium_Red(int num, int drawX, int drawY);
+    void DrawNumbers_Small(int num, int drawX, int drawY);
+    void DrawNumbers_Biggest(int numb, int drawX, int drawY, int color, bool back);
+    void DrawStrings(const std::string& word, int x, int y, int wordColor);
+    void DrawStrings(int word, int x, int y, int wordColor);
+    void DrawChar(int drawCharX, int drawCharY, int whatChar, int set, int sColor);
     void tsDrawString(const std::string& str, int x, int y, int size, const platform::TextColor& color);
+    // The play field and the guide character (draw_board.cpp, draw_character.cpp).
+    void DrawCakes();
+    void DrawCake(int i, int h, int dk, int isbox);
+    void drawSelectCake(int i, int h);
+    void drawMovingCakes(int ax, int ay, int bx, int by);
+    void DrawAnimation();
+    void DrawCharacter(int num);
+    void DrawBigCharacter(int num);
+    // Pages of the lessons and the demo over the playing screen (draw_lessons.cpp).
+    void DrawLesson(int page);
+    void DrawDemo(int page);
     void DrawTitle();
     void DrawStory();
     void DrawPlaying();
@@ -288,6 +305,27 @@ class Game : public Tessel::GameBase, public GameConstants {
     bool countTowardsNorma(int n, int add, int target);
 
   private:
+    // Drawing helpers (draw_numbers.cpp, draw_board.cpp, draw_playing.cpp).
+    void drawDigitsRightAligned(const std::array<Tessel::TsImage, 10>& digits, int num, int drawX, int drawY,
+                                int base, int step, int shiftOfOne);
+    void drawPlate(const Panel& p, bool dark);
+    void drawEatenPieceNumbers(const Panel& p);
+    void drawPlayingButtons();
+    void drawScoreArea();
+    void drawModeAndLevel();
+    void drawPaused();
+    void drawGameOver();
+    void drawRecordsRow();
+    void drawClearAnimation();
+    void drawMissionBanner();
+    /// The character spinning and then crushed, by a frame counter, at (x, y).
+    void drawSpinThenCrush(int frames, int x, int y);
+    /// `select` one frame on, kept to 1 ... 19.
+    void advanceSelect();
+    Tessel::TsImage localised(Tessel::TsImage japanese, Tessel::TsImage english) const {
+        return eng ? english : japanese;
+    }
+
     struct BoardPassTally;
     void boardPassCell(int x, int y, BoardPassTally& tally);
     bool boardIsBusy() const;

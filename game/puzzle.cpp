@@ -1,10 +1,55 @@
-// Puzzle mode: the stage menu and the loader of the fixed boards. Still to come: the menu takes no
-// touches beyond the hidden reset gesture, and no stage is loaded yet.
+// The puzzle stage menu's touches: choosing a stage, starting it, and going back to the title.
 #include "game/game.h"
+#include "game/stage_menu_layout.h"
+#include "game/touch_boxes.h"
+
+using Tessel::TsSound;
+using Tessel::TsSoundTrack;
+
+namespace {
+
+bool inPlayButton(int x, int y) {
+    return touch_boxes::inButton(x, y, GameConstants::LEFTBUTTON_SELECT_X, GameConstants::LEFTBUTTON_SELECT_Y);
+}
+bool inReturnButton(int x, int y) {
+    return touch_boxes::inButton(x, y, GameConstants::RIGHTBUTTON_SELECT_X, GameConstants::RIGHTBUTTON_SELECT_Y);
+}
+
+}  // namespace
 
 void Game::ProcessTouched_SelectPuzzle() {
-    countSecretTap(SELECT_PUZZLE, touchedPointX, touchedPointY);
+    const int x = touchedPointX;
+    const int y = touchedPointY;
+    if (inPlayButton(x, y)) {
+        isTouchingPlayBotton = true;
+        return;
+    }
+    if (inReturnButton(x, y)) {
+        isTouchingReturnBotton = true;
+        return;
+    }
+    countSecretTap(SELECT_PUZZLE, x, y);
+    const int stage = stage_menu_layout::stageAt(x, y);
+    // Touching the chosen stage again changes nothing, and says so by staying silent.
+    if (stage == 0 || stage == level) return;
+    level = stage;
+    score = stageData.GetStageInfo(stage, 0);
+    ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
 }
-void Game::ProcessTouchingSelectPuzzle() {}
-void Game::ProcessReleased_SelectPuzzle() {}
-void Game::setStage(int, bool) {}
+
+void Game::ProcessTouchingSelectPuzzle() {
+    if (isTouchingPlayBotton && !inPlayButton(touchingPointX, touchingPointY)) isTouchingPlayBotton = false;
+    if (isTouchingReturnBotton && !inReturnButton(touchingPointX, touchingPointY)) isTouchingReturnBotton = false;
+}
+
+void Game::ProcessReleased_SelectPuzzle() {
+    if (isTouchingPlayBotton) {
+        setStage(level, true);
+        ChangeBGM(0);
+        ts().UnpauseSound(TsSoundTrack::BGM1);
+        ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+    } else if (isTouchingReturnBotton) {
+        ReturnTitle();
+        ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+    }
+}

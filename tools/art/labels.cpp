@@ -124,7 +124,8 @@ void drawModeLabel(cairo_t* cr, int w, int h, std::string_view text, int mode) {
     drawText(cr, sub, small, w / 2.0, 75, w - 40);
 }
 
-void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kind) {
+void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kind, double gapFrom,
+                double gapTo) {
     Colour top = hex(0x3a62b0);
     Colour bottom = hex(0x24407e);
     Colour outline = pal::k_White;
@@ -181,7 +182,19 @@ void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kin
     style.fill = ink;
     style.outline = inkEdge;
     style.shadowOffset = 3;
-    drawText(cr, text, style, w / 2.0, (h - 16) / 2.0 + 6, w - 2 * tail - 24);
+    const double textY = (h - 16) / 2.0 + 6;
+    if (gapTo > gapFrom) {
+        std::string before;
+        std::string after;
+        splitLines(text, before, after);
+        const double left = tail + 12;
+        const double right = w - tail - 12;
+        const double margin = 10;
+        drawText(cr, before, style, gapFrom - margin, textY, gapFrom - margin - left, Align::Right);
+        drawText(cr, after, style, gapTo + margin, textY, right - gapTo - margin, Align::Left);
+    } else {
+        drawText(cr, text, style, w / 2.0, textY, w - 2 * tail - 24);
+    }
     if (kind == BannerKind::ClearA || kind == BannerKind::ClearB) {
         setColour(cr, kind == BannerKind::ClearA ? pal::k_Gold : pal::k_White);
         starPath(cr, tail + 16, 20, 10, 4, 5);

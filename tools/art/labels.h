@@ -10,7 +10,10 @@ enum class BannerKind { Pause, ClearA, ClearB, Failed, GameOver };
 
 void drawComboLabel(cairo_t* cr, int w, int h, std::string_view text);
 void drawModeLabel(cairo_t* cr, int w, int h, std::string_view text, int mode);
-void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kind);
+/// With `gapTo` > `gapFrom` the two lines of `text` stand either side of that stretch of the band,
+/// which is left clear for a picture the game draws over the banner.
+void drawBanner(cairo_t* cr, int w, int h, std::string_view text, BannerKind kind, double gapFrom = 0,
+                double gapTo = 0);
 void drawLabelBadge(cairo_t* cr, int w, int h, std::string_view text, int index);
 void drawNewRecordMark(cairo_t* cr, int w, int h, std::string_view text);
 void drawHeading(cairo_t* cr, int w, int h, std::string_view text, int index);

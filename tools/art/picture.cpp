@@ -92,8 +92,12 @@ void drawGroup(cairo_t* cr, const PictureName& p, int w, int h) {
         case 21:
             if (p.index == 14) return drawNewRecordMark(cr, w, h, text);
             return drawLabelBadge(cr, w, h, text, p.index);
-        case 22:
-            return drawBanner(cr, w, h, text, BannerKind::GameOver);
+        case 22: {
+            // The game over screen puts the spinning, then crushed, character between the two
+            // words: 100 wide at 290 into the banner in Japanese and at 340 in English.
+            const double gapFrom = p.english ? 340 : 290;
+            return drawBanner(cr, w, h, text, BannerKind::GameOver, gapFrom, gapFrom + 100);
+        }
         case 23:
             return drawMenuBackground(cr, w, h);
         case 24:

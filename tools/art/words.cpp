@@ -37,7 +37,7 @@ constexpr std::array k_Words{
     Entry{"img21_12", {"さいだいコンボ", "Best Combo"}},
     Entry{"img21_13", {"さいこうレベル", "Top Level"}},
     Entry{"img21_14", {"しんきろく！", "NEW RECORD!"}},
-    Entry{"img22", {"ゲームオーバー", "GAME OVER"}},
+    Entry{"img22", {"ゲーム\nオーバー", "GAME\nOVER"}},
     Entry{"img25_0", {"ステージをえらぼう", "Choose a Stage"}},
     Entry{"img25_1", {"ベストきろく", "Best Records"}},
     Entry{"img25_2", {"ミッション", "Missions"}},
