@@ -166,6 +166,14 @@ class TsGraphicsEngine final : public IGraphicsEx, public IEngine {
     TsReferenceAtlas m_Atlas;
     NameMap<TsMesh> m_MeshImage;
     NameMap<int> m_TexImage;
+    /// The mesh and page of each image already drawn, found by the address of its name: the
+    /// catalogue's images share one copy of each name, so a frame of a few hundred draws hashes
+    /// no strings. Entries point into `m_MeshImage`, which never lets go of a mesh.
+    struct DrawnImage {
+        const TsMesh* mesh;
+        int page;
+    };
+    std::unordered_map<const char*, DrawnImage> m_DrawnImages;
     DictWithLife<int, TsMesh> m_MeshCircle{2, 0};
     ObjectPool<TsMesh> m_MeshPool{8, 0};
     DictWithLife<TextGenKey, TsMesh, TextGenKey::Hasher> m_TextMesh{8, 0};

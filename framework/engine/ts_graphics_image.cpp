@@ -16,12 +16,17 @@ void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) 
     // The trace lists every call, drawn or not.
     m_FrameDraws.push_back({image, x, y, degree});
     if (!m_IsInit || image.Invalid()) return;
-    const TsMesh* mesh = FindImageMesh(image.Path());
-    if (!mesh) return;
+    const std::string_view name = image.Path();
+    auto drawn = m_DrawnImages.find(name.data());
+    if (drawn == m_DrawnImages.end()) {
+        const TsMesh* mesh = FindImageMesh(name);
+        if (!mesh) return;
+        drawn = m_DrawnImages.emplace(name.data(), DrawnImage{mesh, m_TexImage.find(name)->second}).first;
+    }
     const TsImage::Size size = image.GetSize();
     const TsAffineMatrix matrix = PlaceImage(m_CurrentMatrix, {x, y}, degree, m_CurrentStyle.RectAnchor,
                                              static_cast<float>(size.x), static_cast<float>(size.y));
-    DrawMesh(*mesh, m_TexImage.find(image.Path())->second, matrix);
+    DrawMesh(*drawn->second.mesh, drawn->second.page, matrix);
 }
 
 const TsMesh* TsGraphicsEngine::FindImageMesh(std::string_view name) {
