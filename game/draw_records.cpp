@@ -9,10 +9,6 @@ namespace {
 
 const platform::TextColor k_Black{0.0f, 0.0f, 0.0f, 1.0f};
 
-const TsImage& pick(bool eng, const TsImage& english, const TsImage& japanese) {
-    return eng ? english : japanese;
-}
-
 }  // namespace
 
 void Game::drawImage(const TsImage& image, int x, int y) {
@@ -33,17 +29,17 @@ void Game::drawRecordDate(const DateStamp& date, int y) {
 
 void Game::DrawSelectRecord() {
     drawImage(TsImage::Img23, 0, 0);
-    drawImage(pick(eng, TsImage::Img25_4e, TsImage::Img25_4), 100, 142);
+    drawImage(localised(TsImage::Img25_4, TsImage::Img25_4e), 100, 142);
     drawReturnButton();
     if (lessonSelect == 1) {
-        drawImage(pick(eng, TsImage::Img27_4e, TsImage::Img27_4), 0, 600);
+        drawImage(localised(TsImage::Img27_4, TsImage::Img27_4e), 0, 600);
     } else {
-        drawImage(pick(eng, TsImage::Img28_4e, TsImage::Img28_4), -5, 600);
+        drawImage(localised(TsImage::Img28_4, TsImage::Img28_4e), -5, 600);
     }
     if (lessonSelect == 2) {
-        drawImage(pick(eng, TsImage::Img27_5e, TsImage::Img27_5), 0, 1000);
+        drawImage(localised(TsImage::Img27_5, TsImage::Img27_5e), 0, 1000);
     } else {
-        drawImage(pick(eng, TsImage::Img28_5e, TsImage::Img28_5), -5, 1000);
+        drawImage(localised(TsImage::Img28_5, TsImage::Img28_5e), -5, 1000);
     }
     tsDrawString(eng ? "Achievement of various missions in endless mode"
                      : "エンドレスモードでの様々なミッションの達成状況です",
@@ -56,19 +52,19 @@ void Game::DrawSelectRecord() {
 
 void Game::DrawRecord() {
     drawImage(TsImage::Img23, 0, 0);
-    drawImage(pick(eng, TsImage::Img25_1e, TsImage::Img25_1), 100, 142);
-    drawImage(pick(eng, TsImage::Img21_7e, TsImage::Img21_7), 100, 400);
+    drawImage(localised(TsImage::Img25_1, TsImage::Img25_1e), 100, 142);
+    drawImage(localised(TsImage::Img21_7, TsImage::Img21_7e), 100, 400);
     for (int i = 0; i < 5; ++i) {
         if (highScores[i] <= 0) continue;
         DrawStrings(std::to_string(i + 1) + ": " + std::to_string(highScores[i]), 350, 480 + 100 * i, 0);
         drawRecordDate(highScoreDates[i], 515 + 100 * i);
     }
-    drawImage(pick(eng, TsImage::Img21_12e, TsImage::Img21_12), 100, 1090);
+    drawImage(localised(TsImage::Img21_12, TsImage::Img21_12e), 100, 1090);
     if (highCombo > 0) {
         DrawStrings(highCombo, 350, 1170, 0);
         drawRecordDate(highComboDate, 1205);
     }
-    drawImage(pick(eng, TsImage::Img21_13e, TsImage::Img21_13), 100, 1360);
+    drawImage(localised(TsImage::Img21_13, TsImage::Img21_13e), 100, 1360);
     if (highLevel > 0) {
         DrawStrings(highLevel, 350, 1440, 0);
         drawRecordDate(highLevelDate, 1475);
@@ -96,12 +92,12 @@ void Game::DrawNorma() {
             if (m == selected) drawImage(TsImage::Img1, 259 + 114 * c, 330 + 120 * r);
         }
     }
-    drawImage(pick(eng, TsImage::Img25_2e, TsImage::Img25_2), 100, 142);
+    drawImage(localised(TsImage::Img25_2, TsImage::Img25_2e), 100, 142);
     drawImage(TsImage::Img24, 120, 1050);
     DrawStrings(std::to_string(selected + 1) + ":", 310, 1200, 0);
     tsDrawString(eng ? normaTextE[selected] : normaText[selected], 310, 1300, 36, k_Black);
     if (normaClear[selected] == 1) {
-        drawImage(pick(eng, TsImage::Img41e, TsImage::Img41), 370, 1365);
+        drawImage(localised(TsImage::Img41, TsImage::Img41e), 370, 1365);
         const DateStamp& date = normaClearDates[selected];
         DrawNumbers_Large(date.GetYear(), 330, 1500);
         DrawNumbers_Large(date.GetMonth(), 430, 1500);
