@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/behaviour_base.h"
-#include "framework/ts_image.h"
 #include "game/content/stage.h"
 #include "game/content/story.h"
 #include "game/date_stamp.h"
@@ -186,24 +185,6 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void checkClearRare();
     void checkClearSP(int i, int h);
 
-    // ---- Record screens: menu, records and missions list (record_screens.cpp, draw_records.cpp) ----
-    void ProcessTouched_SelectRecord();
-    void ProcessTouching_SelectRecord();
-    void ProcessReleased_SelectRecord();
-    void ProcessTouched_Record();
-    void ProcessTouching_Record();
-    void ProcessReleased_Record();
-    void ProcessTouched_Norma();
-    void ProcessTouching_Norma();
-    void ProcessReleased_Norma();
-    void playClick();
-    void keepReturnArmedWhileInBox();
-    void drawIdleGuide();
-    void drawGreetingGuide();
-    void drawImage(const Tessel::TsImage& image, int x, int y);
-    void drawReturnButton();
-    void drawRecordDate(const DateStamp& date, int y);
-
     // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
     DateStamp SetNewDate();
@@ -252,7 +233,16 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void ProcessReleased_SelectLesson();
     void AddPlayLesson();
     void AddPlayDemo();
-    // Record menu, records and missions list: declared with their drawing above.
+    // Record menu, records and missions lists (record_screens.cpp).
+    void ProcessTouched_SelectRecord();
+    void ProcessTouching_SelectRecord();
+    void ProcessReleased_SelectRecord();
+    void ProcessTouched_Record();
+    void ProcessTouching_Record();
+    void ProcessReleased_Record();
+    void ProcessTouched_Norma();
+    void ProcessTouching_Norma();
+    void ProcessReleased_Norma();
 
     // ---- Lessons and demos (lesson_menu.cpp, lesson_pages.cpp, lesson_scripts.cpp, demo_pages.cpp) ----
     void showLesson();
@@ -300,11 +290,19 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// or none.
     bool findCell(const Panel* cell, int& x, int& y) const;
     bool normaDone(int n) const { return normaClear[n] != 0; }
+
+  private:
     /// Adds `add` to an open mission's progress and achieves it at `target`; false when it was
     /// already achieved.
     bool countTowardsNorma(int n, int add, int target);
-
-  private:
+    // The record screens' helpers (record_screens.cpp, draw_records.cpp).
+    void playClick();
+    void keepReturnArmedWhileInBox();
+    void drawIdleGuide();
+    void drawGreetingGuide();
+    void drawImage(const Tessel::TsImage& image, int x, int y);
+    void drawReturnButton();
+    void drawRecordDate(const DateStamp& date, int y);
     // Drawing helpers (draw_numbers.cpp, draw_board.cpp, draw_playing.cpp).
     void drawDigitsRightAligned(const std::array<Tessel::TsImage, 10>& digits, int num, int drawX, int drawY,
                                 int base, int step, int shiftOfOne);
