@@ -1,9 +1,16 @@
 #include "platform/sdl/sdl_text_layer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace platform {
 namespace {
+
+Uint8 colorByte(float component) {
+    if (!(component > 0.0f)) return 0;  // also a component that is no number
+    return static_cast<Uint8>(std::lround(std::min(component, 1.0f) * 255.0f));
+}
 
 /// Keeps the renderer's clip rectangle as it was found.
 class ClipGuard {
@@ -52,9 +59,12 @@ void SdlTextLayer::draw(const CanvasRect& canvas, float canvasWidth, const TextL
 
     for (std::size_t i = 0; i < all.size(); ++i) {
         const LabelRasterCache::Entry* entry = m_Cache.rasterOf(i, all[i], scale);
-        if (!entry || entry->raster.empty()) continue;
+        if (!entry || entry->raster.empty() || entry->color.a <= 0.0f) continue;
         SDL_Texture* texture = textureFor(m_Slots[i], *entry);
         if (!texture) continue;
+        SDL_SetTextureColorMod(texture, colorByte(entry->color.r), colorByte(entry->color.g),
+                               colorByte(entry->color.b));
+        SDL_SetTextureAlphaMod(texture, colorByte(entry->color.a));
         const PixelRect place =
             placeRaster(canvas, canvasWidth, outputHeight, canvasPointOf(all[i]), entry->raster);
         const SDL_Rect destination{place.x, place.y, place.width, place.height};

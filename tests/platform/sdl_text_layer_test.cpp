@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/scene_text_labels.h"
@@ -138,6 +139,20 @@ TEST_F(SdlTextLayerTest, OnlyLabelsWithTextShowAndTheyKeepTheirColour) {
             ASSERT_EQ(p[2], 0);
         }
     }
+
+    // Recoloured, the same raster is drawn in the new colour.
+    write(5, "ミッション", 100, 1000, 80, {0, 1, 0, 1});
+    drawFrame({0, 0, 540, 960});
+    int green = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            const std::uint8_t* p = pixel(x, y);
+            ASSERT_EQ(p[0], 0);
+            ASSERT_EQ(p[2], 0);
+            green = std::max<int>(green, p[1]);
+        }
+    }
+    EXPECT_GT(green, 200);
 }
 
 TEST_F(SdlTextLayerTest, TextOutsideTheCanvasIsNotDrawnInTheMargins) {
@@ -170,9 +185,9 @@ TEST_F(SdlTextLayerTest, ATextureIsUploadedOnlyWhenItsLabelChanged) {
     EXPECT_EQ(m_Layer->uploads(), 2);
     write(0, "スコア", 100, 100, 60, {0, 1, 0, 1});
     drawFrame(canvas);
-    EXPECT_EQ(m_Layer->uploads(), 3);
+    EXPECT_EQ(m_Layer->uploads(), 2) << "a new colour tints the texture it has";
     drawFrame({0, 0, 270, 480});
-    EXPECT_EQ(m_Layer->uploads(), 5) << "a new window size draws every label again";
+    EXPECT_EQ(m_Layer->uploads(), 4) << "a new window size draws every label again";
     EXPECT_TRUE(m_Log.lines.empty());
 }
 

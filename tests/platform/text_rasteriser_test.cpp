@@ -157,10 +157,11 @@ TEST_F(TextRasteriserTest, AnUnchangedLabelIsNotLaidOutAgain) {
          1},
         {"moved", [](platform::TextLabel& l, float&) { l.setLocalPosition(-200, 300); }, 1},
         {"same colour written again", [](platform::TextLabel& l, float&) { l.setColor(1, 1, 1, 1); }, 1},
-        {"recoloured", [](platform::TextLabel& l, float&) { l.setColor(1, 0, 0, 1); }, 2},
-        {"resized", [](platform::TextLabel& l, float&) { l.setFontSize(44); }, 3},
-        {"window resized", [](platform::TextLabel&, float& scale) { scale = 0.75f; }, 4},
-        {"new text", [](platform::TextLabel& l, float&) { l.setText("Score"); }, 5},
+        {"recoloured, which drawing tints", [](platform::TextLabel& l, float&) { l.setColor(1, 0, 0, 1); },
+         1},
+        {"resized", [](platform::TextLabel& l, float&) { l.setFontSize(44); }, 2},
+        {"window resized", [](platform::TextLabel&, float& scale) { scale = 0.75f; }, 3},
+        {"new text", [](platform::TextLabel& l, float&) { l.setText("Score"); }, 4},
     };
     float scale = 1.0f;
     std::uint64_t generation = 0;
