@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "app/data_directory.h"
-#include "app/sound_directory.h"
 #include "app/replay_recorder.h"
+#include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"

@@ -11,8 +11,8 @@
 
 #include "app/data_directory.h"
 #include "app/headless_shots.h"
-#include "app/sound_directory.h"
 #include "app/replay_file.h"
+#include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/game.h"
 #include "platform/audio/wav_file.h"

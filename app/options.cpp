@@ -172,7 +172,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
-        for (const char* headlessOnly : {"--frames", "--audio-out", "--clock", "--screen", "--replay", "--shot"}) {
+        for (const char* headlessOnly :
+             {"--frames", "--audio-out", "--clock", "--screen", "--replay", "--shot"}) {
             for (const std::string& arg : args) {
                 if (arg == headlessOnly) {
                     result.error = std::string(headlessOnly) + " works only with --headless";

@@ -13,7 +13,7 @@ namespace platform {
 /// vertical sync already paces at the target rate, frames arrive on time and the limiter never
 /// waits: it only holds a frame that comes clearly early.
 class FrameLimiter {
-public:
+  public:
     static constexpr std::int64_t k_EarlyToleranceTicks = 2 * TimeStamp::k_TicksPerMillisecond;
 
     explicit FrameLimiter(Clock& clock) : m_Clock(clock) {}
@@ -23,7 +23,7 @@ public:
     /// Called once a frame has been presented; returns when the next frame may begin.
     void waitForNextFrame();
 
-private:
+  private:
     Clock& m_Clock;
     std::int64_t m_IntervalTicks = 0;
     TimeStamp m_Next{};

@@ -6,7 +6,7 @@ namespace Tessel::Engine {
 
 /// Acceleration samples of the device.
 class TsInputAccelerationEngine final : public TsIdleEngine {
-public:
+  public:
     TsInputAccelerationEngine() = default;
 };
 

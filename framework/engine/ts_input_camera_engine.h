@@ -6,10 +6,10 @@ namespace Tessel::Engine {
 
 /// Live camera pictures.
 class TsInputCameraEngine final : public TsIdleEngine {
-public:
+  public:
     explicit TsInputCameraEngine(TsContext& context) : m_Context(context) {}
 
-private:
+  private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

@@ -6,10 +6,10 @@ namespace Tessel::Engine {
 
 /// Location fixes while the location service runs.
 class TsInputGeolocationEngine final : public TsIdleEngine {
-public:
+  public:
     explicit TsInputGeolocationEngine(TsContext& context) : m_Context(context) {}
 
-private:
+  private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

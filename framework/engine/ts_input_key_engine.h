@@ -6,10 +6,10 @@ namespace Tessel::Engine {
 
 /// Key presses as events and traces.
 class TsInputKeyEngine final : public TsIdleEngine {
-public:
+  public:
     explicit TsInputKeyEngine(TsContext& context) : m_Context(context) {}
 
-private:
+  private:
     [[maybe_unused]] TsContext& m_Context;
 };
 

@@ -6,7 +6,7 @@ namespace Tessel::Engine {
 
 /// Web downloads.
 class TsNetworkEngine final : public TsIdleEngine {
-public:
+  public:
     TsNetworkEngine() = default;
 };
 
