@@ -7,6 +7,7 @@
 #include "game/content/stage.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
+#include "game/content/story.h"
 #include "game/image_tables.h"
 #include "game/panel.h"
 #include "platform/text_labels.h"
@@ -129,6 +130,8 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     int secret = 0;
     int charXD = 0;
     int demoCount = 0;
+    /// The page texts of the lessons and the guide.
+    Story story;
 
     // ---- Host hooks and the state of a game (game.cpp, game_state.cpp) ----
     void InitGame() override;
@@ -224,7 +227,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void ProcessTouchingSelectPuzzle();
     void ProcessReleased_SelectPuzzle();
     void setStage(int stageNum, bool isForPuzzle);
-    // Lesson menu and the pages of lessons and demos (lessons.cpp).
+    // Lesson menu and the pages of lessons and demos (lesson_menu.cpp, lesson_pages.cpp, demo_pages.cpp).
     void ProcessTouched_SelectLesson();
     void ProcessTouching_SelectLesson();
     void ProcessReleased_SelectLesson();
@@ -239,7 +242,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void ProcessTouched_Norma();
     void ProcessReleased_Norma();
 
-    // ---- Lessons and demos (lessons.cpp) ----
+    // ---- Lessons and demos (lesson_menu.cpp, lesson_pages.cpp, lesson_scripts.cpp, demo_pages.cpp) ----
     void showLesson();
     void goSelectLesson();
 

@@ -7,8 +7,9 @@
 #
 #   bash scripts/check-desktop-replay.sh [BUILD_DIR]
 #
-# Needs Xvfb and xdotool (scripts/deps.sh installs them). Extra clicks can be given as
-# CLICKS="x,y x,y ..." in window pixels from the top-left corner.
+# The store starts with the story seen and the guide off, so the session opens on the title, starts
+# an Endless game and plays on its board. Needs Xvfb and xdotool (scripts/deps.sh installs them).
+# Other clicks can be given as CLICKS="x,y x,y ..." in canvas units (1080 x 1920, y down).
 set -euo pipefail
 
 build=${1:-build}
@@ -36,6 +37,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir -p "$work/data"
+printf 'platewise-store 1\nfirst\t1\nshowDemo\t2\nend 2\n' >"$work/data/store.txt"
 SDL_AUDIODRIVER=dummy "$binary" --data-dir "$work/data" --lang en --record "$work/session.txt" \
     --trace "$work/desktop.jsonl" &
 game_pid=$!
@@ -48,19 +50,34 @@ done
 [ -n "$window" ] || { echo "the game's window did not appear" >&2; exit 1; }
 sleep 1
 
-# Quick clicks, a press held while the mouse moves, and a secondary click.
-clicks=${CLICKS:-120,300 240,420 300,600 180,700}
+# Canvas units to window pixels, through the letterbox the window shows the canvas in.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+to_window() {
+    python3 -c "import sys; w, h, x, y = map(float, sys.argv[1:]); s = min(w / 1080, h / 1920)
+print(round((w - 1080 * s) / 2 + x * s), round((h - 1920 * s) / 2 + y * s))" "$WIDTH" "$HEIGHT" "$1" "$2"
+}
+move_to() { xdotool mousemove --window "$window" $(to_window "$1" "$2"); }
+
+# The Endless button, then quick clicks on the lowest open row once the board has risen, a press
+# held while the mouse slides across the board, and a secondary click.
+move_to 300 890
+xdotool click 1
+sleep 1.5
+clicks=${CLICKS:-165,1272 315,1272 465,1272 615,1272 765,1272 915,1272}
 for point in $clicks; do
-    xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+    move_to "${point%,*}" "${point#*,}"
+    xdotool click 1
     sleep 0.4
 done
-xdotool mousemove --window "$window" 100 500 mousedown 1
+move_to 165 1122
+xdotool mousedown 1
 sleep 0.3
-xdotool mousemove --window "$window" 160 520
+move_to 315 1122
 sleep 0.3
 xdotool mouseup 1
 sleep 0.3
-xdotool mousemove --window "$window" 200 200 click 3
+move_to 540 600
+xdotool click 3
 sleep 0.5
 xdotool key --window "$window" Escape
 wait "$game_pid"

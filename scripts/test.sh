@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build (warnings as errors) and a build with
-# AddressSanitizer and UBSan.
+# Sets up, builds and runs every test: the normal build (warnings as errors), the desktop session
+# replayed headless, and a build with AddressSanitizer and UBSan.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
@@ -10,6 +10,9 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 bash "$here/scripts/build.sh" "$here/build" -DPLATEWISE_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+# A desktop session under a virtual X server, played by real mouse clicks, replays headless to the
+# same game frame for frame.
+bash "$here/scripts/check-desktop-replay.sh" "$here/build"
 
 bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -2,27 +2,17 @@
 // story opens in silence, two taps end it on the title with the menu tune and the game remembers
 // it, so the next start opens on the title.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-std::string binary() {
-    const char* path = std::getenv("PLATEWISE_BINARY");
-    return path ? path : "platewise";
-}
-
-int run(const std::string& arguments) {
-    const std::string command = binary() + " " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::runPlatewise;
 
 /// What one trace line says about the screen, the tunes started and the keys saved.
 struct Frame {
@@ -73,7 +63,8 @@ TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     const std::string store = " --data-dir " + (dir.path() / "data").string();
     const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/story_two_taps.txt";
     const auto first = dir.path() / "first.jsonl";
-    ASSERT_EQ(run("--headless --frames 90 --replay " + replay + store + " --trace " + first.string()), 0);
+    ASSERT_EQ(
+        runPlatewise("--headless --frames 90 --replay " + replay + store + " --trace " + first.string()), 0);
 
     // The replay taps at frames 30 and 60.
     const std::vector<Frame> story = readTrace(first);
@@ -89,7 +80,7 @@ TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     EXPECT_EQ(story[89].gameState, 0);
 
     const auto next = dir.path() / "next.jsonl";
-    ASSERT_EQ(run("--headless --frames 2 --lang ja" + store + " --trace " + next.string()), 0);
+    ASSERT_EQ(runPlatewise("--headless --frames 2 --lang ja" + store + " --trace " + next.string()), 0);
     const std::vector<Frame> title = readTrace(next);
     ASSERT_EQ(title.size(), 2u);
     EXPECT_EQ(title[0].gameState, 0) << "the next start opens on the title";

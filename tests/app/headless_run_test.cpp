@@ -1,25 +1,15 @@
 // Runs the real executable, as a player or a tool would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-std::string binary() {
-    const char* path = std::getenv("PLATEWISE_BINARY");
-    return path ? path : "platewise";
-}
-
-int run(const std::string& arguments) {
-    const std::string command = binary() + " " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::runPlatewise;
 
 int lineCount(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -34,7 +24,7 @@ int lineCount(const std::filesystem::path& path) {
 TEST(HeadlessRun, WritesOneTraceLinePerFrame) {
     testing_support::TempDir dir;
     const auto trace = dir.path() / "t.jsonl";
-    ASSERT_EQ(run("--headless --frames 120 --trace " + trace.string()), 0);
+    ASSERT_EQ(runPlatewise("--headless --frames 120 --trace " + trace.string()), 0);
     EXPECT_EQ(lineCount(trace), 120);
 
     std::ifstream in(trace);
@@ -46,8 +36,8 @@ TEST(HeadlessRun, WritesOneTraceLinePerFrame) {
 TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
     testing_support::TempDir dir;
     const std::string common = " --headless --frames 60 --clock 2026-12-22T12:00:00 --trace ";
-    ASSERT_EQ(run(common + (dir.path() / "a.jsonl").string()), 0);
-    ASSERT_EQ(run(common + (dir.path() / "b.jsonl").string()), 0);
+    ASSERT_EQ(runPlatewise(common + (dir.path() / "a.jsonl").string()), 0);
+    ASSERT_EQ(runPlatewise(common + (dir.path() / "b.jsonl").string()), 0);
     std::ifstream a(dir.path() / "a.jsonl");
     std::ifstream b(dir.path() / "b.jsonl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
@@ -55,23 +45,23 @@ TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {
-    EXPECT_EQ(run("--headless"), 2);
-    EXPECT_EQ(run("--headless --frames -3"), 2);
-    EXPECT_EQ(run("--nonsense"), 2);
-    EXPECT_EQ(run("--headless --frames 1 --trace /nonexistent-dir/t.jsonl"), 2);
+    EXPECT_EQ(runPlatewise("--headless"), 2);
+    EXPECT_EQ(runPlatewise("--headless --frames -3"), 2);
+    EXPECT_EQ(runPlatewise("--nonsense"), 2);
+    EXPECT_EQ(runPlatewise("--headless --frames 1 --trace /nonexistent-dir/t.jsonl"), 2);
 }
 
 TEST(HeadlessRun, HelpAndVersionExitWithZero) {
-    EXPECT_EQ(run("--help"), 0);
-    EXPECT_EQ(run("--version"), 0);
+    EXPECT_EQ(runPlatewise("--help"), 0);
+    EXPECT_EQ(runPlatewise("--version"), 0);
 }
 
 TEST(HeadlessRun, AudioOutHoldsEightHundredFramesOfSoundPerFrame) {
     testing_support::TempDir dir;
     const auto wav = dir.path() / "run.wav";
-    ASSERT_EQ(run("--headless --frames 30 --audio-out " + wav.string()), 0);
+    ASSERT_EQ(runPlatewise("--headless --frames 30 --audio-out " + wav.string()), 0);
     // A 44-byte header, then 16-bit stereo.
     EXPECT_EQ(std::filesystem::file_size(wav), 44u + 30u * 800u * 4u);
-    EXPECT_EQ(run("--headless --frames 1 --audio-out /nonexistent-dir/run.wav"), 2);
-    EXPECT_EQ(run("--audio-out " + wav.string()), 2);
+    EXPECT_EQ(runPlatewise("--headless --frames 1 --audio-out /nonexistent-dir/run.wav"), 2);
+    EXPECT_EQ(runPlatewise("--audio-out " + wav.string()), 2);
 }

@@ -1,21 +1,14 @@
 // A puzzle played by the real executable from a replay: stage 1 cleared and stored, the menu
 // again, stage 2 failed and nothing more stored.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::string binary() {
-    const char* path = std::getenv("PLATEWISE_BINARY");
-    return path ? path : "platewise";
-}
 
 int fieldOf(const std::string& line, const std::string& name) {
     const std::string key = "\"" + name + "\":";
@@ -34,16 +27,11 @@ std::string savesOf(const std::string& line) {
 TEST(PuzzleReplay, AClearIsStoredOnceAndAFailureStoresNothing) {
     testing_support::TempDir dir;
     const auto trace = dir.path() / "puzzle.jsonl";
-    const std::string command = binary() + " --headless --frames 650 --replay " +
-                                std::string(PLATEWISE_REPLAY_DIR) + "/puzzle_stages.txt --trace " +
-                                trace.string() + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    std::ifstream in(trace);
-    std::vector<std::string> frames;
-    for (std::string line; std::getline(in, line);)
-        frames.push_back(line);
+    ASSERT_EQ(testing_support::runPlatewise("--headless --frames 650 --replay " +
+                                            std::string(PLATEWISE_REPLAY_DIR) +
+                                            "/puzzle_stages.txt --trace " + trace.string()),
+              0);
+    const std::vector<std::string> frames = testing_support::readLines(trace);
     ASSERT_EQ(frames.size(), 650u);
     std::vector<std::string> saves;
     for (const std::string& line : frames) {

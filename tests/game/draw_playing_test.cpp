@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "app/trace_writer.h"
 #include "game/screen_texts.h"
 #include "tests/game/draw_probe.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -223,6 +228,33 @@ TEST(PlayingScreenFrames, AFrameOfPlayWritesTheBannerIntoTheTraceRecord) {
     EXPECT_EQ(texts[0].x, 1.0f);
     EXPECT_FLOAT_EQ(texts[0].color.g, 254.0f / 255.0f);
     EXPECT_EQ(host.platform.textLabels.labels()[0].text(), texts[0].text);
+}
+
+TEST(PlayingScreenFrames, TheTraceListsEachStringWithItsSlotPlaceSizeAndColour) {
+    testing_support::HostedGame host;
+    host.step();
+    Game& g = host.game;
+    host.layBoard({"......", "......", "......", "......", "......", "......", "012012"});
+    g.eng = true;
+    g.playSwitch = 2;
+    g.normaSelect = 0;
+    g.normaTextE[0] = "Eat \"3\"";
+    g.normaCount = 101;  // 100 when drawn: grey 155 / 255
+    host.step();
+
+    testing_support::TempDir dir;
+    const auto path = dir.path() / "trace.jsonl";
+    {
+        app::TraceWriter trace(path.string());
+        ASSERT_TRUE(trace.ok());
+        trace.writeFrame(g, {});
+    }
+    std::ifstream in(path);
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string expected =
+        "\"texts\":[[0,\"  -DEMO-\",400,420,48,[1,1,1,1]],"
+        "[1,\"Mission 1: Eat \\\"3\\\" Clear!!\",100,1850,42,[0.607843";
+    EXPECT_NE(line.find(expected), std::string::npos) << line.substr(line.find("\"texts\""), 160);
 }
 
 }  // namespace
