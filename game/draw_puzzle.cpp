@@ -34,7 +34,8 @@ void Game::DrawSelectPuzzle() {
             const bool cleared = puzzleClear[stage - 1] != 0;
             const int x = row.iconX + stage_menu_layout::k_IconPitch * k + (cleared ? row.clearedShift : 0);
             draw(ts(), cleared ? row.cleared : TsImage::Img10_8, x, row.iconY);
-            if (stage == level) draw(ts(), TsImage::Img1, row.frameX + stage_menu_layout::k_IconPitch * k, row.frameY);
+            if (stage == level)
+                draw(ts(), TsImage::Img1, row.frameX + stage_menu_layout::k_IconPitch * k, row.frameY);
         }
     }
 

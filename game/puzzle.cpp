@@ -9,10 +9,12 @@ using Tessel::TsSoundTrack;
 namespace {
 
 bool inPlayButton(int x, int y) {
-    return touch_boxes::inButton(x, y, GameConstants::LEFTBUTTON_SELECT_X, GameConstants::LEFTBUTTON_SELECT_Y);
+    return touch_boxes::inButton(x, y, GameConstants::LEFTBUTTON_SELECT_X,
+                                 GameConstants::LEFTBUTTON_SELECT_Y);
 }
 bool inReturnButton(int x, int y) {
-    return touch_boxes::inButton(x, y, GameConstants::RIGHTBUTTON_SELECT_X, GameConstants::RIGHTBUTTON_SELECT_Y);
+    return touch_boxes::inButton(x, y, GameConstants::RIGHTBUTTON_SELECT_X,
+                                 GameConstants::RIGHTBUTTON_SELECT_Y);
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ void Game::ProcessTouched_SelectPuzzle() {
 
 void Game::ProcessTouchingSelectPuzzle() {
     if (isTouchingPlayBotton && !inPlayButton(touchingPointX, touchingPointY)) isTouchingPlayBotton = false;
-    if (isTouchingReturnBotton && !inReturnButton(touchingPointX, touchingPointY)) isTouchingReturnBotton = false;
+    if (isTouchingReturnBotton && !inReturnButton(touchingPointX, touchingPointY))
+        isTouchingReturnBotton = false;
 }
 
 void Game::ProcessReleased_SelectPuzzle() {

@@ -18,8 +18,8 @@ Stage::Stage() {
         stage_0_data[n] = k_EmptyCell;
     for (int s = 0; s < k_PuzzleStages; ++s)
         fill(stage_puzzle[s], k_PuzzleLayouts[s]);
-    Table* demos[k_DemoBoards] = {&stage_demo1, &stage_demo2, &stage_demo3, &stage_demo4,
-                                  &stage_demo5, &stage_demo6, &stage_demo7, &stage_demo8,
+    Table* demos[k_DemoBoards] = {&stage_demo1, &stage_demo2,  &stage_demo3, &stage_demo4,
+                                  &stage_demo5, &stage_demo6,  &stage_demo7, &stage_demo8,
                                   &stage_demo9, &stage_demo10, &stage_demo11};
     for (int d = 0; d < k_DemoBoards; ++d)
         fill(*demos[d], k_DemoLayouts[d]);

@@ -23,7 +23,9 @@ class PuzzlePlayTest : public ::testing::Test {
         g.setStage(stage, true);
         host.step();
     }
-    void tap(Cell c) { finger.tap(Game::XSPACE + Game::PSIZE * c.column + 75, 160 + Game::PSIZE * c.row + 75); }
+    void tap(Cell c) {
+        finger.tap(Game::XSPACE + Game::PSIZE * c.column + 75, 160 + Game::PSIZE * c.row + 75);
+    }
     /// Swaps two pieces and waits until the board is at rest again.
     void swap(const Swap& s) {
         tap(s.a);
@@ -71,8 +73,13 @@ TEST_F(PuzzlePlayTest, TheVerdictAndWhatIsStored) {
         {"the last swap leaves sushi", 1, false, {wrong}, 2, 6, false},
         {"failing a cleared stage keeps it cleared", 1, true, {wrong}, 2, 6, false},
         {"clearing it again stores the same", 1, true, {right}, 3, Game::VERYHAPPY, true},
-        {"stones stay; the chain is waited for", 14, false, {{{2, 3}, {3, 5}}, {{3, 3}, {2, 5}}}, 3,
-         Game::VERYHAPPY, true},
+        {"stones stay; the chain is waited for",
+         14,
+         false,
+         {{{2, 3}, {3, 5}}, {{3, 3}, {2, 5}}},
+         3,
+         Game::VERYHAPPY,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

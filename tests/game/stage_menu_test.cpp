@@ -55,12 +55,32 @@ TEST_F(StageMenuTest, TheStageBoxesAndTheirOverlaps) {
         int x, y, stage;  // 0: no stage there
     };
     const Case cases[] = {
-        {140, 330, 1},   {264, 454, 1},  {265, 330, 2},   {139, 330, 0},  {954, 400, 7},   {955, 400, 0},
-        {140, 329, 0},   {140, 452, 1},  {25, 460, 8},    {24, 460, 0},   {1069, 574, 16}, {1070, 500, 0},
-        {25, 575, 17},   {1000, 700, 34}, {150, 929, 36}, {140, 932, 44}, {140, 1054, 44}, {140, 1055, 0},
-        {954, 1000, 50}, {955, 1000, 0}, {600, 200, 0},
+        {140, 330, 1},
+        {264, 454, 1},
+        {265, 330, 2},
+        {139, 330, 0},
+        {954, 400, 7},
+        {955, 400, 0},
+        {140, 329, 0},
+        {140, 452, 1},
+        {25, 460, 8},
+        {24, 460, 0},
+        {1069, 574, 16},
+        {1070, 500, 0},
+        {25, 575, 17},
+        {1000, 700, 34},
+        {150, 929, 36},
+        {140, 932, 44},
+        {140, 1054, 44},
+        {140, 1055, 0},
+        {954, 1000, 50},
+        {955, 1000, 0},
+        {600, 200, 0},
         // Boxes overlap by ten units across and five down: the earlier column and row win.
-        {140, 455, 8},   {145, 600, 17}, {25, 810, 26},   {140, 929, 35},
+        {140, 455, 8},
+        {145, 600, 17},
+        {25, 810, 26},
+        {140, 929, 35},
     };
     for (const Case& c : cases) {
         g.level = 99;  // no stage chosen yet, so that any stage found is taken
@@ -76,9 +96,9 @@ TEST_F(StageMenuTest, ChoosingAStageShowsItsMovesAndTheChosenOneStaysSilent) {
     };
     const Case cases[] = {
         {150, 400, 1, 1, false},  // stage 1 is chosen already
-        {500, 600, 21, 2, true},  {500, 600, 21, 2, false}, {160, 850, 36, 4, true},
-        {200, 900, 36, 4, false},  // the same stage's box again, elsewhere in it
-        {170, 950, 44, 2, true},  {600, 1200, 44, 2, false},  // outside every box
+        {500, 600, 21, 2, true}, {500, 600, 21, 2, false},
+        {160, 850, 36, 4, true}, {200, 900, 36, 4, false},   // the same stage's box again, elsewhere in it
+        {170, 950, 44, 2, true}, {600, 1200, 44, 2, false},  // outside every box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -86,7 +106,8 @@ TEST_F(StageMenuTest, ChoosingAStageShowsItsMovesAndTheChosenOneStaysSilent) {
         down(c.x, c.y);
         EXPECT_EQ(g.level, c.level);
         EXPECT_EQ(g.score, c.score);
-        EXPECT_EQ(host.effectsPlayed(), c.click ? std::vector<std::string>{"TsSoundSnd12"} : std::vector<std::string>{});
+        EXPECT_EQ(host.effectsPlayed(),
+                  c.click ? std::vector<std::string>{"TsSoundSnd12"} : std::vector<std::string>{});
     }
 }
 
@@ -127,8 +148,9 @@ TEST_F(StageMenuTest, ButtonBoxesAreStrictlyBelowTheirTopEdge) {
         bool play, back;
     };
     const Case cases[] = {
-        {78, 1721, true, false},  {203, 1845, true, false}, {78, 1720, false, false}, {204, 1800, false, false},
-        {228, 1721, false, true}, {353, 1845, false, true}, {353, 1846, false, false}, {227, 1800, false, false},
+        {78, 1721, true, false},   {203, 1845, true, false},  {78, 1720, false, false},
+        {204, 1800, false, false}, {228, 1721, false, true},  {353, 1845, false, true},
+        {353, 1846, false, false}, {227, 1800, false, false},
     };
     for (const Case& c : cases) {
         g.isTouchingPlayBotton = false;

@@ -15,9 +15,9 @@ TEST(StageTables, BoardNumbersChooseTheirTables) {
         int cellOfRow7Column2;
     };
     const Case cases[] = {
-        {0, 1, Stage::OO},   {-3, 1, Stage::OO},  {1, 1, Stage::Ry},   {14, 2, Stage::Sb},
-        {25, 3, Stage::Bb},  {36, 4, Stage::WL},  {51, 99, Stage::Rb}, {61, 99, Stage::Sg},
-        {62, 1, Stage::OO},  {1000, 1, Stage::OO},
+        {0, 1, Stage::OO},  {-3, 1, Stage::OO},   {1, 1, Stage::Ry},   {14, 2, Stage::Sb},
+        {25, 3, Stage::Bb}, {36, 4, Stage::WL},   {51, 99, Stage::Rb}, {61, 99, Stage::Sg},
+        {62, 1, Stage::OO}, {1000, 1, Stage::OO},
     };
     for (const Case& c : cases) {
         const Stage::Table& table = stage.GetStageData(c.board);
@@ -78,10 +78,14 @@ TEST_F(StageLoaderTest, APuzzleStageIsLaidAtItsFinalHeightOnAFloorOfStones) {
         int x, y, cake, color, state;
     };
     const Cell cells[] = {
-        {2, 3, Game::PUDDING, Game::RED, Game::ON},  {3, 3, Game::PUDDING, Game::GREEN, Game::ON},
-        {1, 5, Game::PUDDING, Game::YELLOW, Game::ON}, {1, 6, Game::STONE, Game::NOTHING, Game::ON},
-        {3, 7, Game::SHORT, Game::YELLOW, Game::ON}, {0, 0, 0, 0, Game::OFF},
-        {5, 7, 0, 0, Game::OFF},                     {0, 8, Game::STONE, Game::NOTHING, Game::ON},
+        {2, 3, Game::PUDDING, Game::RED, Game::ON},
+        {3, 3, Game::PUDDING, Game::GREEN, Game::ON},
+        {1, 5, Game::PUDDING, Game::YELLOW, Game::ON},
+        {1, 6, Game::STONE, Game::NOTHING, Game::ON},
+        {3, 7, Game::SHORT, Game::YELLOW, Game::ON},
+        {0, 0, 0, 0, Game::OFF},
+        {5, 7, 0, 0, Game::OFF},
+        {0, 8, Game::STONE, Game::NOTHING, Game::ON},
         {5, 8, Game::STONE, Game::NOTHING, Game::ON},
     };
     for (const Cell& c : cells) {
