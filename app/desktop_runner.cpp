@@ -9,6 +9,7 @@
 #include "app/replay_recorder.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
@@ -121,6 +122,10 @@ int runDesktop(const Options& options) {
         bool minimised = false;
         pumpEvents(pointers, game, minimised);
         pointers.latchFrame();
+        // The banner's component starts with the first frame, beside the game, on the window's
+        // shape at that moment.
+        AdMob adMob(platform.services().display, platform.advertising());
+        adMob.Start();
         Wait wait = game.Enable();
         record();
         while (wait != Wait::Finished) {

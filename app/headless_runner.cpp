@@ -14,6 +14,7 @@
 #include "app/replay_file.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
@@ -148,6 +149,10 @@ int runHeadless(const Options& options) {
     game.Create();
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
+    // The banner's component starts with the first frame, beside the game; what it logs is that
+    // frame's.
+    AdMob adMob(platform.services().display, platform.advertising());
+    adMob.Start();
     auto wait = game.Enable();
     const auto frameDone = [&] {
         if (trace) trace->writeFrame(game, platform.log().takeLines());

@@ -10,6 +10,7 @@
 #include "platform/frame_pointer_input.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
+#include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
 
@@ -43,6 +44,8 @@ class HeadlessPlatform {
     MixedAudio& audio() { return m_Audio; }
     /// Touches, as a phone reports them; a replay sets them before every frame.
     FramePointerInput& pointerInput() { return m_PointerInput; }
+    /// Takes every banner request and shows nothing; it says so once in the log.
+    AdvertisingClient& advertising() { return m_Advertising; }
 
     int vSyncCount() const { return m_Timing.vSyncCount; }
     int targetFrameRate() const { return m_Timing.targetFrameRate; }
@@ -84,6 +87,7 @@ class HeadlessPlatform {
     WavClipDirectory m_Clips;
     MixedAudio m_Audio{m_Clips};
     FramePointerInput m_PointerInput{{.touch = true, .touchPressure = false, .multiTouch = true}};
+    NullAdvertisingClient m_Advertising{m_Log};
     Services m_Services;
 };
 

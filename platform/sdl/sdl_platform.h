@@ -8,6 +8,7 @@
 #include "platform/file_assets.h"
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
+#include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_pointer_input.h"
@@ -49,6 +50,8 @@ class SdlPlatform {
     Clock& clock() { return m_Clock; }
     FilePreferences& preferences() { return *m_Preferences; }
     SdlPointerInput& pointerInput() { return *m_PointerInput; }
+    /// The desktop has no advertising network: every banner request is taken and nothing shows.
+    AdvertisingClient& advertising() { return m_Advertising; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -99,6 +102,7 @@ class SdlPlatform {
     MixedAudio m_Audio{m_Clips};
     // Closed before the mix it plays goes away.
     std::unique_ptr<SdlAudioDevice> m_AudioDevice;
+    NullAdvertisingClient m_Advertising{m_Log};
     Services m_Services;
 };
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
@@ -64,4 +65,27 @@ TEST(HeadlessRun, AudioOutHoldsEightHundredFramesOfSoundPerFrame) {
     EXPECT_EQ(std::filesystem::file_size(wav), 44u + 30u * 800u * 4u);
     EXPECT_EQ(runPlatewise("--headless --frames 1 --audio-out /nonexistent-dir/run.wav"), 2);
     EXPECT_EQ(runPlatewise("--audio-out " + wav.string()), 2);
+}
+
+TEST(HeadlessRun, OnlyATallScreenAsksForABannerAndTheFirstFrameLogsThatNoneCanShow) {
+    struct Case {
+        const char* screen;
+        std::vector<int> framesSayingSo;
+    };
+    const Case cases[] = {{"1080x2340", {1}}, {"1080x1920", {}}};
+    for (const Case& c : cases) {
+        testing_support::TempDir dir;
+        const auto trace = dir.path() / "t.jsonl";
+        ASSERT_EQ(runPlatewise("--headless --frames 3 --screen " + std::string(c.screen) + " --trace " +
+                               trace.string()),
+                  0);
+        std::vector<int> framesSayingSo;
+        const std::vector<std::string> frames = testing_support::readLines(trace);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const std::string log = frames[i].substr(frames[i].find("\"log\":"));
+            if (log.find("no advertising") != std::string::npos)
+                framesSayingSo.push_back(static_cast<int>(i) + 1);
+        }
+        EXPECT_EQ(framesSayingSo, c.framesSayingSo) << c.screen;
+    }
 }
