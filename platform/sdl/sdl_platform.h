@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
 #include "platform/file_assets.h"
@@ -10,6 +11,7 @@
 #include "platform/frame_limiter.h"
 #include "platform/scene_text_labels.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_key_input.h"
 #include "platform/sdl/sdl_pointer_input.h"
 #include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
@@ -49,6 +51,7 @@ class SdlPlatform {
     Clock& clock() { return m_Clock; }
     FilePreferences& preferences() { return *m_Preferences; }
     SdlPointerInput& pointerInput() { return *m_PointerInput; }
+    SdlKeyInput& keyInput() { return m_KeyInput; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -88,6 +91,9 @@ class SdlPlatform {
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;
+    SdlKeyInput m_KeyInput;
+    // A desktop has no accelerometer, location service, cameras the game may use or downloads.
+    AbsentDevices m_Devices;
     Timing m_Timing;
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};
