@@ -24,6 +24,7 @@ TsActor::~TsActor() {
 
 TsScene::~TsScene() {
     RemoveActorAll();
+    if (s_Proxy) s_Proxy->ForgetScene(this);
 }
 
 void TsScene::LeaveScene() {

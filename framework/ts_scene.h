@@ -17,7 +17,7 @@ class TsProxy;
 class TsScene {
   public:
     TsScene() = default;
-    /// Detaches the actors, which may outlive their scene.
+    /// Detaches the actors, which may outlive their scene, and stops being the proxy's scene.
     virtual ~TsScene();
     TsScene(const TsScene&) = delete;
     TsScene& operator=(const TsScene&) = delete;

@@ -215,3 +215,22 @@ TEST(Scene, AnActorBelongsToOneSceneAndOutlivesIt) {
     first.reset();
     EXPECT_EQ(actor.Scene(), nullptr);
 }
+
+TEST(Scene, AnEnteredSceneThatGoesAwayIsForgotten) {
+    testing_support::FakePlatform platform;
+    testing_support::RecordingGame game(platform.services);
+    game.Create();
+    auto current = std::make_unique<NamedScene>();
+    auto next = std::make_unique<NamedScene>();
+    game.Proxy().RequestSceneEnter(current.get(), {});
+    game.Enable();
+    ASSERT_EQ(game.Proxy().CurrentScene(), current.get());
+    game.Proxy().RequestSceneEnter(next.get(), {});
+    current.reset();
+    next.reset();
+    EXPECT_EQ(game.Proxy().CurrentScene(), nullptr);
+    g_Log.clear();
+    game.Loop().ResumeAtNextUpdate();
+    EXPECT_TRUE(g_Log.empty());
+    EXPECT_EQ(game.Proxy().CurrentScene(), nullptr);
+}
