@@ -43,17 +43,29 @@ void handle(platform::HostEvent event, Game& game, bool& minimised) {
     }
 }
 
-void dispatch(const SDL_Event& event, platform::SdlPointerInput& pointers, Game& game, bool& minimised) {
-    if (pointers.handleEvent(event)) return;
+struct Inputs {
+    platform::SdlPointerInput& pointers;
+    platform::SdlKeyInput& keys;
+
+    void latchFrame() {
+        pointers.latchFrame();
+        keys.latchFrame();
+    }
+};
+
+void dispatch(const SDL_Event& event, Inputs& inputs, Game& game, bool& minimised) {
+    if (inputs.pointers.handleEvent(event)) return;
+    // Keys reach the key engine and the host alike, so Escape still quits.
+    inputs.keys.observeEvent(event);
     handle(platform::translateEvent(event), game, minimised);
 }
 
-void pumpEvents(platform::SdlPointerInput& pointers, Game& game, bool& minimised) {
+void pumpEvents(Inputs& inputs, Game& game, bool& minimised) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        dispatch(event, pointers, game, minimised);
+        dispatch(event, inputs, game, minimised);
     while (minimised && game.Enabled() && SDL_WaitEvent(&event))
-        dispatch(event, pointers, game, minimised);
+        dispatch(event, inputs, game, minimised);
 }
 
 ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
@@ -99,6 +111,7 @@ int runDesktop(const Options& options) {
     try {
         platform::SdlPlatform platform(settings);
         platform::SdlPointerInput& pointers = platform.pointerInput();
+        Inputs inputs{pointers, platform.keyInput()};
         std::unique_ptr<ReplayRecorder> recorder;
         // The store as it is before the game reads it, and the clock as the game starts.
         if (recordFile.is_open()) {
@@ -120,8 +133,8 @@ int runDesktop(const Options& options) {
 
         using Wait = Tessel::GameLoop::Wait;
         bool minimised = false;
-        pumpEvents(pointers, game, minimised);
-        pointers.latchFrame();
+        pumpEvents(inputs, game, minimised);
+        inputs.latchFrame();
         // The banner's component starts with the first frame, beside the game, on the window's
         // shape at that moment.
         AdMob adMob(platform.services().display, platform.advertising());
@@ -136,8 +149,8 @@ int runDesktop(const Options& options) {
             });
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
-            pumpEvents(pointers, game, minimised);
-            pointers.latchFrame();
+            pumpEvents(inputs, game, minimised);
+            inputs.latchFrame();
             wait = game.Loop().ResumeAtNextUpdate();
             record();
         }

@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "platform/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
@@ -57,8 +59,23 @@ struct BenchPlatform {
     platform::MemoryClipLibrary clips;
     platform::MixedAudio audio{clips};
     platform::FramePointerInput pointerInput;
-    platform::Services services{clock, log,      store,      timing, display,
-                                url,   language, textLabels, audio,  pointerInput};
+    platform::FrameKeyInput keyInput;
+    platform::AbsentDevices devices;
+    platform::Services services{clock,
+                                log,
+                                store,
+                                timing,
+                                display,
+                                url,
+                                language,
+                                textLabels,
+                                audio,
+                                pointerInput,
+                                keyInput,
+                                devices.accelerometer,
+                                devices.location,
+                                devices.cameras,
+                                devices.webDownloads};
 };
 
 }  // namespace bench

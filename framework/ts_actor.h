@@ -11,7 +11,10 @@ class TsProxy;
 /// priorities before the scene's own step, the others after it.
 class TsActor {
   public:
-    virtual ~TsActor() = default;
+    /// An actor destroyed while it belongs to a scene leaves it at once.
+    virtual ~TsActor();
+    TsActor(const TsActor&) = delete;
+    TsActor& operator=(const TsActor&) = delete;
 
     virtual void Update() {}
     virtual void Draw() {}

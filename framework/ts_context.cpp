@@ -6,12 +6,12 @@ TsContext::TsContext(BehaviourBase& behaviour, platform::Services& services)
     : Behaviour(behaviour), m_Platform(services) {
     m_Time = std::make_unique<Engine::TsTimeEngine>(services.clock, services.frameTiming, services.log);
     m_Storage = std::make_unique<Engine::TsStorageEngine>(*this);
-    m_Network = std::make_unique<Engine::TsNetworkEngine>();
+    m_Network = std::make_unique<Engine::TsNetworkEngine>(services.webDownloads);
     m_Graphics = std::make_unique<Engine::TsGraphicsEngine>(*this);
     m_Sound = std::make_unique<Engine::TsSoundEngine>(*this);
     m_InputPointer = std::make_unique<Engine::TsInputPointerEngine>(*this);
     m_InputKey = std::make_unique<Engine::TsInputKeyEngine>(*this);
-    m_InputAcceleration = std::make_unique<Engine::TsInputAccelerationEngine>();
+    m_InputAcceleration = std::make_unique<Engine::TsInputAccelerationEngine>(services.acceleration);
     m_InputGeolocation = std::make_unique<Engine::TsInputGeolocationEngine>(*this);
     m_InputCamera = std::make_unique<Engine::TsInputCameraEngine>(*this);
     m_EngineArray = {m_Time.get(),

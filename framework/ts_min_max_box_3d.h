@@ -4,13 +4,9 @@
 #include <cstddef>
 #include <string>
 
-namespace Tessel {
+#include "framework/ts_vector.h"
 
-struct TsFloat3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
+namespace Tessel {
 
 /// An axis-aligned box, built from two corners given in any order.
 class TsMinMaxBox3D {

@@ -174,6 +174,11 @@ void TsProxy::DisableStep() {
     m_Context->Dispose();
 }
 
+void TsProxy::ForgetScene(const TsScene* scene) {
+    if (m_CurrentScene == scene) m_CurrentScene = nullptr;
+    if (m_NextScene == scene) m_NextScene = nullptr;
+}
+
 void TsProxy::RequestSceneEnter(TsScene* scene, std::any state) {
     m_NextScene = scene;
     m_NextSceneState = std::move(state);

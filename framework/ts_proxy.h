@@ -82,6 +82,8 @@ class TsProxy final : public ITessel {
     void RequestSceneEnter(TsScene* scene, std::any state);
     void RequestSceneLeave() { m_SceneLeaveFlag = true; }
     TsScene* CurrentScene() const { return m_CurrentScene; }
+    /// A scene that goes away is neither current nor next any more.
+    void ForgetScene(const TsScene* scene);
 
   private:
     platform::CalendarFields Calendar() const;

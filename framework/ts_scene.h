@@ -16,7 +16,11 @@ class TsProxy;
 /// scene just before the game's own update and draw.
 class TsScene {
   public:
-    virtual ~TsScene() = default;
+    TsScene() = default;
+    /// Detaches the actors, which may outlive their scene, and stops being the proxy's scene.
+    virtual ~TsScene();
+    TsScene(const TsScene&) = delete;
+    TsScene& operator=(const TsScene&) = delete;
 
     virtual void DrawScene() {}
     virtual void EnterScene(const std::any& /*state*/) {}
@@ -28,7 +32,11 @@ class TsScene {
     void RemoveActorAll();
 
     /// Actors join and leave at the start of the next `Update` or `Draw`, never while a list is walked.
+    /// Adding an actor that is leaving keeps it; adding one that is already in the scene does
+    /// nothing; an actor of another scene is refused with a warning.
     void AddActor(TsActor& actor);
+    /// Removing an actor that has not joined yet keeps it from joining; an actor of another scene
+    /// is left alone.
     void RemoveActor(TsActor& actor);
 
     void Update();
@@ -42,7 +50,11 @@ class TsScene {
     static TsProxy& ts() { return *s_Proxy; }
 
   private:
+    friend class TsActor;
+
     void SortActorList();
+    /// Forgets an actor that is being destroyed, at once.
+    void ForgetActor(TsActor* actor);
     template <typename Step>
     void Walk(Step step, bool negative);
 

@@ -11,6 +11,21 @@ struct TsFloat2 {
     friend bool operator==(TsFloat2 a, TsFloat2 b) = default;
 };
 
+struct TsFloat3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    friend bool operator==(TsFloat3 a, TsFloat3 b) = default;
+};
+
+struct TsInt2 {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(TsInt2 a, TsInt2 b) = default;
+};
+
 /// A 4-by-4 matrix stored as four columns of four floats.
 struct TsFloat4x4 {
     float c[4][4] = {};

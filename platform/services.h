@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/acceleration_input.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/camera_devices.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
+#include "platform/key_input.h"
+#include "platform/location_service.h"
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/text_labels.h"
 #include "platform/url_opener.h"
+#include "platform/web_downloads.h"
 
 namespace platform {
 
@@ -27,6 +32,11 @@ struct Services {
     TextLabels& textLabels;
     Audio& audio;
     PointerInput& pointerInput;
+    KeyInput& keyInput;
+    AccelerationInput& acceleration;
+    LocationService& location;
+    CameraDevices& cameras;
+    WebDownloads& webDownloads;
     /// The built-in pictures; none means every picture is missing.
     Assets* assets = nullptr;
 };

@@ -1,25 +1,12 @@
 // Text forms and hashes of the trace and tap settings.
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include "framework/engine/ts_pointer_trace.h"
 #include "framework/engine/ts_tap_settings.h"
+#include "framework/ts_number_text.h"
 
 namespace Tessel::Engine {
-namespace {
-
-// The shortest decimal that reads back as the same float, as a number prints by default.
-std::string shortest(float value) {
-    char buffer[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
-    }
-    return buffer;
-}
-
-}  // namespace
 
 const TsTapSettings TsTapSettings::Default{25.0f, 0.125f};
 
@@ -28,8 +15,8 @@ std::size_t TsTapSettings::Hash() const {
 }
 
 std::string TsTapSettings::ToString() const {
-    return "TsTapSettings: { MaxDistance: " + shortest(MaxDistance) +
-           ", MaxDuration: " + shortest(MaxDuration) + " }";
+    return "TsTapSettings: { MaxDistance: " + ShortestText(MaxDistance) +
+           ", MaxDuration: " + ShortestText(MaxDuration) + " }";
 }
 
 std::string TsPointerTrace::ToString() const {

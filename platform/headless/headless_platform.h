@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
 #include "platform/file_assets.h"
 #include "platform/file_preferences.h"
+#include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
@@ -88,6 +90,9 @@ class HeadlessPlatform {
     MixedAudio m_Audio{m_Clips};
     FramePointerInput m_PointerInput{{.touch = true, .touchPressure = false, .multiTouch = true}};
     NullAdvertisingClient m_Advertising{m_Log};
+    // A replay holds no keys, and a headless run has no sensors, cameras or network.
+    FrameKeyInput m_KeyInput;
+    AbsentDevices m_Devices;
     Services m_Services;
 };
 

@@ -24,8 +24,21 @@ SdlPlatform::SdlPlatform(const Settings& settings)
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_Clips(settings.soundDirectory, m_Log),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
-      m_Services{m_Clock,     m_Log,      *m_Preferences, m_Timing, m_Display,
-                 m_UrlOpener, m_Language, m_TextLabels,   m_Audio,  *m_PointerInput} {
+      m_Services{m_Clock,
+                 m_Log,
+                 *m_Preferences,
+                 m_Timing,
+                 m_Display,
+                 m_UrlOpener,
+                 m_Language,
+                 m_TextLabels,
+                 m_Audio,
+                 *m_PointerInput,
+                 m_KeyInput,
+                 m_Devices.accelerometer,
+                 m_Devices.location,
+                 m_Devices.cameras,
+                 m_Devices.webDownloads} {
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
 #include "platform/file_assets.h"
@@ -11,6 +12,7 @@
 #include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_key_input.h"
 #include "platform/sdl/sdl_pointer_input.h"
 #include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
@@ -52,6 +54,7 @@ class SdlPlatform {
     SdlPointerInput& pointerInput() { return *m_PointerInput; }
     /// The desktop has no advertising network: every banner request is taken and nothing shows.
     AdvertisingClient& advertising() { return m_Advertising; }
+    SdlKeyInput& keyInput() { return m_KeyInput; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -91,6 +94,9 @@ class SdlPlatform {
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;
+    SdlKeyInput m_KeyInput;
+    // A desktop has no accelerometer, location service, cameras the game may use or downloads.
+    AbsentDevices m_Devices;
     Timing m_Timing;
     WindowDisplay m_Display;
     SdlUrlOpener m_UrlOpener{m_Log};

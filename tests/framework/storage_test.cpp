@@ -21,10 +21,21 @@ class StoredHost {
   public:
     explicit StoredHost(const std::filesystem::path& dir)
         : m_Store(dir, m_Platform.log),
-          m_Services{m_Platform.clock,       m_Platform.log,        m_Store,
-                     m_Platform.timing,      m_Platform.display,    m_Platform.urlOpener,
-                     m_Platform.language,    m_Platform.textLabels, m_Platform.audio,
-                     m_Platform.pointerInput},
+          m_Services{m_Platform.clock,
+                     m_Platform.log,
+                     m_Store,
+                     m_Platform.timing,
+                     m_Platform.display,
+                     m_Platform.urlOpener,
+                     m_Platform.language,
+                     m_Platform.textLabels,
+                     m_Platform.audio,
+                     m_Platform.pointerInput,
+                     m_Platform.keyInput,
+                     m_Platform.devices.accelerometer,
+                     m_Platform.devices.location,
+                     m_Platform.devices.cameras,
+                     m_Platform.devices.webDownloads},
           m_Game(m_Services) {
         m_Game.Create();
     }

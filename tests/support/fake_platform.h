@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
+#include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
@@ -78,8 +80,23 @@ class FakePlatform {
     platform::MemoryClipLibrary clips;
     platform::MixedAudio audio{clips};
     platform::FramePointerInput pointerInput;
-    platform::Services services{clock,     log,      preferences, timing, display,
-                                urlOpener, language, textLabels,  audio,  pointerInput};
+    platform::FrameKeyInput keyInput;
+    platform::AbsentDevices devices;
+    platform::Services services{clock,
+                                log,
+                                preferences,
+                                timing,
+                                display,
+                                urlOpener,
+                                language,
+                                textLabels,
+                                audio,
+                                pointerInput,
+                                keyInput,
+                                devices.accelerometer,
+                                devices.location,
+                                devices.cameras,
+                                devices.webDownloads};
 };
 
 }  // namespace testing_support
