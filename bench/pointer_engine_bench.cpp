@@ -2,33 +2,9 @@
 // the heap allocations it makes per frame once the fingers are down, which should be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-// Counting every allocation of the process; the pairs of malloc and free are ours.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -55,7 +31,7 @@ void TenFingersHeld(benchmark::State& state) {
     auto& engine = game.Proxy().Context().InputPointer();
     const Tessel::TsTimeStamp now{};
     long frames = 0;
-    const long before = g_Allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         touches[0].x += 0.5f;
         engine.OnBeforeUpdate(now);
@@ -64,7 +40,7 @@ void TenFingersHeld(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        frames ? static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0.0;
     game.Disable();
 }
 
