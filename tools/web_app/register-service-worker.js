@@ -7,7 +7,7 @@
   navigator.serviceWorker
     .register('service-worker.js', { updateViaCache: 'none' })
     .then((registration) => {
-      if (registration.waiting && navigator.serviceWorker.controller) {
+      if (registration && registration.waiting && navigator.serviceWorker.controller) {
         navigator.serviceWorker.addEventListener('controllerchange', () => {
           if (reloading) return;
           reloading = true;
