@@ -10,8 +10,9 @@ const CACHE = `platewise-${VERSION}`;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) =>
-      // Straight from the server: an HTTP cache must not hand the new version an old file.
-      cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))),
+      // Checked with the server: an HTTP cache must not hand the new version an old file, but a
+      // file the page has just downloaded need not come twice.
+      cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))),
     ),
   );
 });

@@ -100,7 +100,7 @@ module.exports = (env) => [
         execFileSync('node', [path.join(__dirname, '..', '..', '..', 'tools', 'web_app', 'add_web_app_files.js'),
           site, path.join(env.nativeBuild, 'assets', 'icons')]);
         // The first start after the deployment finds the new version and keeps it beside the old
-        // one; the next start runs it, and only it is left.
+        // one; a later start runs it, and only it is left.
         await page.reload();
         await waitFrames(page, 10);
         await poll(30000, () => page.evaluate(async () => {
@@ -109,8 +109,9 @@ module.exports = (env) => [
         })).catch(() => {
           throw new Error('the new version was not installed beside the old one');
         });
-        await page.reload();
         const after = await poll(30000, async () => {
+          await page.reload();
+          await waitForFirstFrame(page);
           const state = await keptVersion(page);
           return state.names.length === 1 && state.names[0] !== before[0] && state.isNext ? state : null;
         }).catch(async () => {

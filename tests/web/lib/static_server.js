@@ -2,6 +2,7 @@
 // content types (the .wasm must be application/wasm to compile while it downloads), no caching
 // beyond revalidation. Extra folders can be mounted under a prefix (the replays of the tests).
 'use strict';
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -55,12 +56,21 @@ function startServer(mounts, port = 0) {
           response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
           return;
         }
+        // A validator, as every web server sends one: a browser that holds the file already asks
+        // whether it changed and gets a bodiless answer when it did not.
+        const etag = `"${crypto.createHash('sha1').update(body).digest('hex')}"`;
+        if (request.headers['if-none-match'] === etag) {
+          stats.requests.push({ path: urlPath, bytes: 0 });
+          response.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' }).end();
+          return;
+        }
         stats.bytes += body.length;
         stats.requests.push({ path: urlPath, bytes: body.length });
         response.writeHead(200, {
           'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
           'Content-Length': body.length,
           'Cache-Control': 'no-cache',
+          ETag: etag,
         });
         response.end(request.method === 'HEAD' ? undefined : body);
       });
