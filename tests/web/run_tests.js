@@ -34,7 +34,8 @@ async function main() {
 
   const server = await startServer({ '/': webDir, '/replays/': replayDir });
   const browser = await launch();
-  const env = { browser, server, webDir, nativeBuild, platewise, replayDir, shotsDir, tmpDir, launch };
+  // titleShots: the title as the title test saw it, by locale, for the tests that look for it again.
+  const env = { browser, server, webDir, nativeBuild, platewise, replayDir, shotsDir, tmpDir, launch, titleShots: {} };
 
   const results = [];
   const started = Date.now();

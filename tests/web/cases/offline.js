@@ -70,9 +70,9 @@ module.exports = (env) => [
           });
         // Into a game, whose pictures are on pages the title may not have needed.
         const cdp = await context.newCDPSession(page);
-        await waitFrames(page, 30);
+        await waitFrames(page, 10);
         await touchTap(page, cdp, ...ENDLESS_BUTTON);
-        await waitFrames(page, 120);
+        await waitFrames(page, 40);
         const message = await messageText(page);
         if (message) throw new Error(`offline, the page says "${message}"`);
         if (failed.length) throw new Error(`offline, these could not be had: ${failed.join(', ')}`);

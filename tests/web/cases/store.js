@@ -9,12 +9,13 @@ const { MIDDLE } = require('../lib/layout');
 
 // A picture of the screen once the game has settled on it.
 async function settledShot(page) {
-  await waitFrames(page, 60);
+  await waitFrames(page, 40);
   return decodePng(await page.screenshot());
 }
 
 // How the title looks on a store that opens on it, to tell it from the story.
 async function titleReference(env) {
+  if (env.titleShots['ja-JP']) return env.titleShots['ja-JP'];
   const context = await phoneContext(env.browser, { locale: 'ja-JP', serviceWorkers: 'block' });
   try {
     await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
@@ -46,9 +47,9 @@ module.exports = (env) => {
           const story = await settledShot(page);
           if (meanDifference(story, title) < 6) throw new Error('a first start opens on the title, not on the story');
           await touchTap(page, cdp, ...MIDDLE);
-          await waitFrames(page, 30);
+          await waitFrames(page, 15);
           await touchTap(page, cdp, ...MIDDLE);
-          await waitFrames(page, 30);
+          await waitFrames(page, 15);
           const saved = parseStoreText((await storageItems(page))[STORE_KEY]);
           if (!('first' in saved)) throw new Error(`after the story the store holds no "first": ${JSON.stringify(saved)}`);
 
@@ -70,8 +71,9 @@ module.exports = (env) => {
         if (!title) title = await titleReference(env);
         const context = await phoneContext(env.browser, { locale: 'ja-JP', serviceWorkers: 'block' });
         try {
-          // Cut short in the middle of a line: the values before the cut are sound.
-          const damaged = storeText({ ...TITLE_STORE, score1: 4200 }).replace(/score1\t4200\nend 3\n$/, 'score1\t42');
+          // Cut short in the middle of a line, as a write broken off would leave it: the values
+          // before the cut are sound.
+          const damaged = 'platewise-store 1\nfirst\t1\nshowDemo\t2\nscore1\t42';
           await seedStorage(context, env.server.url, { [STORE_KEY]: damaged });
           const page = await context.newPage();
           const consoleLines = watchConsole(page);

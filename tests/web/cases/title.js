@@ -14,7 +14,7 @@ async function titleShot(env, locale, file) {
     await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
     const { page } = await openGame(context, `${env.server.url}index.html`);
     // The title fades in over its first frames.
-    await waitFrames(page, 90);
+    await waitFrames(page, 40);
     const message = await messageText(page);
     if (message) throw new Error(`the page shows a message over the title: "${message}"`);
     const canvas = await page.evaluate(() => {
@@ -35,6 +35,7 @@ module.exports = (env) =>
     run: async () => {
       const file = path.join(env.shotsDir, `title-${locale.slice(0, 2)}.png`);
       const { canvas, image } = await titleShot(env, locale, file);
+      env.titleShots[locale] = image;
       const { width, height } = PHONE.viewport;
       const scale = PHONE.deviceScaleFactor;
       if (image.width !== width * scale || image.height !== height * scale) {

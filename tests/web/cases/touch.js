@@ -38,12 +38,12 @@ module.exports = (env) => [
         await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${env.server.url}index.html`);
         const cdp = await context.newCDPSession(page);
-        await waitFrames(page, 60);
+        await waitFrames(page, 20);
         const title = await shot(page, env, 'touch-title.png');
 
         await touchTap(page, cdp, ...ENDLESS_BUTTON);
         // The board appears, then the game counts in and the rows start to rise.
-        await waitFrames(page, 100);
+        await waitFrames(page, 70);
         const board = await shot(page, env, 'touch-board.png');
         const changed = meanDifference(title, board);
         if (changed < 12) throw new Error(`the screen hardly changed after the tap on Endless (mean difference ${changed.toFixed(1)})`);
@@ -52,7 +52,7 @@ module.exports = (env) => [
         await touchTap(page, cdp, ...RED_PAIR[0]);
         await waitFrames(page, 10);
         await touchTap(page, cdp, ...RED_PAIR[1]);
-        await waitFrames(page, 40);
+        await waitFrames(page, 25);
         const swapped = await shot(page, env, 'touch-swapped.png');
 
         const stayed = [likeness(swapped, a, board, a), likeness(swapped, b, board, b)];

@@ -12,7 +12,7 @@ module.exports = (env) => [
       try {
         await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${env.server.url}index.html`);
-        await waitFrames(page, 30);
+        await waitFrames(page, 10);
         await setHidden(page, true);
         // A frame already under way may still finish.
         await page.waitForTimeout(100);
@@ -21,7 +21,7 @@ module.exports = (env) => [
         const ranHidden = (await frameCount(page)) - hiddenAt;
         if (ranHidden > 0) throw new Error(`${ranHidden} game frames ran in 0.7 s while the page was hidden`);
         await setHidden(page, false);
-        await waitFrames(page, 30, 5000).catch(() => {
+        await waitFrames(page, 10, 5000).catch(() => {
           throw new Error('the frames did not resume within 5 s of the page being shown');
         });
       } finally {

@@ -35,8 +35,9 @@ function chromiumPath() {
   return file;
 }
 
-// WebGL has no GPU here: SwiftShader draws it in software. The rest keeps the browser from
-// reaching out to the network on its own while the tests run.
+// WebGL has no GPU here: SwiftShader draws it in software (slowly: a phone-sized canvas gets a
+// dozen or two display frames a second on a busy machine, so the tests count frames, not seconds).
+// The rest keeps the browser from reaching out to the network on its own while the tests run.
 const QUIET_FLAGS = [
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
