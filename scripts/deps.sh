@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when they are missing.
+# Installs the Debian packages the build, the game and the tests need, when they are missing, and
+# the browser tests' npm packages from their lock file.
 set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/tests/web/install-packages.sh"
 
 packages=(
     cmake g++ make pkg-config
@@ -10,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
     xvfb xdotool
+    chromium
 )
 
 missing=()
