@@ -71,7 +71,15 @@ async function frameTimes(browser, server, replay, rate) {
     const frames = Math.max(...replay.events.map((e) => e.frame)) + FRAMES_AFTER_LAST_LINE;
     const times = await page.evaluate(driveInPage, { events: replay.events, screen: replay.screen, frames });
     const sorted = times.slice().sort((a, b) => a - b);
-    return { frames: times.length, median: percentile(sorted, 50), p99: percentile(sorted, 99), max: sorted[sorted.length - 1] };
+    const longest = times.indexOf(sorted[sorted.length - 1]);
+    return {
+      frames: times.length,
+      median: percentile(sorted, 50),
+      p99: percentile(sorted, 99),
+      max: sorted[sorted.length - 1],
+      longestFrame: longest + 1,
+      over: times.filter((t) => t >= AIM_P99_MS).length,
+    };
   } finally {
     await context.close();
   }
@@ -107,7 +115,8 @@ async function main() {
       row(`game frame time over ${path.basename(replayFile)}`,
         `median ${frames.median.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms`,
         rate === 4 ? 'p99 < 4 ms' : '(none; p99 < 4 ms at 4x)', rate === 4 ? frames.p99 < AIM_P99_MS : undefined);
-      console.log(`      ${frames.frames} game frames, the longest ${frames.max.toFixed(2)} ms`);
+      console.log(`      ${frames.frames} game frames, ${frames.over} of them ${AIM_P99_MS} ms or longer; the longest ` +
+        `${frames.max.toFixed(1)} ms (replay frame ${frames.longestFrame})`);
     }
   } finally {
     await browser.close();
