@@ -53,6 +53,38 @@ async function poll(timeout, check) {
 
 module.exports = (env) => [
   {
+    name: 'the page is an installable web app: upright, standalone, with its icons',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      try {
+        await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page } = await openGame(context, `${env.server.url}index.html`);
+        const cdp = await context.newCDPSession(page);
+        const { errors, data } = await cdp.send('Page.getAppManifest');
+        if (!data) throw new Error('the page links no manifest');
+        if (errors.length) throw new Error(`the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
+        const manifest = JSON.parse(data);
+        for (const [key, want] of [['display', 'standalone'], ['orientation', 'portrait']]) {
+          if (manifest[key] !== want) throw new Error(`the manifest's ${key} is ${manifest[key]}, not ${want}`);
+        }
+        for (const size of ['192x192', '512x512']) {
+          const icon = (manifest.icons || []).find((i) => i.sizes === size);
+          if (!icon) throw new Error(`the manifest has no ${size} icon`);
+          const response = await page.request.get(new URL(icon.src, page.url()).href);
+          const body = response.ok() ? await response.body() : Buffer.alloc(0);
+          if (body.length < 8 || body.readUInt32BE(0) !== 0x89504e47) throw new Error(`the ${size} icon ${icon.src} is no PNG`);
+        }
+        await waitUntilKept(page);
+        // The test's browser context is a private one, where nothing is ever installed.
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        const faults = installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+        if (faults.length) throw new Error(`chromium would not install it: ${faults.join(', ')}`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
     name: 'after one visit, a reload with the network cut off starts and plays the game',
     run: async () => {
       const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
