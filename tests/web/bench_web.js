@@ -59,9 +59,14 @@ async function firstVisit(browser, server, rate) {
   }
 }
 
+// The frames are drawn by software WebGL here, which cannot fill a 3x phone screen 60 times a second:
+// at 3x the game's frames would wait on the drawing or run at a dozen a second. At 1x the drawing
+// keeps up and what is measured is the game's own work.
+const FRAME_TIME_SCALE = 1;
+
 async function frameTimes(browser, server, replay, rate) {
   const locale = replay.lang === 'ja' ? 'ja-JP' : 'en-US';
-  const context = await phoneContext(browser, { locale, serviceWorkers: 'block' });
+  const context = await phoneContext(browser, { locale, serviceWorkers: 'block', deviceScaleFactor: FRAME_TIME_SCALE });
   try {
     await seedStorage(context, server.url, { [STORE_KEY]: storeText(replay.store) });
     const page = await context.newPage();
@@ -97,9 +102,7 @@ async function main() {
   const replay = readReplay(replayFile);
 
   const server = await startServer({ '/': web });
-  // The game paces itself to 60 frames a second; without the display's limit, software WebGL does
-  // not hold the page below that.
-  const browser = await launch(['--disable-frame-rate-limit']);
+  const browser = await launch();
   try {
     console.log(`Platewise in headless chromium ${browser.version()}, a 390x844 phone at 3x, serving ${web}`);
     for (const rate of [1, 4]) {
@@ -112,7 +115,7 @@ async function main() {
       row('first drawn title frame', `${(visit.firstFrame / 1000).toFixed(2)} s after navigation`,
         rate === 1 ? '< 2 s' : '(none; < 2 s unthrottled)', rate === 1 ? visit.firstFrame < AIM_FIRST_FRAME_MS : undefined);
       const frames = await frameTimes(browser, server, replay, rate);
-      row(`game frame time over ${path.basename(replayFile)}`,
+      row(`game frame time (${FRAME_TIME_SCALE}x), ${path.basename(replayFile)}`,
         `median ${frames.median.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms`,
         rate === 4 ? 'p99 < 4 ms' : '(none; p99 < 4 ms at 4x)', rate === 4 ? frames.p99 < AIM_P99_MS : undefined);
       console.log(`      ${frames.frames} game frames, ${frames.over} of them ${AIM_P99_MS} ms or longer; the longest ` +
