@@ -4,6 +4,7 @@
 // navigation to the first drawn title frame, and the time of one game frame (the C++ work,
 // window.platewise.frameTimes) over the Endless autoplay replay played into the page.
 'use strict';
+const os = require('os');
 const path = require('path');
 const fs = require('fs');
 const { launch, phoneContext } = require('./lib/chromium');
@@ -91,7 +92,7 @@ async function frameTimes(browser, server, replay, rate) {
 }
 
 function row(label, value, aim, ok) {
-  console.log(`  ${label.padEnd(34)} ${value.padEnd(34)} aim ${aim}${ok === undefined ? '' : ok ? '  (met)' : '  (MISSED)'}`);
+  console.log(`  ${label.padEnd(42)} ${value.padEnd(34)} aim ${aim}${ok === undefined ? '' : ok ? '  (met)' : '  (MISSED)'}`);
 }
 
 async function main() {
@@ -105,6 +106,8 @@ async function main() {
   const browser = await launch();
   try {
     console.log(`Platewise in headless chromium ${browser.version()}, a 390x844 phone at 3x, serving ${web}`);
+    // The figures move with what else the machine runs.
+    console.log(`${os.cpus().length} CPUs, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
     for (const rate of [1, 4]) {
       console.log(rate === 1 ? '\nUnthrottled CPU:' : '\nCPU slowed 4x:');
       const visit = await firstVisit(browser, server, rate);
