@@ -10,10 +10,10 @@ packages=(
     libsdl2-dev
     libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
     fonts-noto-cjk
+    chromium
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
     xvfb xdotool
-    chromium
 )
 
 missing=()
