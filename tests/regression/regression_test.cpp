@@ -37,7 +37,9 @@ std::vector<Case> readCases() {
         std::istringstream fields(line);
         Case c;
         fields >> c.name >> c.frames >> c.replay;
-        std::getline(fields, c.options);
+        // The rest of the line, single-spaced.
+        for (std::string option; fields >> option;)
+            c.options += (c.options.empty() ? "" : " ") + option;
         cases.push_back(c);
     }
     return cases;
@@ -53,11 +55,9 @@ TEST_P(Regression, EveryFrameGivesItsExpectedDigests) {
     const Case& c = GetParam();
     testing_support::TempDir dir;
     const auto trace = dir.path() / "trace.jsonl";
-    ASSERT_EQ(testing_support::runPlatewise("--headless --frames " + std::to_string(c.frames) + " --replay " +
-                                            k_Source + "/" + c.replay + " --trace " + trace.string() + " " +
-                                            c.options),
-              0)
-        << c.name;
+    const std::string run = "--headless --frames " + std::to_string(c.frames) + " --replay " + k_Source +
+                            "/" + c.replay + (c.options.empty() ? "" : " " + c.options) + " --trace ";
+    ASSERT_EQ(testing_support::runPlatewise(run + trace.string()), 0) << c.name;
 
     std::vector<regression::FrameDigests> actual;
     std::ifstream lines(trace);
@@ -80,7 +80,8 @@ TEST_P(Regression, EveryFrameGivesItsExpectedDigests) {
     ASSERT_TRUE(expected) << expectedPath(c) << ": " << error;
     const std::string difference = regression::firstDifference(*expected, actual);
     EXPECT_EQ(difference, "")
-        << c.name << " (" << c.replay << "): " << difference
+        << c.name << " (" << c.replay << "): " << difference << "\nTo look at that frame: platewise " << run
+        << "TRACE.jsonl"
         << "\nIf the change is meant, run scripts/update-regression.sh and commit the diff.";
 }
 
