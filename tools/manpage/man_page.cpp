@@ -94,6 +94,9 @@ std::string manPageOf(const std::string& usage, const std::string& version) {
             if (heading == "Usage") {
                 out << ".SH SYNOPSIS\n.nf\n";
                 block = Block::Synopsis;
+            } else if (heading.rfind("Keys", 0) == 0) {
+                out << ".SH KEYS\n";
+                block = Block::Entries;
             } else {
                 if (!optionsOpened) {
                     out << ".SH OPTIONS\n";
