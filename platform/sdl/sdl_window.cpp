@@ -62,6 +62,15 @@ SDL_Rect SdlWindow::windowedPlace() const {
     SDL_Rect place{0, 0, 0, 0};
     SDL_GetWindowPosition(m_Window, &place.x, &place.y);
     SDL_GetWindowSize(m_Window, &place.w, &place.h);
+    // SDL reports where the window's inside is but places the window manager's frame where it
+    // is asked to: kept as the frame's place, the window comes back where it was rather than one
+    // title bar lower at every start.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) == 0) {
+        place.x -= left;
+        place.y -= top;
+    }
     return place;
 }
 

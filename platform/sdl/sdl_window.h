@@ -32,7 +32,8 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
-    /// The window's place and size in screen coordinates, as it was last while not full screen.
+    /// The window's place (of its frame, when the window manager gives it one) and size (of its
+    /// inside) in screen coordinates, as they were last while it was not full screen.
     SDL_Rect windowedPlace() const;
     /// Moves and sizes the window (not full screen), unless no part of the place is on a display.
     void restorePlace(const SDL_Rect& place);
