@@ -1,5 +1,6 @@
 #include "tools/manpage/man_page.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -110,7 +111,8 @@ std::string manPageOf(const std::string& usage, const std::string& version) {
             continue;
         }
         if (block == Block::Synopsis) {
-            out << escaped(trimmed(line)) << '\n';
+            // Continuation lines keep their indent under the command.
+            out << escaped(line.substr(std::min<std::size_t>(2, indentOf(line)))) << '\n';
             continue;
         }
         if (block == Block::Entries) {
