@@ -74,9 +74,11 @@ else
     echo "appstreamcli is missing (scripts/deps.sh installs it): the metadata is not validated"
 fi
 
-# A picture missing from the installation is reported, never taken from the build tree.
+# A picture missing from the installation is reported, never taken from the build tree. (A copy
+# installed system-wide at the configured prefix would be found, rightly: then this proves nothing.)
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 rm "$prefix/share/platewise/atlas_0.png"
-if "$game" --check-assets >"$work/damaged.log" 2>&1; then
+if [ ! -e "$configured/share/platewise/atlas_0.png" ] && "$game" --check-assets >"$work/damaged.log" 2>&1; then
     fail "--check-assets passed without atlas_0.png: the installed game found the pictures elsewhere"
 fi
 echo "the installed game plays the replay as the built one does, and its desktop files are valid"
