@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "app/data_directory.h"
+#include "app/desktop_controls.h"
+#include "app/desktop_replay.h"
+#include "app/desktop_settings.h"
 #include "app/replay_recorder.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
@@ -46,6 +49,7 @@ void handle(platform::HostEvent event, Game& game, bool& minimised) {
 struct Inputs {
     platform::SdlPointerInput& pointers;
     platform::SdlKeyInput& keys;
+    DesktopControls& controls;
 
     void latchFrame() {
         pointers.latchFrame();
@@ -54,6 +58,7 @@ struct Inputs {
 };
 
 void dispatch(const SDL_Event& event, Inputs& inputs, Game& game, bool& minimised) {
+    if (inputs.controls.handle(event)) return;
     if (inputs.pointers.handleEvent(event)) return;
     // Keys reach the key engine and the host alike, so Escape still quits.
     inputs.keys.observeEvent(event);
@@ -82,6 +87,7 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
 }  // namespace
 
 int runDesktop(const Options& options) {
+    if (!options.replayPath.empty()) return watchReplay(options);
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {
@@ -110,8 +116,9 @@ int runDesktop(const Options& options) {
 
     try {
         platform::SdlPlatform platform(settings);
+        DesktopControls controls(platform, desktopSettingsPath(settings.dataDirectory));
         platform::SdlPointerInput& pointers = platform.pointerInput();
-        Inputs inputs{pointers, platform.keyInput()};
+        Inputs inputs{pointers, platform.keyInput(), controls};
         std::unique_ptr<ReplayRecorder> recorder;
         // The store as it is before the game reads it, and the clock as the game starts.
         if (recordFile.is_open()) {
@@ -155,6 +162,7 @@ int runDesktop(const Options& options) {
             record();
         }
         if (game.Enabled()) game.Disable();
+        controls.save();
         if (recorder && !recorder->ok()) {
             std::fprintf(stderr, "platewise: --record: writing '%s' failed\n", options.recordPath.c_str());
             return 1;

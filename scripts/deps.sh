@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
     xvfb xdotool
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -292,7 +292,8 @@ TEST(HeadlessReplay, StoreLinesLeaveAGivenDataDirectoryAlone) {
 }
 
 TEST(HeadlessReplay, ReplayAndRecordBelongToTheirKindOfRun) {
-    EXPECT_EQ(app::parseOptions({"--replay", "r.txt"}).error, "--replay works only with --headless");
+    // Without --headless a replay is watched in the window.
+    EXPECT_EQ(app::parseOptions({"--replay", "r.txt"}).options.replayPath, "r.txt");
     EXPECT_EQ(app::parseOptions({"--headless", "--frames", "3", "--record", "r.txt"}).error,
               "--record works only without --headless (a headless run replays with --replay)");
     EXPECT_EQ(app::parseOptions({"--record", ""}).error, "--record: the file name is empty");
