@@ -167,6 +167,7 @@ struct DamageCase {
     const char* name;
     const char* contents;
     std::size_t readable;
+    const char* mentioned = "damaged";  // what the warning names, besides the word "damaged"
 };
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
@@ -190,6 +191,7 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndWhatCanBeReadIsKept) {
     ASSERT_FALSE(store.damagedCopy().empty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("damaged"), std::string::npos);
+    EXPECT_NE(log.lines[0].find(GetParam().mentioned), std::string::npos) << log.lines[0];
 
     // The damaged file is kept byte for byte, and a sound store now stands in its place.
     std::FILE* f = std::fopen(store.damagedCopy().c_str(), "rb");
@@ -205,11 +207,18 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndWhatCanBeReadIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreTest,
-    ::testing::Values(DamageCase{"CutShort", "platewise-store 1\na\t1\nb\t2\n", 2},
-                      DamageCase{"GarbledLine", "platewise-store 1\na\t1\n\x01\x02garbage\nb\t2\nend 2\n", 2},
-                      DamageCase{"BadNumber", "platewise-store 1\na\t1x\nb\t2\nend 2\n", 1},
-                      DamageCase{"NoHeader", "\x89PNG not a store", 0}, DamageCase{"Empty", "", 0},
-                      DamageCase{"WrongCount", "platewise-store 1\na\t1\nend 5\n", 1}),
+    ::testing::Values(
+        DamageCase{"CutShort", "platewise-store 1\na\t1\nb\t2\n", 2},
+        DamageCase{"GarbledLine", "platewise-store 1\na\t1\n\x01\x02garbage\nb\t2\nend 2\n", 2},
+        DamageCase{"BadNumber", "platewise-store 1\na\t1x\nb\t2\nend 2\n", 1},
+        DamageCase{"NoHeader", "\x89PNG not a store", 0}, DamageCase{"Empty", "", 0},
+        DamageCase{"WrongCount", "platewise-store 1\na\t1\nend 5\n", 1},
+        // Values the store never writes: the key is named and its value not read.
+        DamageCase{"NotANumber", "platewise-store 1\na\t1\nhighScore0\tnan\nend 2\n", 1, "highScore0"},
+        DamageCase{"Infinite", "platewise-store 1\nhighCombo\t-inf\na\t1\nend 2\n", 1, "highCombo"},
+        DamageCase{"BeyondFloat", "platewise-store 1\na\t1\nhighLevel\t1e309\nend 2\n", 1, "highLevel"},
+        // A key with a space was read as the end line, dropping every later value.
+        DamageCase{"KeyLikeTheEndLine", "platewise-store 1\nend 1\t1\nb\t2\nend 2\n", 1, "line 2"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FilePreferences, KeysThatWouldBreakTheFileAreRefused) {
