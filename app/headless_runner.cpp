@@ -83,6 +83,13 @@ int runHeadless(const Options& options) {
         }
         dataDirectory = temporary->path();
     }
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (lock.heldElsewhere()) {
+        std::fprintf(stderr, "platewise: the data directory %s is in use by another copy of the game\n",
+                     dataDirectory.c_str());
+        return 1;
+    }
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
