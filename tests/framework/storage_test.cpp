@@ -88,7 +88,11 @@ TEST(Storage, ValuesAndDeletionsSurviveARestart) {
     EXPECT_TRUE(found);  // a stored 0 is not a deleted key
     EXPECT_EQ(loaded(restarted.ts(), "gone", found), 0.0f);
     EXPECT_FALSE(found);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "store.txt.tmp"));
+    // No temporary file is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
 }
 
 /// A game whose update runs what the test asks of the frame.
