@@ -144,20 +144,30 @@ TEST(StoreFile, AStoreThatCannotBeReadIsLeftInPlaceAndNeverWrittenOver) {
 }
 
 TEST(StoreFile, AStoreWithoutReadPermissionIsLeftInPlace) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string contents = "platewise-store 1\nfirst\t1\nend 1\n";
     writeFile(dir.path() / "store.txt", contents);
     std::filesystem::permissions(dir.path() / "store.txt", std::filesystem::perms::none);
-    FakePlatform::MemoryLog log;
-    {
+    // Root reads every file: the store is opened by a child that has become an ordinary user.
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        if (access(dir.path().c_str(), X_OK) != 0) _exit(4);  // a temporary directory only root may enter
+        FakePlatform::MemoryLog log;
         platform::FilePreferences store(dir.path(), log);
-        EXPECT_TRUE(store.damagedCopy().empty());
-        EXPECT_TRUE(mentions(log.lines, "Permission denied"));
         store.set("first", 0.0f);
         store.save();
+        const bool saidSo = mentions(log.lines, "cannot be read (Permission denied)");
+        _exit(store.damagedCopy().empty() && !store.notSaving().empty() && saidSo ? 0 : 1);
     }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
     std::filesystem::permissions(dir.path() / "store.txt", std::filesystem::perms::owner_read);
+    if (WEXITSTATUS(status) == 4) GTEST_SKIP() << "an ordinary user cannot reach " << dir.path();
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(dir.path() / "store.txt"), contents);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"store.txt"});
 }
