@@ -81,6 +81,9 @@ int watchReplay(const Options& options) {
         }
         storeDirectory = temporary->path();
     }
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(storeDirectory);
+    if (heldByAnotherCopy(lock, storeDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {

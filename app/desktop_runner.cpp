@@ -88,6 +88,12 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
 
 int runDesktop(const Options& options) {
     if (!options.replayPath.empty()) return watchReplay(options);
+    const std::filesystem::path dataDirectory =
+        options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {
@@ -108,8 +114,7 @@ int runDesktop(const Options& options) {
     }
 
     platform::SdlPlatform::Settings settings;
-    settings.dataDirectory =
-        options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    settings.dataDirectory = dataDirectory;
     settings.languageGiven = options.language.has_value();
     settings.language = options.language.value_or(platform::Language::Other);
     settings.soundDirectory = soundDirectory();

@@ -51,6 +51,9 @@ int runHeadless(const Options& options) {
         }
         dataDirectory = temporary->path();
     }
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
