@@ -82,6 +82,13 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
 }  // namespace
 
 int runDesktop(const Options& options) {
+    if (!options.dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(options.dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {

@@ -1,7 +1,9 @@
 #include "app/headless_runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -47,17 +49,33 @@ platform::TimeStamp stampOf(const platform::CalendarFields& f) {
 class TemporaryDirectory {
   public:
     TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platewise-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_Path = pattern;
+        // TMPDIR is the user's to set: a missing directory or a file there is a failure to report,
+        // not an exception.
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) {
+            const char* tmpdir = std::getenv("TMPDIR");
+            m_Error = (tmpdir ? std::string("TMPDIR=") + tmpdir + ": " : std::string()) + ec.message();
+            return;
+        }
+        std::string pattern = (base / "platewise-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            m_Path = pattern;
+        } else {
+            m_Error = base.string() + ": " + std::strerror(errno);
+        }
     }
     ~TemporaryDirectory() {
         std::error_code ec;
         if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ec);
     }
+    /// The directory, or empty when it could not be made (see `error`).
     const std::filesystem::path& path() const { return m_Path; }
+    const std::string& error() const { return m_Error; }
 
   private:
     std::filesystem::path m_Path;
+    std::string m_Error;
 };
 
 }  // namespace
@@ -75,10 +93,17 @@ int runHeadless(const Options& options) {
 
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory = options.dataDirectory;
-    if (dataDirectory.empty()) {
+    if (!dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    } else {
         temporary.emplace();
         if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
+            std::fprintf(stderr, "platewise: cannot create a temporary store directory: %s\n",
+                         temporary->error().c_str());
             return 1;
         }
         dataDirectory = temporary->path();

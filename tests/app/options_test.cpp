@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "--screen: '0x100' is not a size of the form WIDTHxHEIGHT"},
         BadArguments{"--headless --frames 5 --lang fr", "--lang: 'fr' is not one of ja, en"},
         BadArguments{"--frames 5", "--frames works only with --headless"},
-        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"}));
+        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"},
+        BadArguments{"--headless --frames 10 --frames 20", "--frames is given more than once"},
+        BadArguments{"--headless --frames 5 --trace a --lang en --trace b",
+                     "--trace is given more than once"},
+        BadArguments{"--headless --headless --frames 5", "--headless is given more than once"}));
 
 TEST(Options, HeadlessRunWithEverySetting) {
     const auto result =
