@@ -103,31 +103,43 @@ TEST(HeadlessRun, AnUnusableTemporaryOrDataDirectoryIsReportedBeforeTheRun) {
     std::filesystem::create_directory(readOnly);
     std::filesystem::permissions(readOnly,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const auto trace = dir.path() / "t.jsonl";
+    const std::string trace = (dir.path() / "t.jsonl").string();
+    const std::vector<std::string> headless = {"--headless", "--frames", "10", "--trace", trace};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), headless.begin(), headless.end());
+        return more;
+    };
     struct Case {
         std::string environment;
-        std::vector<std::string> dataDir;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string message;
     };
     std::vector<Case> cases = {
-        {"TMPDIR=/nonexistent", {}, 1, "platewise: cannot create a temporary store directory: "},
-        {"TMPDIR=" + file, {}, 1, "platewise: cannot create a temporary store directory: "},
-        {"", {"--data-dir", "/dev/null"}, 2, "platewise: --data-dir: cannot create '/dev/null': "},
-        {"", {"--data-dir", file + "/data"}, 2, "platewise: --data-dir: cannot create '" + file + "/data': "},
-        {"", {"--data-dir", (dir.path() / std::string(300, 'n')).string()}, 2, "File name too long"},
+        {"TMPDIR=/nonexistent", headless, 1,
+         "platewise: cannot create a temporary store directory: TMPDIR=/nonexistent: "},
+        {"TMPDIR=" + file, headless, 1, "platewise: cannot create a temporary store directory: "},
+        {"", with({"--data-dir", "/dev/null"}), 2, "platewise: --data-dir: cannot create '/dev/null': "},
+        {"", with({"--data-dir", file + "/data"}), 2,
+         "platewise: --data-dir: cannot create '" + file + "/data': "},
+        {"", with({"--data-dir", (dir.path() / std::string(300, 'n')).string()}), 2, "File name too long"},
+        // The desktop game finds out before it opens a window or its --trace file.
+        {"",
+         {"--data-dir", "/dev/null", "--trace", trace},
+         2,
+         "platewise: --data-dir: cannot create '/dev/null': "},
     };
     // Root may write anywhere, so only an ordinary user sees the directory as read-only.
     if (geteuid() != 0)
-        cases.push_back({"", {"--data-dir", readOnly}, 2, "cannot write in '" + readOnly + "'"});
+        cases.push_back({"", with({"--data-dir", readOnly}), 2, "cannot write in '" + readOnly + "'"});
     for (const Case& c : cases) {
-        std::vector<std::string> arguments = {"--headless", "--frames", "10", "--trace", trace.string()};
-        arguments.insert(arguments.end(), c.dataDir.begin(), c.dataDir.end());
         std::vector<std::string> environment;
         if (!c.environment.empty()) environment.push_back(c.environment);
         const testing_support::PlatewiseRun run =
-            testing_support::runPlatewiseCapturing(arguments, environment);
-        const std::string what = c.environment + " " + (c.dataDir.empty() ? "" : c.dataDir[1]);
+            testing_support::runPlatewiseCapturing(c.arguments, environment);
+        std::string what = c.environment;
+        for (const std::string& a : c.arguments)
+            what += " " + a;
         EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << what << "\n" << run.err;
         EXPECT_FALSE(std::filesystem::exists(trace)) << what << ": nothing is written before the check";
