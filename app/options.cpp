@@ -242,7 +242,8 @@ Asset tools (no game runs):
   --contact-sheet FILE.png
                     Draw every picture with its name and size on one sheet, for review.
 
-Exit codes: 0 success, 1 failure while running, 2 bad arguments.
+Each option may be given once, --shot as often as needed.
+Exit codes: 0 success, 1 failure while running, 2 bad arguments (an unusable --data-dir is one).
 )";
 }
 
