@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> arguments(1);
@@ -22,17 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.ok()) return 0;
     const app::Options& o = result.options;
     if (o.headless && !o.help && !o.version && !o.checkAssets && o.contactSheetPath.empty()) {
-        if (o.frames < 1) std::abort();
+        if (o.frames < 1) fuzzing::broken("a headless run without frames is accepted");
         for (const app::Shot& shot : o.shots) {
-            if (shot.frame < 1 || shot.frame > o.frames || shot.path.empty()) std::abort();
+            if (shot.frame < 1 || shot.frame > o.frames || shot.path.empty())
+                fuzzing::broken("a shot outside the run is accepted");
         }
     }
     if (o.screenWidth < 1 || o.screenHeight < 1 || o.screenWidth > 16384 || o.screenHeight > 16384)
-        std::abort();
+        fuzzing::broken("a screen size out of range is accepted");
     if (!arguments.empty() && arguments[0] != "--shot") {
         std::vector<std::string> twice = arguments;
         twice.insert(twice.end(), arguments.begin(), arguments.end());
-        if (app::parseOptions(twice).ok()) std::abort();
+        if (app::parseOptions(twice).ok()) fuzzing::broken(arguments[0] + " given twice is accepted");
     }
     return 0;
 }

@@ -29,17 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<std::string, float> first;
     {
         platform::FilePreferences store(directory, log);
-        if (!store.damagedCopy().empty() && contentsOf(store.damagedCopy()) != bytes) std::abort();
+        if (!store.damagedCopy().empty() && contentsOf(store.damagedCopy()) != bytes)
+            fuzzing::broken("the damaged store was not kept aside as it was");
         first = store.values();
         // The values are written again whether or not the file was sound.
         store.save();
     }
     platform::FilePreferences again(directory, log);
-    if (!again.damagedCopy().empty()) std::abort();
-    if (again.values().size() != first.size()) std::abort();
-    for (const auto& [key, value] : first) {
-        const auto it = again.values().find(key);
-        if (it == again.values().end() || !fuzzing::sameValue(it->second, value)) std::abort();
-    }
+    if (!again.damagedCopy().empty()) fuzzing::broken("the store that save() wrote reads back as damaged");
+    fuzzing::expectSameValues(first, again.values());
     return 0;
 }

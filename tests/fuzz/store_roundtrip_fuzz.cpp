@@ -32,11 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         held = store.values();
     }
     platform::FilePreferences again(directory, log);
-    if (!again.damagedCopy().empty()) std::abort();
-    if (again.values().size() != held.size()) std::abort();
-    for (const auto& [key, value] : held) {
-        const auto it = again.values().find(key);
-        if (it == again.values().end() || !fuzzing::sameValue(it->second, value)) std::abort();
-    }
+    if (!again.damagedCopy().empty()) fuzzing::broken("the store that save() wrote reads back as damaged");
+    fuzzing::expectSameValues(held, again.values());
     return 0;
 }
