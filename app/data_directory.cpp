@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace app {
@@ -33,6 +34,18 @@ std::filesystem::path defaultDataDirectory() {
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
     return base / ".local" / "share" / "platewise";
+}
+
+std::string dataDirectoryProblem(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec) return "cannot create '" + directory.string() + "': " + ec.message();
+    if (!std::filesystem::is_directory(directory, ec))
+        return "'" + directory.string() + "' is not a directory";
+    // The store is replaced by renaming a new file into the directory, so it must take new files.
+    if (::access(directory.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in '" + directory.string() + "': " + std::strerror(errno);
+    return {};
 }
 
 platform::Language environmentLanguage() {

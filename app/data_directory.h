@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/system_language.h"
 
@@ -8,6 +9,10 @@ namespace app {
 
 /// The player's data directory: $XDG_DATA_HOME/platewise, or ~/.local/share/platewise.
 std::filesystem::path defaultDataDirectory();
+
+/// Makes the data directory when it is missing and checks that the store can be kept in it: empty
+/// when it can, else why not ("cannot create ...: File name too long"). Nothing else is written.
+std::string dataDirectoryProblem(const std::filesystem::path& directory);
 
 /// This process's hold on a data directory, so that two copies of the game never write one store:
 /// an exclusive lock on a file in it, which the system lets go of when the process ends, however it

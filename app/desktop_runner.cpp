@@ -88,6 +88,13 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
 
 int runDesktop(const Options& options) {
     if (!options.replayPath.empty()) return watchReplay(options);
+    if (!options.dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(options.dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     const std::filesystem::path dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
     // Before anything is written: a store another copy of the game is using is not ours to touch.

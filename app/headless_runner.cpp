@@ -1,7 +1,9 @@
 #include "app/headless_runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -43,10 +45,17 @@ int runHeadless(const Options& options) {
 
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory = options.dataDirectory;
-    if (dataDirectory.empty()) {
+    if (!dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    } else {
         temporary.emplace();
         if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
+            std::fprintf(stderr, "platewise: cannot create a temporary store directory: %s\n",
+                         temporary->error().c_str());
             return 1;
         }
         dataDirectory = temporary->path();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 namespace app {
 namespace {
@@ -59,9 +60,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
     bool framesGiven = false;
+    std::set<std::string> given;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // A second value would silently win over the first; only --shot is meant to be repeated.
+        // (An unknown option is refused at its first appearance, below.)
+        if (arg != "--shot" && !given.insert(arg).second) {
+            result.error = arg + " is given more than once";
+            return result;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 result.error = arg + " needs a value";
@@ -259,7 +267,8 @@ Keys in the window:
   M                 Sound off and on.
   Escape            Quit, or end the replay being watched.
 
-Exit codes: 0 success, 1 failure while running, 2 bad arguments.
+Each option may be given once, --shot as often as needed.
+Exit codes: 0 success, 1 failure while running, 2 bad arguments (an unusable --data-dir is one).
 )";
 }
 

@@ -2,8 +2,12 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <system_error>
 
 #include "app/data_directory.h"
@@ -27,8 +31,21 @@ platform::TimeStamp stampOf(const platform::CalendarFields& f) {
 }
 
 TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "platewise-XXXXXX").string();
-    if (mkdtemp(pattern.data())) m_Path = pattern;
+    // TMPDIR is the user's to set: a missing directory or a file there is a failure to report,
+    // not an exception.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        const char* tmpdir = std::getenv("TMPDIR");
+        m_Error = (tmpdir ? std::string("TMPDIR=") + tmpdir + ": " : std::string()) + ec.message();
+        return;
+    }
+    std::string pattern = (base / "platewise-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        m_Path = pattern;
+    } else {
+        m_Error = base.string() + ": " + std::strerror(errno);
+    }
 }
 
 TemporaryDirectory::~TemporaryDirectory() {

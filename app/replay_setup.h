@@ -21,11 +21,13 @@ class TemporaryDirectory {
     ~TemporaryDirectory();
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    /// Empty when the directory could not be made.
+    /// Empty when the directory could not be made (see `error`).
     const std::filesystem::path& path() const { return m_Path; }
+    const std::string& error() const { return m_Error; }
 
   private:
     std::filesystem::path m_Path;
+    std::string m_Error;
 };
 
 /// How a replayed game starts, the same in a headless run and in the window: the replay's

@@ -8,6 +8,7 @@ packages=(
     libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     python3
     xvfb xdotool
     desktop-file-utils appstream dpkg-dev

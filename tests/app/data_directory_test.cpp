@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/data_directory.h"
 #include "tests/support/platewise_binary.h"
@@ -33,8 +34,8 @@ std::set<std::string> namesIn(const std::filesystem::path& dir) {
     return names;
 }
 
-std::string headlessOn(const std::filesystem::path& dir) {
-    return "--headless --frames 5 --data-dir '" + dir.string() + "'";
+std::vector<std::string> headlessOn(const std::filesystem::path& dir) {
+    return {"--headless", "--frames", "5", "--data-dir", dir.string()};
 }
 
 }  // namespace

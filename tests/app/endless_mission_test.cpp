@@ -28,8 +28,8 @@ class EndlessMission : public ::testing::Test {
         s_Dir = new testing_support::TempDir;
         const auto trace = s_Dir->path() / "t.jsonl";
         const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/endless_mission.txt";
-        s_Exit = testing_support::runPlatewise("--headless --frames 900 --replay " + replay + " --trace " +
-                                               trace.string());
+        s_Exit = testing_support::runPlatewise(
+            {"--headless", "--frames", "900", "--replay", replay, "--trace", trace.string()});
         s_Frames = new std::vector<std::string>(testing_support::readLines(trace));
     }
     static void TearDownTestSuite() {

@@ -28,8 +28,8 @@ TEST(EndlessShots, TheReplayReachesEveryMomentItIsShotAt) {
     testing_support::TempDir dir;
     const std::string replay = std::string(PLATEWISE_SHOTS_DIR) + "/endless.txt";
     const auto trace = dir.path() / "shots.jsonl";
-    ASSERT_EQ(testing_support::runPlatewise("--headless --frames 890 --lang ja --replay " + replay +
-                                            " --trace " + trace.string()),
+    ASSERT_EQ(testing_support::runPlatewise({"--headless", "--frames", "890", "--lang", "ja", "--replay",
+                                             replay, "--trace", trace.string()}),
               0);
     const std::vector<std::string> frames = testing_support::readLines(trace);
     ASSERT_EQ(frames.size(), 890u);

@@ -15,8 +15,8 @@ TEST(EndlessSwap, TwoPiecesOnPlatesOfOneColourSwapInTheTrace) {
     testing_support::TempDir dir;
     const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/endless_swap.txt";
     const auto trace = dir.path() / "swap.jsonl";
-    ASSERT_EQ(testing_support::runPlatewise("--headless --frames 150 --replay " + replay + " --trace " +
-                                            trace.string()),
+    ASSERT_EQ(testing_support::runPlatewise(
+                  {"--headless", "--frames", "150", "--replay", replay, "--trace", trace.string()}),
               0);
     const std::vector<std::string> frames = testing_support::readLines(trace);
     ASSERT_EQ(frames.size(), 150u);

@@ -50,11 +50,12 @@ std::vector<Frame> readTrace(const std::filesystem::path& path) {
 
 TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     testing_support::TempDir dir;
-    const std::string store = " --data-dir " + (dir.path() / "data").string();
+    const std::string data = (dir.path() / "data").string();
     const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/story_two_taps.txt";
     const auto first = dir.path() / "first.jsonl";
-    ASSERT_EQ(
-        runPlatewise("--headless --frames 90 --replay " + replay + store + " --trace " + first.string()), 0);
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "90", "--replay", replay, "--data-dir", data, "--trace",
+                            first.string()}),
+              0);
 
     // The replay taps at frames 30 and 60.
     const std::vector<Frame> story = readTrace(first);
@@ -70,7 +71,9 @@ TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     EXPECT_EQ(story[89].gameState, 0);
 
     const auto next = dir.path() / "next.jsonl";
-    ASSERT_EQ(runPlatewise("--headless --frames 2 --lang ja" + store + " --trace " + next.string()), 0);
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "2", "--lang", "ja", "--data-dir", data, "--trace",
+                            next.string()}),
+              0);
     const std::vector<Frame> title = readTrace(next);
     ASSERT_EQ(title.size(), 2u);
     EXPECT_EQ(title[0].gameState, 0) << "the next start opens on the title";

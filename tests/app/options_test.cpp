@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--replay r.txt --shot 5:a.png", "--shot works only with --headless"},
         BadArguments{"--replay r.txt --record s.txt",
                      "--record and --replay: a replay being watched is not recorded again"},
-        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"}));
+        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"},
+        BadArguments{"--headless --frames 10 --frames 20", "--frames is given more than once"},
+        BadArguments{"--headless --frames 5 --trace a --lang en --trace b",
+                     "--trace is given more than once"},
+        BadArguments{"--headless --headless --frames 5", "--headless is given more than once"}));
 
 TEST(Options, HeadlessRunWithEverySetting) {
     const auto result =

@@ -14,9 +14,9 @@ using testing_support::Json;
 TEST(PuzzleReplay, AClearIsStoredOnceAndAFailureStoresNothing) {
     testing_support::TempDir dir;
     const auto trace = dir.path() / "puzzle.jsonl";
-    ASSERT_EQ(testing_support::runPlatewise("--headless --frames 650 --replay " +
-                                            std::string(PLATEWISE_REPLAY_DIR) +
-                                            "/puzzle_stages.txt --trace " + trace.string()),
+    ASSERT_EQ(testing_support::runPlatewise({"--headless", "--frames", "650", "--replay",
+                                             std::string(PLATEWISE_REPLAY_DIR) + "/puzzle_stages.txt",
+                                             "--trace", trace.string()}),
               0);
     const std::vector<std::string> frames = testing_support::readLines(trace);
     ASSERT_EQ(frames.size(), 650u);

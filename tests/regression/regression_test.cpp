@@ -19,8 +19,8 @@ namespace {
 struct Case {
     std::string name;
     int frames = 0;
-    std::string replay;   // relative to the repository
-    std::string options;  // further options of the run, e.g. --lang
+    std::string replay;                // relative to the repository
+    std::vector<std::string> options;  // further options of the run, e.g. --lang
 };
 
 [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
@@ -37,9 +37,8 @@ std::vector<Case> readCases() {
         std::istringstream fields(line);
         Case c;
         fields >> c.name >> c.frames >> c.replay;
-        // The rest of the line, single-spaced.
         for (std::string option; fields >> option;)
-            c.options += (c.options.empty() ? "" : " ") + option;
+            c.options.push_back(option);
         cases.push_back(c);
     }
     return cases;
@@ -55,9 +54,14 @@ TEST_P(Regression, EveryFrameGivesItsExpectedDigests) {
     const Case& c = GetParam();
     testing_support::TempDir dir;
     const auto trace = dir.path() / "trace.jsonl";
-    const std::string run = "--headless --frames " + std::to_string(c.frames) + " --replay " + k_Source +
-                            "/" + c.replay + (c.options.empty() ? "" : " " + c.options) + " --trace ";
-    ASSERT_EQ(testing_support::runPlatewise(run + trace.string()), 0) << c.name;
+    std::vector<std::string> arguments = {"--headless", "--frames", std::to_string(c.frames), "--replay",
+                                          k_Source + "/" + c.replay};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    std::string run;
+    for (const std::string& argument : arguments)
+        run += argument + " ";
+    arguments.insert(arguments.end(), {"--trace", trace.string()});
+    ASSERT_EQ(testing_support::runPlatewise(arguments), 0) << c.name;
 
     std::vector<regression::FrameDigests> actual;
     std::ifstream lines(trace);
@@ -81,7 +85,7 @@ TEST_P(Regression, EveryFrameGivesItsExpectedDigests) {
     const std::string difference = regression::firstDifference(*expected, actual);
     EXPECT_EQ(difference, "")
         << c.name << " (" << c.replay << "): " << difference << "\nTo look at that frame: platewise " << run
-        << "TRACE.jsonl"
+        << "--trace TRACE.jsonl"
         << "\nIf the change is meant, run scripts/update-regression.sh and commit the diff.";
 }
 
