@@ -4,40 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 
+#include "platform/store_text.h"
+
 namespace platform {
 namespace {
-
-// File layout:
-//   platewise-store 1
-//   <key>\t<value>          one line per key, the value printed so that it reads back exactly
-//   end <number of keys>
-// The end line tells a complete file from one cut short.
-constexpr const char* k_Header = "platewise-store 1";
-
-std::string formatValue(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
-}
-
-bool parseValue(const std::string& text, float& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const float parsed = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return false;
-    if (errno == ERANGE && std::isfinite(parsed) && parsed != 0.0f) return false;
-    value = parsed;
-    return true;
-}
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -76,11 +51,7 @@ FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
 }
 
 bool FilePreferences::isValidKey(const std::string& key) {
-    if (key.empty()) return false;
-    for (const char c : key) {
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
-    }
-    return true;
+    return isValidStoreKey(key);
 }
 
 bool FilePreferences::has(const std::string& key) const {
@@ -105,11 +76,7 @@ void FilePreferences::remove(const std::string& key) {
 }
 
 void FilePreferences::save() {
-    std::string contents = std::string(k_Header) + "\n";
-    for (const auto& [key, value] : m_Values)
-        contents += key + "\t" + formatValue(value) + "\n";
-    contents += "end " + std::to_string(m_Values.size()) + "\n";
-    writeAtomically(contents);
+    writeAtomically(formatStoreText(m_Values));
 }
 
 void FilePreferences::load() {
@@ -123,46 +90,10 @@ void FilePreferences::load() {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
 
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    std::string problem;
-    bool ended = false;
-    std::size_t declared = 0;
-    std::map<std::string, float> read;
-
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (lineNumber == 1) {
-            if (line != k_Header) problem = "line 1 is not a store header";
-            continue;
-        }
-        if (ended) {
-            problem = "line " + std::to_string(lineNumber) + " follows the end line";
-            break;
-        }
-        if (line.rfind("end ", 0) == 0) {
-            ended = true;
-            declared = std::strtoul(line.c_str() + 4, nullptr, 10);
-            continue;
-        }
-        const auto tab = line.find('\t');
-        float value = 0.0f;
-        if (tab == std::string::npos || tab == 0 || !parseValue(line.substr(tab + 1), value)) {
-            if (problem.empty()) problem = "line " + std::to_string(lineNumber) + " cannot be read";
-            continue;
-        }
-        read[line.substr(0, tab)] = value;
-    }
-    if (problem.empty() && lineNumber == 0) problem = "it is empty";
-    if (problem.empty() && !ended) problem = "it ends early";
-    if (problem.empty() && declared != read.size())
-        problem = "it holds a different number of values than it says";
-
-    m_Values = std::move(read);
-    if (!problem.empty()) setAsideDamaged(problem);
+    StoreTextRead read = parseStoreText(buffer.str());
+    m_Values = std::move(read.values);
+    if (!read.sound()) setAsideDamaged(read.problem);
 }
 
 void FilePreferences::setAsideDamaged(const std::string& reason) {
