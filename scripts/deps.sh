@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
     xvfb xdotool
+    emscripten webp opus-tools
 )
 
 missing=()
