@@ -8,10 +8,6 @@
 namespace app {
 namespace {
 
-constexpr double k_FrameMilliseconds = 1000.0 / 60.0;
-// A display frame that comes this much early still counts as a whole frame: a 60 Hz display's
-// frames jitter around 16.7 ms, and without it some would be skipped.
-constexpr double k_EarlyMilliseconds = 2.0;
 // One frame of a 60 Hz game at 48 kHz.
 constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 
@@ -38,12 +34,7 @@ void WebGameRunner::start() {
 void WebGameRunner::displayFrame(double now) {
     using Wait = Tessel::GameLoop::Wait;
     if (!m_Game || m_Wait == Wait::Finished || !m_Visible) return;
-    if (m_LastDisplayFrame >= 0.0) m_Owed += now - m_LastDisplayFrame;
-    m_LastDisplayFrame = now;
-    if (m_Owed < k_FrameMilliseconds - k_EarlyMilliseconds) return;
-    // Frames that could not be shown in time are dropped, not caught up on.
-    m_Owed = std::min(m_Owed - k_FrameMilliseconds, k_FrameMilliseconds);
-    if (m_Owed < -k_EarlyMilliseconds) m_Owed = 0.0;
+    if (!m_Pacer.due(now)) return;
     const double begin = emscripten_get_now();
     runFrame();
     pw_frame_time(emscripten_get_now() - begin);
@@ -80,8 +71,7 @@ void WebGameRunner::setVisible(bool visible) {
     if (visible == m_Visible) return;
     m_Visible = visible;
     // Time spent hidden is not owed: the game picks up where it stopped, as after a minimise.
-    m_LastDisplayFrame = -1.0;
-    m_Owed = 0.0;
+    m_Pacer.restart();
     if (m_Game && m_Game->Enabled()) m_Game->OnApplicationPause(!visible);
 }
 

@@ -8,6 +8,7 @@
 #include "app/replay_file.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
+#include "platform/display_frame_pacer.h"
 #include "platform/headless/replay_pointer_input.h"
 #include "platform/web/web_frame_renderer.h"
 #include "platform/web/web_platform.h"
@@ -39,8 +40,7 @@ class WebGameRunner {
     std::unique_ptr<Game> m_Game;
     std::unique_ptr<AdMob> m_AdMob;
     Tessel::GameLoop::Wait m_Wait = Tessel::GameLoop::Wait::Finished;
-    double m_Owed = 0.0;
-    double m_LastDisplayFrame = -1.0;
+    platform::DisplayFramePacer m_Pacer;
     bool m_Visible = true;
     bool m_FirstFrameDrawn = false;
 };

@@ -13,6 +13,7 @@ add_library(platewise_platform STATIC
     platform/audio/mixed_audio.cpp
     platform/audio/wav_file.cpp
     platform/atlas_manifest.cpp
+    platform/display_frame_pacer.cpp
     platform/headless/headless_clock.cpp
     platform/headless/replay_pointer_input.cpp
     platform/null_advertising.cpp

@@ -105,15 +105,23 @@
       () => { throw new Error(what + ' (' + url + ') could not be downloaded: check the connection and reload the page.'); });
   }
 
-  // The game's code. A failed download of the .wasm ends in an abort.
+  // The game's code: fetched here, so that a failed download says so on the page.
   let resolveCode;
   const codeReady = new Promise((resolve) => { resolveCode = resolve; });
   window.Module = {
     canvas,
     noExitRuntime: true,
     onRuntimeInitialized: () => resolveCode(),
-    onAbort: (what) => page.fail('The game\'s code (platewise.wasm) could not be started: ' + (what || 'it did not download') +
-      '. Check the connection and reload the page.'),
+    instantiateWasm: (imports, receive) => {
+      fetchOk('platewise.wasm', 'The game\'s code').then((r) => r.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
+          throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
+        }))
+        .then((result) => receive(result.instance, result.module))
+        .catch((error) => page.fail(error.message));
+      return {};
+    },
+    onAbort: (what) => page.fail('The game stopped: ' + (what || 'its code failed') + '. Reload the page.'),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
