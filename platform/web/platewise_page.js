@@ -111,7 +111,10 @@
   window.Module = {
     canvas,
     noExitRuntime: true,
-    onRuntimeInitialized: () => resolveCode(),
+    onRuntimeInitialized: () => {
+      performance.mark('platewise-code-ready');
+      resolveCode();
+    },
     instantiateWasm: (imports, receive) => {
       fetchOk('platewise.wasm', 'The game\'s code').then((r) => r.arrayBuffer())
         .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
@@ -334,8 +337,12 @@
   // ---- Start ----
 
   Promise.all([assetList, atlasText]).then(([list, manifest]) => {
-    const pages = test ? Promise.resolve() : loadPages(list, manifest);
-    const sounds = Promise.all(list.sounds.map(decodeSound));
+    // Marks of when each part was ready, for the figures of a first start.
+    const pages = test ? Promise.resolve() : loadPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
+    const sounds = Promise.all(list.sounds.map(decodeSound)).then((clips) => {
+      performance.mark('platewise-sounds-decoded');
+      return clips;
+    });
     return Promise.all([sounds, pages, codeReady]).then(([clips]) => {
       if (failed) return;
       return test ? runTest(manifest, clips) : runGame(manifest, clips);
