@@ -92,13 +92,12 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
         pw_show_message("This browser cannot draw the game: WebGL is missing or turned off.");
         return 1;
     }
-    platform::WebLog log;
-    auto renderer = std::make_unique<platform::WebFrameRenderer>(log);
-    if (!renderer->ready()) {
+    g_Game = std::make_unique<app::WebGameRunner>(settings);
+    if (!g_Game->canDraw()) {
+        g_Game.reset();
         pw_show_message("This browser cannot draw the game: its WebGL lacks what the game needs.");
         return 1;
     }
-    g_Game = std::make_unique<app::WebGameRunner>(settings, std::move(renderer));
     moveClipsInto(g_Game->platform());
     g_Game->start();
     return 0;

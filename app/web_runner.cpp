@@ -13,9 +13,7 @@ constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 
 }  // namespace
 
-WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings,
-                             std::unique_ptr<platform::WebFrameRenderer> renderer)
-    : m_Platform(settings), m_Renderer(std::move(renderer)) {}
+WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings) : m_Platform(settings) {}
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
@@ -54,13 +52,12 @@ void WebGameRunner::runFrame() {
 }
 
 void WebGameRunner::present() {
-    if (!m_Renderer) return;
     const auto& graphics = m_Game->Proxy().Context().Graphics();
     const auto& rect = graphics.DeviceScreenRect();
     const platform::RenderFrame& frame = graphics.Frame();
     const bool complete =
-        m_Renderer->present(frame, {rect.x, rect.y, rect.width, rect.height},
-                            static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
+        m_Renderer.present(frame, {rect.x, rect.y, rect.width, rect.height},
+                           static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
     if (complete && !m_FirstFrameDrawn && !frame.quads.empty()) {
         m_FirstFrameDrawn = true;
         pw_first_frame_drawn();

@@ -19,10 +19,12 @@ namespace app {
 /// second has come due, never more than one per display frame, none while the page is hidden.
 class WebGameRunner {
   public:
-    WebGameRunner(const platform::WebPlatform::Settings& settings,
-                  std::unique_ptr<platform::WebFrameRenderer> renderer);
+    /// Draws with the WebGL context that is current.
+    explicit WebGameRunner(const platform::WebPlatform::Settings& settings);
 
     platform::WebPlatform& platform() { return m_Platform; }
+    /// Whether the WebGL context has what the renderer needs.
+    bool canDraw() const { return m_Renderer.ready(); }
     /// Creates and enables the game; the first frame runs and is shown at once.
     void start();
     /// One display frame at `now` milliseconds: maybe one game frame.
@@ -36,7 +38,7 @@ class WebGameRunner {
     void present();
 
     platform::WebPlatform m_Platform;
-    std::unique_ptr<platform::WebFrameRenderer> m_Renderer;
+    platform::WebFrameRenderer m_Renderer{m_Platform.log()};
     std::unique_ptr<Game> m_Game;
     std::unique_ptr<AdMob> m_AdMob;
     Tessel::GameLoop::Wait m_Wait = Tessel::GameLoop::Wait::Finished;

@@ -232,7 +232,7 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     const auto w = static_cast<float>(m_Width);
     const auto h = static_cast<float>(m_Height);
     drawQuad(0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f);
-    drawLabels(canvas, canvasWidth, m_Width, m_Height, labels);
+    drawLabels(canvas, canvasWidth, m_Height, labels);
     return complete;
 }
 
@@ -276,9 +276,8 @@ void WebFrameRenderer::drawQuad(float x0, float y0, float x1, float y1, float u0
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
-void WebFrameRenderer::drawLabels(const CanvasRect& canvas, float canvasWidth, int outputWidth,
-                                  int outputHeight, const TextLabels& labels) {
-    (void)outputWidth;
+void WebFrameRenderer::drawLabels(const CanvasRect& canvas, float canvasWidth, int outputHeight,
+                                  const TextLabels& labels) {
     const float scale = textScaleOf(canvas, canvasWidth);
     if (!(scale > 0.0f)) return;
     const std::vector<TextLabel>& all = labels.labels();

@@ -60,8 +60,7 @@ class WebFrameRenderer {
     /// The page's texture, or 0 when it is not there (yet); `pending` is set when it may come.
     GLuint pageTexture(int index, bool& pending);
     void drawBatch(const RenderBatch& batch, const Page& page);
-    void drawLabels(const CanvasRect& canvas, float canvasWidth, int outputWidth, int outputHeight,
-                    const TextLabels& labels);
+    void drawLabels(const CanvasRect& canvas, float canvasWidth, int outputHeight, const TextLabels& labels);
     void drawQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
     void setTint(float r, float g, float b, float a);
 
