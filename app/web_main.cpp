@@ -89,13 +89,13 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
         context = emscripten_webgl_create_context("#canvas", &attributes);
     }
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        pw_show_message("This browser cannot draw the game: WebGL is missing or turned off.");
+        pw_fail("This browser cannot draw the game: WebGL is missing or turned off.");
         return 1;
     }
     g_Game = std::make_unique<app::WebGameRunner>(settings);
     if (!g_Game->canDraw()) {
         g_Game.reset();
-        pw_show_message("This browser cannot draw the game: its WebGL lacks what the game needs.");
+        pw_fail("This browser cannot draw the game: its WebGL lacks what the game needs.");
         return 1;
     }
     moveClipsInto(g_Game->platform());

@@ -23,6 +23,10 @@ mergeInto(LibraryManager.library, {
     window.platewisePage.showMessage(UTF8ToString(message));
   },
 
+  pw_fail: function (message) {
+    window.platewisePage.fail(UTF8ToString(message));
+  },
+
   pw_store_read__deps: ['$pwNewString'],
   pw_store_read: function (status) {
     try {

@@ -10,6 +10,8 @@ extern "C" {
 void pw_console(int level, const char* message);
 /// Shows a plain message over the game, for whatever keeps the game from working as it should.
 void pw_show_message(const char* message);
+/// Shows a plain message for what keeps the game from starting at all, and starts nothing more.
+void pw_fail(const char* message);
 
 /// The stored store text (malloc'd, the caller frees it) and `*status`: 0 none stored, 1 read,
 /// -1 the browser refuses storage.
