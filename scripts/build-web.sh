@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into BUILD_DIR/web (default build-web/web): a folder of static
 # files that any web server can serve.
-#   bash scripts/build-web.sh [BUILD_DIR] [NATIVE_BUILD_DIR]
+#   bash scripts/build-web.sh [BUILD_DIR] [NATIVE_BUILD_DIR]      (PLATEWISE_JOBS=N: at most N jobs, 4 by default)
 # The pictures and sounds are made by the native build-time tools: by NATIVE_BUILD_DIR when given
 # (an existing native build, e.g. build), else by a native build tree of its own in BUILD_DIR/native.
 # The code is built with Debian's emscripten in BUILD_DIR/wasm.
@@ -28,7 +28,8 @@ fi
 cmake --build "$native" -j"$jobs" --target platewise_assets platewise_sounds
 
 echo "== the game's code (emscripten, in $build/wasm)"
-emcmake cmake -S "$here" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# PLATEWISE_WERROR=ON (as CI sets it) makes the browser compiler's warnings errors too.
+emcmake cmake -S "$here" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DPLATEWISE_WERROR="${PLATEWISE_WERROR:-OFF}" >/dev/null
 cmake --build "$build/wasm" -j"$jobs"
 
 echo "== the folder $web"
