@@ -178,6 +178,8 @@
       HEAPF32.set(clip.samples, pointer >> 2);
       Module.ccall('platewise_add_clip', null, ['string', 'number', 'number'], [clip.name, pointer, clip.frames]);
       Module._free(pointer);
+      // The game holds its own copy from now on.
+      clip.samples = null;
     }
   }
 
