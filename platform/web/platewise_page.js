@@ -281,6 +281,12 @@
         else audio.context.suspend();
       }
     });
+    // A browser may take the GPU back (a driver reset, too many pages drawing): say so rather
+    // than show a frozen picture.
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      page.fail('The browser stopped the game\'s drawing. Reload the page to go on playing.');
+    });
     window.addEventListener('focus', () => Module._platewise_focus(1));
     window.addEventListener('blur', () => Module._platewise_focus(0));
   }
