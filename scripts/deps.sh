@@ -12,6 +12,7 @@ packages=(
     python3
     xvfb xdotool
     desktop-file-utils appstream dpkg-dev
+    emscripten webp opus-tools
 )
 
 missing=()
