@@ -6,23 +6,11 @@ string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 add_link_options($<$<CONFIG:Release>:-O2>)
 
+include(platform/shared_sources.cmake)
 add_library(platewise_platform STATIC
-    platform/audio/audio_mixer.cpp
-    platform/audio/clip_library.cpp
-    platform/audio/limiter.cpp
-    platform/audio/mixed_audio.cpp
-    platform/audio/wav_file.cpp
-    platform/atlas_manifest.cpp
-    platform/display_frame_pacer.cpp
+    ${platewise_platform_shared_sources}
     platform/headless/headless_clock.cpp
     platform/headless/replay_pointer_input.cpp
-    platform/null_advertising.cpp
-    platform/render_batches.cpp
-    platform/scene_text_labels.cpp
-    platform/store_text.cpp
-    platform/stream_log.cpp
-    platform/system_clock.cpp
-    platform/time_stamp.cpp
     platform/web/web_assets.cpp
     platform/web/web_frame_renderer.cpp
     platform/web/web_key_input.cpp
