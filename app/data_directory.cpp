@@ -1,9 +1,32 @@
 #include "app/data_directory.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace app {
+
+DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    m_Fd = ::open((directory / k_FileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_Fd < 0) return;
+    int locked = 0;
+    do {
+        locked = ::flock(m_Fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) m_HeldElsewhere = true;
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    if (m_Fd >= 0) ::close(m_Fd);
+}
 
 std::filesystem::path defaultDataDirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -11,6 +34,18 @@ std::filesystem::path defaultDataDirectory() {
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
     return base / ".local" / "share" / "platewise";
+}
+
+std::string dataDirectoryProblem(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec) return "cannot create '" + directory.string() + "': " + ec.message();
+    if (!std::filesystem::is_directory(directory, ec))
+        return "'" + directory.string() + "' is not a directory";
+    // The store is replaced by renaming a new file into the directory, so it must take new files.
+    if (::access(directory.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in '" + directory.string() + "': " + std::strerror(errno);
+    return {};
 }
 
 platform::Language environmentLanguage() {
@@ -23,6 +58,13 @@ platform::Language environmentLanguage() {
         return platform::Language::Other;
     }
     return platform::Language::Other;
+}
+
+bool heldByAnotherCopy(const DataDirectoryLock& lock, const std::filesystem::path& directory) {
+    if (!lock.heldElsewhere()) return false;
+    std::fprintf(stderr, "platewise: the data directory %s is in use by another copy of the game\n",
+                 directory.c_str());
+    return true;
 }
 
 }  // namespace app

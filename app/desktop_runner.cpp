@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "app/data_directory.h"
+#include "app/desktop_controls.h"
+#include "app/desktop_replay.h"
+#include "app/desktop_settings.h"
 #include "app/replay_recorder.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
@@ -46,6 +49,7 @@ void handle(platform::HostEvent event, Game& game, bool& minimised) {
 struct Inputs {
     platform::SdlPointerInput& pointers;
     platform::SdlKeyInput& keys;
+    DesktopControls& controls;
 
     void latchFrame() {
         pointers.latchFrame();
@@ -54,6 +58,7 @@ struct Inputs {
 };
 
 void dispatch(const SDL_Event& event, Inputs& inputs, Game& game, bool& minimised) {
+    if (inputs.controls.handle(event)) return;
     if (inputs.pointers.handleEvent(event)) return;
     // Keys reach the key engine and the host alike, so Escape still quits.
     inputs.keys.observeEvent(event);
@@ -82,6 +87,20 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
 }  // namespace
 
 int runDesktop(const Options& options) {
+    if (!options.replayPath.empty()) return watchReplay(options);
+    if (!options.dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(options.dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    const std::filesystem::path dataDirectory =
+        options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {
@@ -102,16 +121,16 @@ int runDesktop(const Options& options) {
     }
 
     platform::SdlPlatform::Settings settings;
-    settings.dataDirectory =
-        options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
+    settings.dataDirectory = dataDirectory;
     settings.languageGiven = options.language.has_value();
     settings.language = options.language.value_or(platform::Language::Other);
     settings.soundDirectory = soundDirectory();
 
     try {
         platform::SdlPlatform platform(settings);
+        DesktopControls controls(platform, desktopSettingsPath(settings.dataDirectory));
         platform::SdlPointerInput& pointers = platform.pointerInput();
-        Inputs inputs{pointers, platform.keyInput()};
+        Inputs inputs{pointers, platform.keyInput(), controls};
         std::unique_ptr<ReplayRecorder> recorder;
         // The store as it is before the game reads it, and the clock as the game starts.
         if (recordFile.is_open()) {
@@ -155,6 +174,7 @@ int runDesktop(const Options& options) {
             record();
         }
         if (game.Enabled()) game.Disable();
+        controls.save();
         if (recorder && !recorder->ok()) {
             std::fprintf(stderr, "platewise: --record: writing '%s' failed\n", options.recordPath.c_str());
             return 1;

@@ -1,7 +1,9 @@
 #include "app/headless_runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "app/data_directory.h"
 #include "app/headless_shots.h"
 #include "app/replay_file.h"
+#include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/ad_mob.h"
@@ -26,39 +29,6 @@ namespace {
 
 // One frame of a 60 Hz game at 48 kHz.
 constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
-
-// The local time given on the command line, with the offset the machine's time zone has then.
-platform::TimeStamp stampOf(const platform::CalendarFields& f) {
-    std::tm local{};
-    local.tm_year = f.year - 1900;
-    local.tm_mon = f.month - 1;
-    local.tm_mday = f.day;
-    local.tm_hour = f.hour;
-    local.tm_min = f.minute;
-    local.tm_sec = f.second;
-    local.tm_isdst = -1;
-    std::mktime(&local);
-    const std::int64_t offset =
-        static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
-    return {platform::localTicksOf(f), offset};
-}
-
-/// A store directory that exists for one run only.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platewise-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_Path = pattern;
-    }
-    ~TemporaryDirectory() {
-        std::error_code ec;
-        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ec);
-    }
-    const std::filesystem::path& path() const { return m_Path; }
-
-  private:
-    std::filesystem::path m_Path;
-};
 
 }  // namespace
 
@@ -75,14 +45,24 @@ int runHeadless(const Options& options) {
 
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory = options.dataDirectory;
-    if (dataDirectory.empty()) {
+    if (!dataDirectory.empty()) {
+        const std::string problem = dataDirectoryProblem(dataDirectory);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            return 2;
+        }
+    } else {
         temporary.emplace();
         if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
+            std::fprintf(stderr, "platewise: cannot create a temporary store directory: %s\n",
+                         temporary->error().c_str());
             return 1;
         }
         dataDirectory = temporary->path();
     }
+    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
@@ -100,32 +80,15 @@ int runHeadless(const Options& options) {
     }
 
     platform::HeadlessPlatform::Settings settings;
-    // The replay's header gives the defaults; the command line overrides them.
-    const std::optional<platform::CalendarFields> clock = options.clock ? options.clock : replay.clock;
-    settings.start = clock ? stampOf(*clock) : platform::SystemClock().now();
-    settings.screenWidth = options.screenWidth;
-    settings.screenHeight = options.screenHeight;
-    if (!options.screenGiven && replay.screen) {
-        settings.screenWidth = replay.screen->width;
-        settings.screenHeight = replay.screen->height;
-    }
-    settings.language = options.language.value_or(replay.language.value_or(environmentLanguage()));
+    const ReplayConditions conditions = replayConditions(options, replay);
+    settings.start = conditions.start;
+    settings.screenWidth = conditions.screenWidth;
+    settings.screenHeight = conditions.screenHeight;
+    settings.language = conditions.language;
     settings.dataDirectory = dataDirectory;
     settings.soundDirectory = soundDirectory();
     platform::HeadlessPlatform platform(settings);
-    if (!replay.store.empty()) {
-        if (temporary) {
-            for (const auto& [key, value] : replay.store)
-                platform.preferences().set(key, value);
-            platform.preferences().save();
-        } else {
-            std::fprintf(
-                stderr,
-                "platewise: warning: %s: the store lines are ignored; the store of --data-dir is used as "
-                "it is\n",
-                options.replayPath.c_str());
-        }
-    }
+    seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
     std::unique_ptr<HeadlessShots> shots;

@@ -1,8 +1,9 @@
 #include "app/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "app/float_text.h"
 
 namespace app {
 
@@ -99,9 +100,7 @@ JsonWriter& JsonWriter::value(std::int64_t number) {
 JsonWriter& JsonWriter::value(float number) {
     if (!std::isfinite(number)) return null();
     separate();
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    m_Text.append(buffer, result.ptr);
+    m_Text += shortestFloatText(number);
     return *this;
 }
 

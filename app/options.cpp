@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 namespace app {
 namespace {
@@ -59,9 +60,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
     bool framesGiven = false;
+    std::set<std::string> given;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // A second value would silently win over the first; only --shot is meant to be repeated.
+        // (An unknown option is refused at its first appearance, below.)
+        if (arg != "--shot" && !given.insert(arg).second) {
+            result.error = arg + " is given more than once";
+            return result;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 result.error = arg + " needs a value";
@@ -172,14 +180,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
-        for (const char* headlessOnly :
-             {"--frames", "--audio-out", "--clock", "--screen", "--replay", "--shot"}) {
+        // Watching a replay in the window takes the options that set up the replayed game.
+        const bool watching = !o.replayPath.empty();
+        for (const char* headlessOnly : {"--frames", "--clock", "--screen", "--audio-out", "--shot"}) {
+            const std::string name = headlessOnly;
+            const bool setsUpReplay = name != "--audio-out" && name != "--shot";
+            if (watching && setsUpReplay) continue;
             for (const std::string& arg : args) {
-                if (arg == headlessOnly) {
-                    result.error = std::string(headlessOnly) + " works only with --headless";
+                if (arg == name) {
+                    result.error =
+                        name + " works only with --headless" + (setsUpReplay ? " or --replay" : "");
                     return result;
                 }
             }
+        }
+        if (watching && !o.recordPath.empty()) {
+            result.error = "--record and --replay: a replay being watched is not recorded again";
         }
     }
     for (const Shot& shot : o.shots) {
@@ -197,6 +213,8 @@ const char* usageText() {
 
 Usage:
   platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
+  platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
+            [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
   platewise --check-assets
@@ -206,13 +224,23 @@ Options:
   --help            Print this text and exit.
   --version         Print the version and exit.
   --data-dir DIR    Keep the records and settings in DIR instead of
-                    $XDG_DATA_HOME/platewise (~/.local/share/platewise). A headless run without it
-                    uses a fresh temporary store and leaves the player's own store alone.
+                    $XDG_DATA_HOME/platewise (~/.local/share/platewise). A headless run or a
+                    watched replay without it uses a fresh temporary store and leaves the player's
+                    own store alone. The window's place and size, full screen and sound on or off
+                    are kept in DIR/desktop.txt, apart from the game's store.
   --lang ja|en      The device language, used while the game has no language stored.
   --record FILE     (desktop) Write the session as a replay: the screen, clock, language and
                     store at the start, then every press, move and release, frame by frame.
   --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
                     (the desktop leaves the log out; it goes to standard error).
+
+Watching a replay (in the window, at the game's own speed, with sound):
+  --replay FILE     Without --headless: play the replay in the window exactly as a headless run
+                    plays it (its screen, shown letterboxed; its clock, language and store, with
+                    the same rules and overrides as below). Clicks and touches are ignored;
+                    Escape or closing the window ends it.
+  --frames N        Stop after N frames (without it the game plays on after the replay's last
+                    line until Escape).
 
 Headless runs (no window, no sound device; frames run back to back):
   --headless        Run without a window.
@@ -234,7 +262,13 @@ Asset tools (no game runs):
   --contact-sheet FILE.png
                     Draw every picture with its name and size on one sheet, for review.
 
-Exit codes: 0 success, 1 failure while running, 2 bad arguments.
+Keys in the window:
+  F11, Alt+Enter    Full screen on and off; the canvas keeps its shape, with borders as needed.
+  M                 Sound off and on.
+  Escape            Quit, or end the replay being watched.
+
+Each option may be given once, --shot as often as needed.
+Exit codes: 0 success, 1 failure while running, 2 bad arguments (an unusable --data-dir is one).
 )";
 }
 

@@ -39,6 +39,28 @@ bool parseNumber(const std::string& text, float& value) {
     return true;
 }
 
+/// A word of the file as an error message shows it: at most a few dozen characters, and every byte
+/// that is not printable ASCII as \xNN, so that neither a huge word nor control bytes reach the
+/// terminal.
+std::string shownWord(const std::string& word) {
+    constexpr std::size_t k_Shown = 40;
+    std::string text = "'";
+    for (std::size_t i = 0; i < word.size() && i < k_Shown; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            text += escaped;
+        }
+    }
+    text += "'";
+    if (word.size() > k_Shown)
+        text += " (the first " + std::to_string(k_Shown) + " of " + std::to_string(word.size()) + " bytes)";
+    return text;
+}
+
 /// Where each pointer stands while the lines are read, to refuse lines that cannot happen.
 struct PointerState {
     bool down = false;
@@ -130,7 +152,7 @@ class Reader {
         std::string key = line.substr(keyStart, valueStart - keyStart);
         key.erase(key.find_last_not_of(" \t") + 1);
         if (!m_StoreKeys.emplace(key, m_Line).second) {
-            fail("the store key '" + key + "' is given a second time");
+            fail("the store key " + shownWord(key) + " is given a second time");
             return;
         }
         m_Result.replay.store.emplace_back(key, value);
@@ -139,8 +161,8 @@ class Reader {
     void readPointer(const std::vector<std::string>& w) {
         Action a;
         if (!parseWhole(w[0], a.frame) || a.frame < 1) {
-            fail("'" + w[0] +
-                 "' is neither a header word (screen, clock, lang, store) nor a frame number from 1");
+            fail(shownWord(w[0]) +
+                 " is neither a header word (screen, clock, lang, store) nor a frame number from 1");
             return;
         }
         if (w.size() < 4 || w.size() > 5) {
@@ -154,16 +176,16 @@ class Reader {
         } else if (w[1] == "up") {
             a.kind = Action::Kind::Up;
         } else {
-            fail("'" + w[1] + "' is not one of down, move, up");
+            fail(shownWord(w[1]) + " is not one of down, move, up");
             return;
         }
         if (!parseNumber(w[2], a.x) || !parseNumber(w[3], a.y)) {
-            fail("the position '" + w[2] + " " + w[3] + "' is not two numbers");
+            fail("the position " + shownWord(w[2] + " " + w[3]) + " is not two numbers");
             return;
         }
         a.pointer = Replay::k_DefaultPointer;
         if (w.size() == 5 && (!parseWhole(w[4], a.pointer) || a.pointer < 0)) {
-            fail("the pointer '" + w[4] + "' is not a whole number from 0");
+            fail("the pointer " + shownWord(w[4]) + " is not a whole number from 0");
             return;
         }
         if (a.frame < m_LastFrame) {

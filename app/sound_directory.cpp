@@ -2,16 +2,17 @@
 
 #include <system_error>
 
+#include "platform/asset_directory.h"
+
 namespace app {
 
 std::filesystem::path soundDirectory() {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = program.parent_path().parent_path() / "assets" / "sounds";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+    const auto candidates = platform::assetDirectoryCandidates();
+    for (const auto& directory : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(directory / "sounds", ec)) return directory / "sounds";
     }
-    return PLATEWISE_BUILD_SOUND_DIRECTORY;
+    return (candidates.empty() ? std::filesystem::path(".") : candidates.front()) / "sounds";
 }
 
 }  // namespace app

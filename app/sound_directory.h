@@ -4,8 +4,8 @@
 
 namespace app {
 
-/// Where the game's sound clips are: `assets/sounds` beside the directory of the program (as the
-/// build tree lays it out), or else the build tree in which the program was built.
+/// Where the game's sound clips are: the `sounds` folder of the first place the game's assets may
+/// be (see platform::assetDirectoryCandidates) that has one; that of the first place when none has.
 std::filesystem::path soundDirectory();
 
 }  // namespace app

@@ -46,59 +46,62 @@ TraceWriter::~TraceWriter() {
 }
 
 void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
+    writeTraceFrame(m_Json, game, logLines);
+    std::fputs(m_Json.text().c_str(), m_File);
+    std::fputc('\n', m_File);
+}
+
+void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines) {
     Tessel::TsContext& context = game.Proxy().Context();
     const auto& graphics = context.Graphics();
     const FrameJournal& journal = context.Journal();
 
-    m_Json.clear();
-    m_Json.beginObject();
-    m_Json.key("frame").value(context.Time().CurrentFrame());
-    m_Json.key("rng").value(Tessel::TsMath::s_Random);
-    m_Json.key("game");
-    writeGameState(m_Json, game);
+    json.clear();
+    json.beginObject();
+    json.key("frame").value(context.Time().CurrentFrame());
+    json.key("rng").value(Tessel::TsMath::s_Random);
+    json.key("game");
+    writeGameState(json, game);
 
-    m_Json.key("draws").beginArray();
+    json.key("draws").beginArray();
     for (const auto& draw : graphics.FrameDraws()) {
-        m_Json.beginArray().value(draw.image.Path()).value(draw.x).value(draw.y);
-        if (draw.degree != 0.0f) m_Json.value(draw.degree);
-        m_Json.endArray();
+        json.beginArray().value(draw.image.Path()).value(draw.x).value(draw.y);
+        if (draw.degree != 0.0f) json.value(draw.degree);
+        json.endArray();
     }
-    m_Json.endArray();
-    m_Json.key("clear").value(graphics.FrameCleared());
+    json.endArray();
+    json.key("clear").value(graphics.FrameCleared());
 
-    m_Json.key("texts").beginArray();
+    json.key("texts").beginArray();
     for (const auto& text : journal.texts) {
-        m_Json.beginArray().value(text.slot).value(text.text).value(text.x).value(text.y).value(text.size);
-        m_Json.beginArray().value(text.color.r).value(text.color.g).value(text.color.b).value(text.color.a);
-        m_Json.endArray().endArray();
+        json.beginArray().value(text.slot).value(text.text).value(text.x).value(text.y).value(text.size);
+        json.beginArray().value(text.color.r).value(text.color.g).value(text.color.b).value(text.color.a);
+        json.endArray().endArray();
     }
-    m_Json.endArray();
+    json.endArray();
 
-    m_Json.key("sounds").beginArray();
+    json.key("sounds").beginArray();
     for (const auto& call : journal.sounds)
-        writeSound(m_Json, call);
-    m_Json.endArray();
+        writeSound(json, call);
+    json.endArray();
 
-    m_Json.key("saves").beginArray();
+    json.key("saves").beginArray();
     for (const auto& save : journal.saves) {
-        m_Json.beginArray().value(save.key);
+        json.beginArray().value(save.key);
         if (save.value) {
-            m_Json.value(*save.value);
+            json.value(*save.value);
         } else {
-            m_Json.null();
+            json.null();
         }
-        m_Json.endArray();
+        json.endArray();
     }
-    m_Json.endArray();
+    json.endArray();
 
-    m_Json.key("log").beginArray();
+    json.key("log").beginArray();
     for (const auto& line : logLines)
-        m_Json.value(line);
-    m_Json.endArray();
-    m_Json.endObject();
-
-    std::fputs(m_Json.text().c_str(), m_File);
-    std::fputc('\n', m_File);
+        json.value(line);
+    json.endArray();
+    json.endObject();
 }
 
 }  // namespace app

@@ -10,6 +10,9 @@ class Game;
 
 namespace app {
 
+/// Puts the trace line of the frame that has just been drawn into `json` (cleared first).
+void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines);
+
 /// Writes the headless trace: one JSON object per frame, after the frame's draw step.
 class TraceWriter {
   public:

@@ -6,7 +6,9 @@ if(PLATEWISE_WERROR)
     target_compile_options(platewise_options INTERFACE -Werror)
 endif()
 if(PLATEWISE_SANITIZE)
-    target_compile_options(platewise_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                       -fno-sanitize-recover=undefined)
-    target_link_options(platewise_options INTERFACE -fsanitize=address,undefined)
+    # float-cast-overflow is not part of "undefined": a float beyond int's range cast to int is.
+    target_compile_options(platewise_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                       -fno-omit-frame-pointer
+                                                       -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(platewise_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/behaviour_base.h"
+#include "framework/ts_context.h"
 
 namespace Tessel {
 
@@ -31,6 +32,8 @@ GameLoop::Wait GameLoop::RunFirstFrame() {
     m_Host.UpdateGame();
     proxy.DrawCurrentScene();
     m_Host.DrawGame();
+    // No engine's after-draw step runs on this frame, but what it saved is on the disk as it ends.
+    proxy.Context().Storage().WriteFrameSaves();
 
     m_ProfilerSamples.assign(k_ProfilerSampleNames.begin(), k_ProfilerSampleNames.end());
     m_EntryRunning = true;

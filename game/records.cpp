@@ -1,5 +1,7 @@
 // Records and everything the game keeps between runs: what is loaded at start, how a stamp is
 // spread over six keys, and what a finished Endless game leaves behind.
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "game/game.h"
@@ -9,17 +11,34 @@ namespace {
 /// The six keys of a stamp stored under a name, in the order they are written and read.
 constexpr const char* k_StampParts[6] = {"Year", "Month", "Day", "Hour", "Minute", "Second"};
 
+/// A stored value, when there is one and it is a number: a value that is not (a store edited by
+/// hand, another backend's) is passed over with a warning, and the caller's default stands.
+bool tryLoadFinite(Tessel::ITessel& ts, const std::string& key, float& value) {
+    if (!ts.TryLoad(key, value)) return false;
+    if (std::isfinite(value)) return true;
+    ts.Log("warning: the stored value of " + key + " is not a finite number; it is not used");
+    return false;
+}
+
 }  // namespace
 
 void Game::loadStoredInt(const std::string& key, int& target) {
     float value = 0.0f;
-    // Whole numbers are stored; reading truncates toward zero as they were written.
-    if (ts().TryLoad(key, value)) target = static_cast<int>(value);
+    if (!tryLoadFinite(ts(), key, value)) return;
+    // Whole numbers are stored; reading truncates toward zero as they were written. A value
+    // beyond int's range cannot have been written by the game and is clamped into it.
+    if (value >= 2147483648.0f) {
+        target = INT_MAX;
+    } else if (value < -2147483648.0f) {
+        target = INT_MIN;
+    } else {
+        target = static_cast<int>(value);
+    }
 }
 
 void Game::LoadData() {
     float stored = 0.0f;
-    if (ts().TryLoad("first", stored)) first = stored;
+    if (tryLoadFinite(ts(), "first", stored)) first = stored;
     for (int i = 0; i < 5; ++i)
         loadStoredInt("highScore" + std::to_string(i), highScores[i]);
     for (int i = 0; i < 5; ++i)
@@ -37,7 +56,7 @@ void Game::LoadData() {
     LoadNormaText();
     loadStoredInt("showDemo", showDemo);
 
-    if (ts().TryLoad("eng", stored)) {
+    if (tryLoadFinite(ts(), "eng", stored)) {
         eng = stored != 0.0f;
     } else {
         // The device decides until the player picks a language on the title; the choice is not

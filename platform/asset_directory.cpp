@@ -12,15 +12,31 @@ std::filesystem::path executableDirectory() {
     return ec ? std::filesystem::path() : self.parent_path();
 }
 
+#ifdef PLATEWISE_BUILD_TREE_DIR
+// An installed copy must never fall back on the tree it was built in: a picture missing from the
+// installation would then go unnoticed until that tree is gone.
+bool runsFromBuildTree(const std::filesystem::path& programDirectory) {
+    const std::filesystem::path tree = PLATEWISE_BUILD_TREE_DIR;
+    auto inside = programDirectory.begin();
+    for (const auto& part : tree) {
+        if (part.empty()) continue;
+        if (inside == programDirectory.end() || *inside != part) return false;
+        ++inside;
+    }
+    return true;
+}
+#endif
+
 }  // namespace
 
 std::vector<std::filesystem::path> assetDirectoryCandidates() {
     std::vector<std::filesystem::path> candidates;
     if (const char* given = std::getenv("PLATEWISE_ASSETS"); given && *given) candidates.emplace_back(given);
-#ifdef PLATEWISE_BUILD_ASSETS_DIR
-    candidates.emplace_back(PLATEWISE_BUILD_ASSETS_DIR);
+    const auto here = executableDirectory();
+#if defined(PLATEWISE_BUILD_ASSETS_DIR) && defined(PLATEWISE_BUILD_TREE_DIR)
+    if (here.empty() || runsFromBuildTree(here)) candidates.emplace_back(PLATEWISE_BUILD_ASSETS_DIR);
 #endif
-    if (const auto here = executableDirectory(); !here.empty()) {
+    if (!here.empty()) {
         candidates.push_back(here / "assets");
         candidates.push_back(here.parent_path() / "share" / "platewise");
     }

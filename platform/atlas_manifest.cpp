@@ -52,8 +52,9 @@ AtlasManifestResult parseAtlasManifest(const std::string& text) {
             }
             if (s.page < 0 || s.page >= result.manifest.pages)
                 return fail("sprite " + name + " on a missing page");
-            if (s.x < 0 || s.y < 0 || s.width <= 0 || s.height <= 0 || s.x + s.width > k_MaxPageSide ||
-                s.y + s.height > k_MaxPageSide) {
+            // Compared without adding, so that huge numbers cannot overflow into a small sum.
+            if (s.x < 0 || s.y < 0 || s.width <= 0 || s.height <= 0 || s.x > k_MaxPageSide - s.width ||
+                s.y > k_MaxPageSide - s.height) {
                 return fail("sprite " + name + " has a bad rectangle");
             }
             if (!result.manifest.sprites.emplace(name, s).second)

@@ -1,43 +1,18 @@
 #include "platform/file_preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
-
-// File layout:
-//   platewise-store 1
-//   <key>\t<value>          one line per key, the value printed so that it reads back exactly
-//   end <number of keys>
-// The end line tells a complete file from one cut short.
-constexpr const char* k_Header = "platewise-store 1";
-
-std::string formatValue(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
-}
-
-bool parseValue(const std::string& text, float& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const float parsed = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return false;
-    if (errno == ERANGE && std::isfinite(parsed) && parsed != 0.0f) return false;
-    value = parsed;
-    return true;
-}
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -65,6 +40,41 @@ std::string utcStampForFileName() {
     return buffer;
 }
 
+bool existsIn(int directoryFd, const std::string& name) {
+    struct stat st {};
+    return ::fstatat(directoryFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+// A run writes its temporary files as "store.txt.<pid>.tmp", or "store.txt.<pid>-<n>.tmp" when
+// that name is taken, so that two runs never share one.
+std::string temporaryName(int attempt) {
+    std::string name = std::string(FilePreferences::k_FileName) + "." + std::to_string(::getpid());
+    if (attempt > 0) name += "-" + std::to_string(attempt);
+    return name + ".tmp";
+}
+
+/// The process that wrote a temporary file of that name, or 0 when the name is not one of ours.
+pid_t writerOfTemporary(const std::string& name) {
+    const std::string prefix = std::string(FilePreferences::k_FileName) + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    long pid = 0;
+    std::size_t i = 0;
+    for (; i < middle.size() && middle[i] >= '0' && middle[i] <= '9' && i < 9; ++i)
+        pid = pid * 10 + (middle[i] - '0');
+    if (i == 0) return 0;
+    if (i < middle.size()) {
+        if (middle[i] != '-' || i + 1 == middle.size()) return 0;
+        for (std::size_t j = i + 1; j < middle.size(); ++j) {
+            if (middle[j] < '0' || middle[j] > '9') return 0;
+        }
+    }
+    return static_cast<pid_t>(pid);
+}
+
 }  // namespace
 
 FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
@@ -72,15 +82,19 @@ FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
     std::error_code ec;
     std::filesystem::create_directories(m_Directory, ec);
     if (ec) m_Log.error("cannot create the data directory " + m_Directory.string() + ": " + ec.message());
+    m_DirectoryFd = ::open(m_Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_DirectoryFd < 0) {
+        const std::string why = errnoText();
+        m_NotSaving = "the data directory " + m_Directory.string() + " cannot be used (" + why + ")";
+        m_Log.error(m_NotSaving + "; nothing is saved in this run");
+        return;
+    }
+    removeTemporariesOfEndedRuns();
     load();
 }
 
-bool FilePreferences::isValidKey(const std::string& key) {
-    if (key.empty()) return false;
-    for (const char c : key) {
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
-    }
-    return true;
+FilePreferences::~FilePreferences() {
+    if (m_DirectoryFd >= 0) ::close(m_DirectoryFd);
 }
 
 bool FilePreferences::has(const std::string& key) const {
@@ -93,8 +107,9 @@ float FilePreferences::get(const std::string& key) const {
 }
 
 void FilePreferences::set(const std::string& key, float value) {
-    if (!isValidKey(key)) {
-        m_Log.warning("a store key may not be empty or hold tabs or line breaks; ignored");
+    const std::string refusal = storeRefusal(m_Values, key, value);
+    if (!refusal.empty()) {
+        m_Log.warning(refusal + "; not stored");
         return;
     }
     m_Values[key] = value;
@@ -105,109 +120,125 @@ void FilePreferences::remove(const std::string& key) {
 }
 
 void FilePreferences::save() {
-    std::string contents = std::string(k_Header) + "\n";
-    for (const auto& [key, value] : m_Values)
-        contents += key + "\t" + formatValue(value) + "\n";
-    contents += "end " + std::to_string(m_Values.size()) + "\n";
-    writeAtomically(contents);
+    if (!m_NotSaving.empty()) return;
+    writeAtomically(writeStoreText(m_Values));
+}
+
+void FilePreferences::stopSaving(const std::string& why) {
+    m_NotSaving = why;
+    m_Log.warning(why + "; it is left as it is, the game starts from the " + std::to_string(m_Values.size()) +
+                  " values that could be read, and nothing is saved in this run");
 }
 
 void FilePreferences::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(m_Path, ec)) return;
-
-    std::ifstream in(m_Path, std::ios::binary);
-    if (!in) {
-        setAsideDamaged("it cannot be opened");
+    // Not blocking: a pipe or a device under the store's name must not hang the start.
+    const int fd = ::openat(m_DirectoryFd, k_FileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            stopSaving("the store " + m_Path.string() + " cannot be read (" + errnoText() + ")");
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    std::string problem;
-    bool ended = false;
-    std::size_t declared = 0;
-    std::map<std::string, float> read;
-
-    while (std::getline(lines, line)) {
-        ++lineNumber;
-        if (lineNumber == 1) {
-            if (line != k_Header) problem = "line 1 is not a store header";
-            continue;
-        }
-        if (ended) {
-            problem = "line " + std::to_string(lineNumber) + " follows the end line";
-            break;
-        }
-        if (line.rfind("end ", 0) == 0) {
-            ended = true;
-            declared = std::strtoul(line.c_str() + 4, nullptr, 10);
-            continue;
-        }
-        const auto tab = line.find('\t');
-        float value = 0.0f;
-        if (tab == std::string::npos || tab == 0 || !parseValue(line.substr(tab + 1), value)) {
-            if (problem.empty()) problem = "line " + std::to_string(lineNumber) + " cannot be read";
-            continue;
-        }
-        read[line.substr(0, tab)] = value;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string why = S_ISREG(st.st_mode) ? errnoText() : "it is not a file";
+        ::close(fd);
+        stopSaving("the store " + m_Path.string() + " cannot be read (" + why + ")");
+        return;
     }
-    if (problem.empty() && lineNumber == 0) problem = "it is empty";
-    if (problem.empty() && !ended) problem = "it ends early";
-    if (problem.empty() && declared != read.size())
-        problem = "it holds a different number of values than it says";
+    // The bound is checked before anything is read, and again while reading, for a file that grows.
+    std::string text;
+    bool tooLarge = static_cast<std::uintmax_t>(st.st_size) > k_StoreTextMaxBytes;
+    if (!tooLarge) {
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == text.size()) {
+                if (text.size() > k_StoreTextMaxBytes) {
+                    tooLarge = true;
+                    break;
+                }
+                text.resize(std::min(text.size() * 2, k_StoreTextMaxBytes + 1));
+            }
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const std::string why = errnoText();
+                ::close(fd);
+                stopSaving("the store " + m_Path.string() + " cannot be read (" + why + ")");
+                return;
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    if (tooLarge) {
+        setAsideDamaged("it is larger than " + std::to_string(k_StoreTextMaxBytes / 1024 / 1024) + " MB");
+        return;
+    }
 
-    m_Values = std::move(read);
-    if (!problem.empty()) setAsideDamaged(problem);
+    StoreTextRead read = readStoreText(text);
+    m_Values = std::move(read.values);
+    if (!read.problem.empty()) setAsideDamaged(read.problem);
 }
 
 void FilePreferences::setAsideDamaged(const std::string& reason) {
-    std::filesystem::path aside = m_Directory / ("store.damaged-" + utcStampForFileName() + ".txt");
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = m_Directory / ("store.damaged-" + utcStampForFileName() + "-" + std::to_string(n) + ".txt");
-    }
-    std::error_code ec;
-    std::filesystem::rename(m_Path, aside, ec);
-    if (ec) {
-        // Keep our hands off a file we could not move: writing over it would lose it.
-        m_Log.warning("the store " + m_Path.string() + " is damaged (" + reason +
-                      ") and cannot be moved aside (" + ec.message() + "); starting from the " +
-                      std::to_string(m_Values.size()) + " values that could be read");
+    const std::string stamp = utcStampForFileName();
+    std::string aside = "store.damaged-" + stamp + ".txt";
+    for (int n = 2; existsIn(m_DirectoryFd, aside) && n < 1000; ++n)
+        aside = "store.damaged-" + stamp + "-" + std::to_string(n) + ".txt";
+    if (::renameat(m_DirectoryFd, k_FileName, m_DirectoryFd, aside.c_str()) != 0) {
+        // Writing over a file we could not move would lose it.
+        stopSaving("the store " + m_Path.string() + " is damaged (" + reason +
+                   ") and cannot be moved aside (" + errnoText() + ")");
         return;
     }
-    m_DamagedCopy = aside;
+    m_DamagedCopy = m_Directory / aside;
     m_Log.warning("the store " + m_Path.string() + " is damaged (" + reason + "); kept aside as " +
-                  aside.string() + "; starting from the " + std::to_string(m_Values.size()) +
+                  m_DamagedCopy.string() + "; starting from the " + std::to_string(m_Values.size()) +
                   " values that could be read");
     save();
 }
 
 bool FilePreferences::writeAtomically(const std::string& contents) {
-    const std::filesystem::path temporary = m_Path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A name of our own, created afresh: never another run's file, never the target of a link.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(attempt);
+        fd = ::openat(m_DirectoryFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
-        m_Log.error("cannot write the store " + temporary.string() + ": " + errnoText());
+        m_Log.error("cannot write the store " + (m_Directory / temporary).string() + ": " + errnoText() +
+                    "; the previous store is unchanged");
         return false;
     }
     const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
     const std::string writeError = written ? "" : errnoText();
     ::close(fd);
-    if (!written || ::rename(temporary.c_str(), m_Path.c_str()) != 0) {
+    if (!written || ::renameat(m_DirectoryFd, temporary.c_str(), m_DirectoryFd, k_FileName) != 0) {
         m_Log.error("cannot write the store " + m_Path.string() + ": " +
                     (written ? errnoText() : writeError) + "; the previous store is unchanged");
-        ::unlink(temporary.c_str());
+        ::unlinkat(m_DirectoryFd, temporary.c_str(), 0);
         return false;
     }
-    const int dir = ::open(m_Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(m_DirectoryFd);
     return true;
+}
+
+void FilePreferences::removeTemporariesOfEndedRuns() {
+    // A run killed while saving leaves its temporary file behind; the store itself is whole.
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(m_Directory, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = writerOfTemporary(name);
+        if (writer <= 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) != 0 && errno == ESRCH) ::unlinkat(m_DirectoryFd, name.c_str(), 0);
+    }
 }
 
 }  // namespace platform

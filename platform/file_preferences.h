@@ -6,23 +6,33 @@
 
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/store_text.h"
 
 namespace platform {
 
-/// The preferences store as one text file in a data directory.
+/// The preferences store as one text file in a data directory (its form: `store_text.h`).
 ///
-/// Every `save` writes the whole table to a temporary file, flushes it to the disk, renames it over
-/// the store and flushes the directory, so at any moment the store on disk is either the old table
-/// or the new one, never a mix. A store that cannot be read completely is moved aside under a name
-/// that says it is damaged, what could be read is kept, and a sound store is written at once.
+/// Every `save` writes the whole table to a temporary file of its own, flushes it to the disk,
+/// renames it over the store and flushes the directory, so at any moment the store on disk is
+/// either the old table or the new one, never a mix. A store that cannot be read completely is
+/// moved aside under a name that says it is damaged, what could be read is kept, and a sound store
+/// is written at once. A store that cannot be opened or moved is never written over: the run goes
+/// on with what it has and saves nothing.
+///
+/// Files are reached through a handle on the directory, so a directory path near the system's
+/// limit still works for the names inside it.
 class FilePreferences final : public Preferences {
   public:
     static constexpr const char* k_FileName = "store.txt";
 
     FilePreferences(std::filesystem::path directory, Log& log);
+    ~FilePreferences() override;
+    FilePreferences(const FilePreferences&) = delete;
+    FilePreferences& operator=(const FilePreferences&) = delete;
 
     bool has(const std::string& key) const override;
     float get(const std::string& key) const override;
+    /// Refuses, with a warning, what would not read back the same (`storeRefusal`).
     void set(const std::string& key, float value) override;
     void remove(const std::string& key) override;
     void save() override;
@@ -32,20 +42,23 @@ class FilePreferences final : public Preferences {
     const std::filesystem::path& damagedCopy() const { return m_DamagedCopy; }
     std::size_t size() const { return m_Values.size(); }
     const std::map<std::string, float>& values() const { return m_Values; }
-
-    /// Whether a key can be stored: not empty, and free of the control characters the file uses.
-    static bool isValidKey(const std::string& key);
+    /// Why saves do not reach the disk in this run (said in the log at start), or empty when they do.
+    const std::string& notSaving() const { return m_NotSaving; }
 
   private:
     void load();
     void setAsideDamaged(const std::string& reason);
+    void stopSaving(const std::string& why);
     bool writeAtomically(const std::string& contents);
+    void removeTemporariesOfEndedRuns();
 
     std::filesystem::path m_Directory;
     std::filesystem::path m_Path;
     std::filesystem::path m_DamagedCopy;
     Log& m_Log;
-    std::map<std::string, float> m_Values;
+    int m_DirectoryFd = -1;
+    std::string m_NotSaving;
+    StoreValues m_Values;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a short desktop session in a virtual X server with real mouse clicks, recording it with
 # --record and tracing it with --trace, then replays the recording headless and checks that the
-# two traces agree frame for frame. Two things are left out of the comparison: the log (the desktop
+# two traces agree frame for frame; then watches the recording in the window (--replay without
+# --headless) and checks that it plays exactly as the headless replay, volumes included. The sound
+# is turned off and on (M) during the session: the game must not notice. Two things are left out of the comparison: the log (the desktop
 # prints it instead) and the volume settings, which the game repeats for as long as its first second
 # of wall-clock time lasts, so their count depends on how fast the desktop's first frames came.
 #
@@ -69,6 +71,9 @@ for point in $clicks; do
     xdotool click 1
     sleep 0.4
 done
+xdotool key --window "$window" m
+sleep 0.2
+xdotool key --window "$window" m
 move_to 165 1122
 xdotool mousedown 1
 sleep 0.3
@@ -87,18 +92,29 @@ frames=$(wc -l <"$work/desktop.jsonl")
 "$binary" --headless --frames "$frames" --replay "$work/session.txt" --trace "$work/headless.jsonl"
 
 echo "recorded: $(grep -c -E '^[0-9]+ (down|up)' "$work/session.txt") presses and releases over $frames frames"
-python3 - "$work/desktop.jsonl" "$work/headless.jsonl" <<'PY'
+# compare A B [volumes]: the two traces frame for frame, the log aside (and the volume settings,
+# unless "volumes" is given).
+compare() {
+    python3 - "$@" <<'PY'
 import json, sys
-desktop = [json.loads(l) for l in open(sys.argv[1])]
-headless = [json.loads(l) for l in open(sys.argv[2])]
-if len(desktop) != len(headless):
-    sys.exit(f"{len(desktop)} desktop frames, {len(headless)} headless frames")
-for d, h in zip(desktop, headless):
+first = [json.loads(l) for l in open(sys.argv[1])]
+second = [json.loads(l) for l in open(sys.argv[2])]
+volumes = len(sys.argv) > 3
+if len(first) != len(second):
+    sys.exit(f"{len(first)} frames against {len(second)} frames")
+for d, h in zip(first, second):
     for frame in (d, h):
         frame.pop("log", None)
-        frame["sounds"] = [s for s in frame.get("sounds", []) if s[0] != "level"]
+        if not volumes:
+            frame["sounds"] = [s for s in frame.get("sounds", []) if s[0] != "level"]
     if d != h:
         keys = sorted(k for k in set(d) | set(h) if d.get(k) != h.get(k))
         sys.exit(f"frame {d.get('frame')} differs in {', '.join(keys)}")
-print(f"the headless replay matches the desktop session in all {len(desktop)} frames")
 PY
+}
+compare "$work/desktop.jsonl" "$work/headless.jsonl"
+echo "the headless replay matches the desktop session in all $frames frames"
+
+XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy "$binary" --replay "$work/session.txt" --frames "$frames" --trace "$work/watched.jsonl"
+compare "$work/watched.jsonl" "$work/headless.jsonl" volumes
+echo "the replay watched in the window matches the headless replay in all $frames frames"

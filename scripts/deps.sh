@@ -12,8 +12,11 @@ packages=(
     fonts-noto-cjk
     chromium
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     python3
     xvfb xdotool
+    desktop-file-utils appstream dpkg-dev
+    emscripten webp opus-tools
 )
 
 missing=()

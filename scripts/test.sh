@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build (warnings as errors), the desktop session
-# replayed headless, the web version in a headless browser, and a build with AddressSanitizer and
-# UBSan.
+# replayed headless, the web version in a headless browser, a build with AddressSanitizer and UBSan,
+# and the fuzz targets.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
@@ -22,4 +22,6 @@ bash "$here/tests/web/run.sh" "$here/build-web" "$here/build"
 bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
+# The libFuzzer harnesses over their seed corpora (and, when CI=true, 30 s of fuzzing each).
+bash "$here/scripts/fuzz.sh"
 echo "All tests passed."

@@ -9,11 +9,17 @@ void TsStorageEngine::Save(const std::string& key, std::optional<float> value) {
     platform::Preferences& store = m_Context.Platform().preferences;
     if (value) {
         store.set(key, *value);
-        store.save();
+        m_FrameSaved = true;
     } else if (store.has(key)) {
         store.remove(key);
-        store.save();
+        m_FrameSaved = true;
     }
+}
+
+void TsStorageEngine::WriteFrameSaves() {
+    if (!m_FrameSaved) return;
+    m_FrameSaved = false;
+    m_Context.Platform().preferences.save();
 }
 
 bool TsStorageEngine::TryLoad(const std::string& key, float& value) {

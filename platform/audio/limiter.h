@@ -38,7 +38,6 @@ class Limiter {
     std::array<float, k_LookAhead> m_Ramp{};
     double m_RampSum = k_LookAhead;
     float m_Held = 1.0f;
-    std::size_t m_Index = 0;
     std::size_t m_Written = 0;
     float m_LastGain = 1.0f;
 };

@@ -43,6 +43,7 @@ void SDLCALL SdlAudioDevice::fill(void* self, Uint8* stream, int length) {
     auto* device = static_cast<SdlAudioDevice*>(self);
     const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * k_AudioChannels);
     device->m_Audio.render(reinterpret_cast<float*>(stream), frames);
+    if (device->m_Muted.load()) SDL_memset(stream, 0, static_cast<std::size_t>(length));
 }
 
 }  // namespace platform

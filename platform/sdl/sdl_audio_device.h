@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "platform/audio/mixed_audio.h"
 #include "platform/log.h"
 
@@ -18,6 +20,10 @@ class SdlAudioDevice {
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool isOpen() const { return m_Device != 0; }
+    /// Silences the device's output. The mix runs on underneath, so the game's sounds keep their
+    /// time and come back where they are when the sound is turned on again.
+    void setMuted(bool muted) { m_Muted.store(muted); }
+    bool muted() const { return m_Muted.load(); }
 
   private:
     static void SDLCALL fill(void* self, Uint8* stream, int length);
@@ -25,6 +31,7 @@ class SdlAudioDevice {
     MixedAudio& m_Audio;
     bool m_SubsystemStarted = false;
     SDL_AudioDeviceID m_Device = 0;
+    std::atomic<bool> m_Muted{false};
 };
 
 }  // namespace platform

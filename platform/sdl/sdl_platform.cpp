@@ -1,9 +1,11 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "platform/asset_directory.h"
+#include "platform/sdl/program_search.h"
 #include "platform/shipped_page.h"
 
 namespace platform {
@@ -19,12 +21,13 @@ SdlPlatform::SdlInit::~SdlInit() {
 }
 
 SdlPlatform::SdlPlatform(const Settings& settings)
-    : m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
+    : m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
+      m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_Clips(settings.soundDirectory, m_Log),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
-      m_Services{m_Clock,
+      m_Services{m_GameClock,
                  m_Log,
                  *m_Preferences,
                  m_Timing,
@@ -33,7 +36,7 @@ SdlPlatform::SdlPlatform(const Settings& settings)
                  m_Language,
                  m_TextLabels,
                  m_Audio,
-                 *m_PointerInput,
+                 settings.gamePointers ? *settings.gamePointers : *m_PointerInput,
                  m_KeyInput,
                  m_Devices.accelerometer,
                  m_Devices.location,
@@ -42,17 +45,33 @@ SdlPlatform::SdlPlatform(const Settings& settings)
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();
+    m_Display.fixedWidth = settings.fixedScreenWidth;
+    m_Display.fixedHeight = settings.fixedScreenHeight;
+    if (settings.fixedScreenWidth > 0 && settings.fixedScreenHeight > 0)
+        m_Window->showFixedScreen(settings.fixedScreenWidth, settings.fixedScreenHeight);
     m_Services.assets = &m_Assets;
     m_Language.value = settings.languageGiven ? settings.language : preferredSystemLanguage();
 }
 
 SdlPlatform::~SdlPlatform() = default;
 
+namespace {
+
+// What SDL hands addresses to on a Linux desktop.
+const std::string k_DesktopOpener = "xdg-open";
+
+}  // namespace
+
 void SdlPlatform::SdlUrlOpener::openUrl(const std::string& url) {
     // SDL hands the address to the desktop's opener directly, never through a shell.
     const auto address = browserAddress(url, assetDirectoryCandidates());
     if (!address) {
         log.warning("cannot open " + url + ": no such page among the game's files");
+    } else if (!programOnSearchPath(k_DesktopOpener, std::getenv("PATH"))) {
+        // SDL starts the opener in a process of its own and cannot tell that it never ran: without
+        // this the link would do nothing at all.
+        log.warning("cannot open " + *address + ": no program to open it with (" + k_DesktopOpener +
+                    " is not installed); open it by hand");
     } else if (SDL_OpenURL(address->c_str()) != 0) {
         log.warning("cannot open " + *address + ": " + SDL_GetError());
     }

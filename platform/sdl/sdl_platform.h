@@ -33,6 +33,13 @@ class SdlPlatform {
         Language language = Language::Other;
         /// Where the sound clips are.
         std::filesystem::path soundDirectory;
+        /// For watching a replay: the game's clock, pointers and screen (in pixels) instead of the
+        /// machine's clock, the mouse and touches, and the window's size. The window then shows
+        /// that screen letterboxed.
+        Clock* gameClock = nullptr;
+        PointerInput* gamePointers = nullptr;
+        int fixedScreenWidth = 0;
+        int fixedScreenHeight = 0;
     };
 
     /// Starts SDL and opens the window; throws std::runtime_error when it cannot.
@@ -49,12 +56,14 @@ class SdlPlatform {
     void drawTextLabels(const CanvasRect& canvas, float canvasWidth) {
         m_TextLayer.draw(canvas, canvasWidth, m_TextLabels);
     }
-    Clock& clock() { return m_Clock; }
+    /// The game's clock.
+    Clock& clock() { return m_GameClock; }
     FilePreferences& preferences() { return *m_Preferences; }
     SdlPointerInput& pointerInput() { return *m_PointerInput; }
     /// The desktop has no advertising network: every banner request is taken and nothing shows.
     AdvertisingClient& advertising() { return m_Advertising; }
     SdlKeyInput& keyInput() { return m_KeyInput; }
+    SdlAudioDevice& audioDevice() { return *m_AudioDevice; }
     /// Holds the frame just presented until the next may begin, at the host's target rate.
     void waitForNextFrame() { m_Limiter.waitForNextFrame(); }
 
@@ -71,8 +80,10 @@ class SdlPlatform {
     };
     struct WindowDisplay final : Display {
         SdlWindow* window = nullptr;
-        int screenWidth() const override { return window->pixelWidth(); }
-        int screenHeight() const override { return window->pixelHeight(); }
+        int fixedWidth = 0;
+        int fixedHeight = 0;
+        int screenWidth() const override { return fixedWidth > 0 ? fixedWidth : window->pixelWidth(); }
+        int screenHeight() const override { return fixedHeight > 0 ? fixedHeight : window->pixelHeight(); }
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
@@ -89,6 +100,7 @@ class SdlPlatform {
     SdlInit m_SdlInit;
     StreamLog m_Log;
     SystemClock m_Clock;
+    Clock& m_GameClock;
     FrameLimiter m_Limiter{m_Clock};
     FileAssets m_Assets{m_Log};
     std::unique_ptr<SdlWindow> m_Window;

@@ -46,6 +46,11 @@ void SdlTextLayer::draw(const CanvasRect& canvas, float canvasWidth, const TextL
     int outputWidth = 0;
     int outputHeight = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &outputWidth, &outputHeight) != 0) return;
+    // A fixed screen shown letterboxed is drawn in its own pixels, which SDL scales to the window.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(m_Renderer, &logicalWidth, &logicalHeight);
+    if (logicalHeight > 0) outputHeight = logicalHeight;
 
     const std::vector<TextLabel>& all = labels.labels();
     if (m_Slots.size() < all.size()) m_Slots.resize(all.size());

@@ -57,6 +57,49 @@ void SdlWindow::setVSync(bool on) {
     SDL_RenderSetVSync(m_Renderer, on ? 1 : 0);
 }
 
+SDL_Rect SdlWindow::windowedPlace() const {
+    if (m_FullScreen) return m_WindowedPlace;
+    SDL_Rect place{0, 0, 0, 0};
+    SDL_GetWindowPosition(m_Window, &place.x, &place.y);
+    SDL_GetWindowSize(m_Window, &place.w, &place.h);
+    // SDL reports where the window's inside is but places the window manager's frame where it
+    // is asked to: kept as the frame's place, the window comes back where it was rather than one
+    // title bar lower at every start.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) == 0) {
+        place.x -= left;
+        place.y -= top;
+    }
+    return place;
+}
+
+void SdlWindow::restorePlace(const SDL_Rect& place) {
+    // A display unplugged since the last start would leave the window out of sight.
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        SDL_Rect overlap;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&bounds, &place, &overlap) &&
+            overlap.w >= 32 && overlap.h >= 32) {
+            SDL_SetWindowSize(m_Window, place.w, place.h);
+            SDL_SetWindowPosition(m_Window, place.x, place.y);
+            return;
+        }
+    }
+}
+
+void SdlWindow::setFullScreen(bool on) {
+    if (on == m_FullScreen) return;
+    if (on) m_WindowedPlace = windowedPlace();
+    if (SDL_SetWindowFullscreen(m_Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    m_FullScreen = on;
+}
+
+void SdlWindow::showFixedScreen(int width, int height) {
+    SDL_RenderSetLogicalSize(m_Renderer, width, height);
+}
+
 bool SdlWindow::minimised() const {
     return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }

@@ -32,6 +32,18 @@ class SdlWindow {
     void setVSync(bool on);
     bool minimised() const;
 
+    /// The window's place (of its frame, when the window manager gives it one) and size (of its
+    /// inside) in screen coordinates, as they were last while it was not full screen.
+    SDL_Rect windowedPlace() const;
+    /// Moves and sizes the window (not full screen), unless no part of the place is on a display.
+    void restorePlace(const SDL_Rect& place);
+    /// Borderless full screen on the window's display, or back to the window as it was.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return m_FullScreen; }
+    /// Shows a screen of this fixed size letterboxed in the window, whatever the window's size
+    /// (for a replay, which plays on the screen it was recorded on).
+    void showFixedScreen(int width, int height);
+
     /// Renders the frame onto the picture the last frame left, shows it letterboxed in the window,
     /// draws what `drawContents` adds on top (the text labels), and presents.
     void present(const RenderFrame& frame, const std::function<void()>& drawContents = {});
@@ -41,6 +53,8 @@ class SdlWindow {
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlFrameRenderer> m_FrameRenderer;
+    bool m_FullScreen = false;
+    SDL_Rect m_WindowedPlace{0, 0, 0, 0};
 };
 
 }  // namespace platform

@@ -1,15 +1,20 @@
 // Runs the real executable, as a player or a tool would.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using testing_support::Json;
 using testing_support::runPlatewise;
 
 int lineCount(const std::filesystem::path& path) {
@@ -25,20 +30,24 @@ int lineCount(const std::filesystem::path& path) {
 TEST(HeadlessRun, WritesOneTraceLinePerFrame) {
     testing_support::TempDir dir;
     const auto trace = dir.path() / "t.jsonl";
-    ASSERT_EQ(runPlatewise("--headless --frames 120 --trace " + trace.string()), 0);
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "120", "--trace", trace.string()}), 0);
     EXPECT_EQ(lineCount(trace), 120);
 
     std::ifstream in(trace);
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first.rfind("{\"frame\":1,", 0), 0u) << first;
+    const Json line = Json::parse(first);
+    EXPECT_EQ(line.members().at(0).first, "frame") << first;
+    EXPECT_EQ(line["frame"].integer(), 1);
 }
 
 TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
     testing_support::TempDir dir;
-    const std::string common = " --headless --frames 60 --clock 2026-12-22T12:00:00 --trace ";
-    ASSERT_EQ(runPlatewise(common + (dir.path() / "a.jsonl").string()), 0);
-    ASSERT_EQ(runPlatewise(common + (dir.path() / "b.jsonl").string()), 0);
+    for (const char* name : {"a.jsonl", "b.jsonl"}) {
+        ASSERT_EQ(runPlatewise({"--headless", "--frames", "60", "--clock", "2026-12-22T12:00:00", "--trace",
+                                (dir.path() / name).string()}),
+                  0);
+    }
     std::ifstream a(dir.path() / "a.jsonl");
     std::ifstream b(dir.path() / "b.jsonl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
@@ -46,25 +55,25 @@ TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {
-    EXPECT_EQ(runPlatewise("--headless"), 2);
-    EXPECT_EQ(runPlatewise("--headless --frames -3"), 2);
-    EXPECT_EQ(runPlatewise("--nonsense"), 2);
-    EXPECT_EQ(runPlatewise("--headless --frames 1 --trace /nonexistent-dir/t.jsonl"), 2);
+    EXPECT_EQ(runPlatewise({"--headless"}), 2);
+    EXPECT_EQ(runPlatewise({"--headless", "--frames", "-3"}), 2);
+    EXPECT_EQ(runPlatewise({"--nonsense"}), 2);
+    EXPECT_EQ(runPlatewise({"--headless", "--frames", "1", "--trace", "/nonexistent-dir/t.jsonl"}), 2);
 }
 
 TEST(HeadlessRun, HelpAndVersionExitWithZero) {
-    EXPECT_EQ(runPlatewise("--help"), 0);
-    EXPECT_EQ(runPlatewise("--version"), 0);
+    EXPECT_EQ(runPlatewise({"--help"}), 0);
+    EXPECT_EQ(runPlatewise({"--version"}), 0);
 }
 
 TEST(HeadlessRun, AudioOutHoldsEightHundredFramesOfSoundPerFrame) {
     testing_support::TempDir dir;
     const auto wav = dir.path() / "run.wav";
-    ASSERT_EQ(runPlatewise("--headless --frames 30 --audio-out " + wav.string()), 0);
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "30", "--audio-out", wav.string()}), 0);
     // A 44-byte header, then 16-bit stereo.
     EXPECT_EQ(std::filesystem::file_size(wav), 44u + 30u * 800u * 4u);
-    EXPECT_EQ(runPlatewise("--headless --frames 1 --audio-out /nonexistent-dir/run.wav"), 2);
-    EXPECT_EQ(runPlatewise("--audio-out " + wav.string()), 2);
+    EXPECT_EQ(runPlatewise({"--headless", "--frames", "1", "--audio-out", "/nonexistent-dir/run.wav"}), 2);
+    EXPECT_EQ(runPlatewise({"--audio-out", wav.string()}), 2);
 }
 
 TEST(HeadlessRun, OnlyATallScreenAsksForABannerAndTheFirstFrameLogsThatNoneCanShow) {
@@ -76,16 +85,69 @@ TEST(HeadlessRun, OnlyATallScreenAsksForABannerAndTheFirstFrameLogsThatNoneCanSh
     for (const Case& c : cases) {
         testing_support::TempDir dir;
         const auto trace = dir.path() / "t.jsonl";
-        ASSERT_EQ(runPlatewise("--headless --frames 3 --screen " + std::string(c.screen) + " --trace " +
-                               trace.string()),
-                  0);
+        ASSERT_EQ(
+            runPlatewise({"--headless", "--frames", "3", "--screen", c.screen, "--trace", trace.string()}),
+            0);
         std::vector<int> framesSayingSo;
         const std::vector<std::string> frames = testing_support::readLines(trace);
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            const std::string log = frames[i].substr(frames[i].find("\"log\":"));
-            if (log.find("no advertising") != std::string::npos)
-                framesSayingSo.push_back(static_cast<int>(i) + 1);
+            const Json line = Json::parse(frames[i]);
+            for (const Json& message : line["log"].items()) {
+                if (message.string().find("no advertising") != std::string::npos)
+                    framesSayingSo.push_back(static_cast<int>(i) + 1);
+            }
         }
         EXPECT_EQ(framesSayingSo, c.framesSayingSo) << c.screen;
+    }
+}
+
+TEST(HeadlessRun, AnUnusableTemporaryOrDataDirectoryIsReportedBeforeTheRun) {
+    testing_support::TempDir dir;
+    const std::string file = (dir.path() / "a-file").string();
+    std::ofstream(file) << "not a directory";
+    const std::string readOnly = (dir.path() / "read-only").string();
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string trace = (dir.path() / "t.jsonl").string();
+    const std::vector<std::string> headless = {"--headless", "--frames", "10", "--trace", trace};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), headless.begin(), headless.end());
+        return more;
+    };
+    struct Case {
+        std::string environment;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"TMPDIR=/nonexistent", headless, 1,
+         "platewise: cannot create a temporary store directory: TMPDIR=/nonexistent: "},
+        {"TMPDIR=" + file, headless, 1, "platewise: cannot create a temporary store directory: "},
+        {"", with({"--data-dir", "/dev/null"}), 2, "platewise: --data-dir: cannot create '/dev/null': "},
+        {"", with({"--data-dir", file + "/data"}), 2,
+         "platewise: --data-dir: cannot create '" + file + "/data': "},
+        {"", with({"--data-dir", (dir.path() / std::string(300, 'n')).string()}), 2, "File name too long"},
+        // The desktop game finds out before it opens a window or its --trace file.
+        {"",
+         {"--data-dir", "/dev/null", "--trace", trace},
+         2,
+         "platewise: --data-dir: cannot create '/dev/null': "},
+    };
+    // Root may write anywhere, so only an ordinary user sees the directory as read-only.
+    if (geteuid() != 0)
+        cases.push_back({"", with({"--data-dir", readOnly}), 2, "cannot write in '" + readOnly + "'"});
+    for (const Case& c : cases) {
+        std::vector<std::string> environment;
+        if (!c.environment.empty()) environment.push_back(c.environment);
+        const testing_support::PlatewiseRun run =
+            testing_support::runPlatewiseCapturing(c.arguments, environment);
+        std::string what = c.environment;
+        for (const std::string& a : c.arguments)
+            what += " " + a;
+        EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << what << "\n" << run.err;
+        EXPECT_FALSE(std::filesystem::exists(trace)) << what << ": nothing is written before the check";
     }
 }

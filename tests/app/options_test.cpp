@@ -58,8 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"--headless --frames 5 --screen 0x100",
                      "--screen: '0x100' is not a size of the form WIDTHxHEIGHT"},
         BadArguments{"--headless --frames 5 --lang fr", "--lang: 'fr' is not one of ja, en"},
-        BadArguments{"--frames 5", "--frames works only with --headless"},
-        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"}));
+        BadArguments{"--frames 5", "--frames works only with --headless or --replay"},
+        BadArguments{"--replay r.txt --audio-out a.wav", "--audio-out works only with --headless"},
+        BadArguments{"--replay r.txt --shot 5:a.png", "--shot works only with --headless"},
+        BadArguments{"--replay r.txt --record s.txt",
+                     "--record and --replay: a replay being watched is not recorded again"},
+        BadArguments{"--bogus", "unknown option '--bogus' (see --help)"},
+        BadArguments{"--headless --frames 10 --frames 20", "--frames is given more than once"},
+        BadArguments{"--headless --frames 5 --trace a --lang en --trace b",
+                     "--trace is given more than once"},
+        BadArguments{"--headless --headless --frames 5", "--headless is given more than once"}));
 
 TEST(Options, HeadlessRunWithEverySetting) {
     const auto result =
@@ -83,4 +91,18 @@ TEST(Options, HelpAndVersionNeedNothingElse) {
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_TRUE(parseOptions({}).ok());
+}
+
+TEST(Options, AReplayWatchedInTheWindowTakesTheReplaysSetUp) {
+    const auto result = parseOptions(
+        split("--replay bug.txt --frames 300 --clock 2026-12-22T21:09:00 --screen 720x1280 --lang ja"));
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& o = result.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.replayPath, "bug.txt");
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_TRUE(o.screenGiven);
+    EXPECT_TRUE(o.clock.has_value());
+    // Without --frames it plays until the player ends it.
+    EXPECT_EQ(parseOptions(split("--replay bug.txt")).options.frames, 0);
 }

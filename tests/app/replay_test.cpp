@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"3 down 5 north\n", "r.txt:1: the position '5 north' is not two numbers"},
         BadReplay{"3 down 5 nan\n", "r.txt:1: the position '5 nan' is not two numbers"},
         BadReplay{"3 down 5 5 -1\n", "r.txt:1: the pointer '-1' is not a whole number from 0"},
+        // A bad word is quoted cut short, and with the bytes a terminal would act on escaped.
+        BadReplay{"3 down 5 1234567890123456789012345678901234567890123456789\n",
+                  "r.txt:1: the position '5 12345678901234567890123456789012345678' (the first 40 of 51 "
+                  "bytes) is not two numbers"},
+        BadReplay{"\x1b]0;owned\x07 down 5 5\n",
+                  "r.txt:1: '\\x1b]0;owned\\x07' is neither a header word (screen, clock, lang, store) nor a "
+                  "frame number from 1"},
+        BadReplay{"3 pr\xe9ss\x7f 5 5\n", "r.txt:1: 'pr\\xe9ss\\x7f' is not one of down, move, up"},
         BadReplay{"5 down 5 5\n4 up 5 5\n", "r.txt:2: frame 4 comes after frame 5"},
         BadReplay{"3 down 5 5\n4 down 6 6\n", "r.txt:2: pointer 1 is already down"},
         BadReplay{"3 move 5 5 2\n", "r.txt:1: pointer 2 moves but is not down"},
@@ -292,7 +300,8 @@ TEST(HeadlessReplay, StoreLinesLeaveAGivenDataDirectoryAlone) {
 }
 
 TEST(HeadlessReplay, ReplayAndRecordBelongToTheirKindOfRun) {
-    EXPECT_EQ(app::parseOptions({"--replay", "r.txt"}).error, "--replay works only with --headless");
+    // Without --headless a replay is watched in the window.
+    EXPECT_EQ(app::parseOptions({"--replay", "r.txt"}).options.replayPath, "r.txt");
     EXPECT_EQ(app::parseOptions({"--headless", "--frames", "3", "--record", "r.txt"}).error,
               "--record works only without --headless (a headless run replays with --replay)");
     EXPECT_EQ(app::parseOptions({"--record", ""}).error, "--record: the file name is empty");

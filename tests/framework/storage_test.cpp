@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
-#include <ostream>
-
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "framework/behaviour_base.h"
 #include "platform/file_preferences.h"
@@ -84,18 +88,67 @@ TEST(Storage, ValuesAndDeletionsSurviveARestart) {
     EXPECT_TRUE(found);  // a stored 0 is not a deleted key
     EXPECT_EQ(loaded(restarted.ts(), "gone", found), 0.0f);
     EXPECT_FALSE(found);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "store.txt.tmp"));
+    // No temporary file is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
 }
 
-TEST(Storage, DeletingAMissingKeyWritesNothing) {
+/// A game whose update runs what the test asks of the frame.
+class SavingGame final : public Tessel::GameBase {
+  public:
+    using GameBase::GameBase;
+    std::function<void(Tessel::ITessel&)> onUpdate;
+    Tessel::ITessel& services() { return ts(); }
+
+  protected:
+    void UpdateGame() override {
+        if (onUpdate) onUpdate(ts());
+    }
+};
+
+TEST(Storage, WhatAFrameSavedIsWrittenOnceAsTheFrameEnds) {
     FakePlatform platform;
-    RecordingGame game(platform.services);
+    SavingGame game(platform.services);
     game.Create();
-    game.services().Save("missing", std::nullopt);
-    EXPECT_EQ(platform.preferences.saves, 0);
-    game.services().Save("present", 1.0f);
-    game.services().Save("present", std::nullopt);
+    int writesDuringTheFrame = -1;
+    // The first frame has no after-draw step, yet its saves are written as it ends.
+    game.onUpdate = [&](Tessel::ITessel& ts) {
+        ts.Save("first", 1.0f);
+        ts.Save("eng", 0.0f);
+        writesDuringTheFrame = platform.preferences.saves;
+    };
+    game.Enable();
+    EXPECT_EQ(writesDuringTheFrame, 0);
+    EXPECT_EQ(platform.preferences.saves, 1);
+
+    // Read back at once within the frame, written once at its end.
+    float seen = 0.0f;
+    game.onUpdate = [&](Tessel::ITessel& ts) {
+        for (int i = 0; i < 49; ++i)
+            ts.Save("highScore" + std::to_string(i), static_cast<float>(i));
+        ts.TryLoad("highScore48", seen);
+        writesDuringTheFrame = platform.preferences.saves;
+    };
+    game.Loop().ResumeAtNextUpdate();
+    EXPECT_EQ(seen, 48.0f);
+    EXPECT_EQ(writesDuringTheFrame, 1);
     EXPECT_EQ(platform.preferences.saves, 2);
+    EXPECT_EQ(game.Proxy().Context().Journal().saves.size(), 49u);
+
+    game.onUpdate = [](Tessel::ITessel& ts) { ts.Save("missing", std::nullopt); };
+    game.Loop().ResumeAtNextUpdate();
+    EXPECT_EQ(platform.preferences.saves, 2);  // deleting what is not stored changes nothing
+
+    game.onUpdate = [](Tessel::ITessel& ts) { ts.Save("first", std::nullopt); };
+    game.Loop().ResumeAtNextUpdate();
+    EXPECT_EQ(platform.preferences.saves, 3);
+
+    game.onUpdate = nullptr;
+    game.services().Save("late", 1.0f);  // after the last frame: written when the host goes
+    game.Disable();
+    EXPECT_EQ(platform.preferences.saves, 4);
 }
 
 TEST(FilePreferences, FloatsReadBackExactly) {
@@ -118,6 +171,7 @@ struct DamageCase {
     const char* name;
     const char* contents;
     std::size_t readable;
+    const char* mentioned = "damaged";  // what the warning names, besides the word "damaged"
 };
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
@@ -141,6 +195,7 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndWhatCanBeReadIsKept) {
     ASSERT_FALSE(store.damagedCopy().empty());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("damaged"), std::string::npos);
+    EXPECT_NE(log.lines[0].find(GetParam().mentioned), std::string::npos) << log.lines[0];
 
     // The damaged file is kept byte for byte, and a sound store now stands in its place.
     std::FILE* f = std::fopen(store.damagedCopy().c_str(), "rb");
@@ -156,11 +211,18 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndWhatCanBeReadIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedStoreTest,
-    ::testing::Values(DamageCase{"CutShort", "platewise-store 1\na\t1\nb\t2\n", 2},
-                      DamageCase{"GarbledLine", "platewise-store 1\na\t1\n\x01\x02garbage\nb\t2\nend 2\n", 2},
-                      DamageCase{"BadNumber", "platewise-store 1\na\t1x\nb\t2\nend 2\n", 1},
-                      DamageCase{"NoHeader", "\x89PNG not a store", 0}, DamageCase{"Empty", "", 0},
-                      DamageCase{"WrongCount", "platewise-store 1\na\t1\nend 5\n", 1}),
+    ::testing::Values(
+        DamageCase{"CutShort", "platewise-store 1\na\t1\nb\t2\n", 2},
+        DamageCase{"GarbledLine", "platewise-store 1\na\t1\n\x01\x02garbage\nb\t2\nend 2\n", 2},
+        DamageCase{"BadNumber", "platewise-store 1\na\t1x\nb\t2\nend 2\n", 1},
+        DamageCase{"NoHeader", "\x89PNG not a store", 0}, DamageCase{"Empty", "", 0},
+        DamageCase{"WrongCount", "platewise-store 1\na\t1\nend 5\n", 1},
+        // Values the store never writes: the key is named and its value not read.
+        DamageCase{"NotANumber", "platewise-store 1\na\t1\nhighScore0\tnan\nend 2\n", 1, "highScore0"},
+        DamageCase{"Infinite", "platewise-store 1\nhighCombo\t-inf\na\t1\nend 2\n", 1, "highCombo"},
+        DamageCase{"BeyondFloat", "platewise-store 1\na\t1\nhighLevel\t1e309\nend 2\n", 1, "highLevel"},
+        // A key with a space was read as the end line, dropping every later value.
+        DamageCase{"KeyLikeTheEndLine", "platewise-store 1\nend 1\t1\nb\t2\nend 2\n", 1, "line 2"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FilePreferences, KeysThatWouldBreakTheFileAreRefused) {
@@ -180,13 +242,24 @@ TEST(FilePreferences, AFailedWriteLeavesThePreviousStoreAndSaysSo) {
     platform::FilePreferences store(dir.path(), log);
     store.set("a", 1.0f);
     store.save();
-    // A directory where the temporary file should go makes the write fail, even for root.
-    std::filesystem::create_directory(dir.path() / "store.txt.tmp");
+    // A bound on the size of files makes the write fail, even for root.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     store.set("a", 2.0f);
     store.save();
-    std::filesystem::remove(dir.path() / "store.txt.tmp");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back().rfind("error: ", 0), 0u);
     platform::FilePreferences reopened(dir.path(), log);
     EXPECT_EQ(reopened.get("a"), 1.0f);
+    // Nothing is left behind but the store.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/store_text.h"
 #include "tests/game/finger.h"
 #include "tests/game/hosted_game.h"
 
@@ -113,6 +116,45 @@ TEST(LoadDataTest, StoredValuesTruncateAndMissingStampPartsStayZero) {
     EXPECT_EQ(host.game.highScores[0], 1234);
     EXPECT_EQ(host.game.highLevel, -3);
     EXPECT_EQ(*host.game.highComboDate, stampOf(0, 11, 0, 0, 0, 0));
+}
+
+TEST(LoadDataTest, StoredValuesThatAreNotNumbersAreNotReadAndWholeNumbersBeyondIntClamp) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    HostedGame::Device device;
+    device.language = platform::Language::English;
+    device.store = {{"highScore0", nan},   {"highScore1", inf}, {"highScore2", 3e9f},
+                    {"highScore3", -3e9f}, {"highCombo", -inf}, {"highLevel", 1e38f},
+                    {"first", nan},        {"eng", nan},        {"normaClearDates4Day", nan}};
+    HostedGame host(device);
+    const Game& g = host.game;
+    EXPECT_EQ(g.highScores, (std::array<int, 5>{0, 0, INT_MAX, INT_MIN, 0}));
+    EXPECT_EQ(g.highCombo, 0);
+    EXPECT_EQ(g.highLevel, INT_MAX);
+    EXPECT_EQ(g.first, 0.0f);
+    EXPECT_TRUE(g.eng) << "the device decides";
+    EXPECT_EQ(g.normaClearDates[4].GetDay(), 0);
+    for (const char* key : {"highScore0", "highScore1", "highCombo", "first", "eng", "normaClearDates4Day"}) {
+        bool named = false;
+        for (const std::string& line : host.platform.log.lines)
+            named = named ||
+                    (line.find(key) != std::string::npos && line.find("not a finite") != std::string::npos);
+        EXPECT_TRUE(named) << key;
+    }
+
+    // A game over then writes back the whole numbers as read: zero for what was not read, the
+    // bounds of int for what lay beyond them.
+    host.game.gameMode = Game::ENDLESS;
+    host.game.score = 0;
+    host.game.RecordFinishedGame();
+    const std::array<float, 5> written = {0.0f, 0.0f, 2147483648.0f, -2147483648.0f, 0.0f};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(host.platform.preferences.values.at("highScore" + std::to_string(i)), written[i]) << i;
+}
+
+TEST(LoadDataTest, EveryKeyTheGameKeepsIsOneTheStoreAccepts) {
+    for (const std::string& key : everyStoredKey())
+        EXPECT_EQ(platform::storeRefusal({}, key, 1.0f), "") << key;
 }
 
 struct LanguageCase {

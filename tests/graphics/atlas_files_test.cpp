@@ -43,6 +43,13 @@ TEST(AtlasManifest, DamagedManifestsSayWhatAndWhere) {
         {"platewise-atlas 1\npages 1\nsprite a 1 0 0 1 1\n", "line 3: sprite a on a missing page"},
         {"platewise-atlas 1\npages 1\nsprite a 0 0 0 0 1\n", "line 3: sprite a has a bad rectangle"},
         {"platewise-atlas 1\npages 1\nsprite a 0 -1 0 5 1\n", "line 3: sprite a has a bad rectangle"},
+        // Rectangles past the largest page, also where X + W or Y + H does not fit in an int.
+        {"platewise-atlas 1\npages 1\nsprite a 0 2147483647 0 1 1\n", "line 3: sprite a has a bad rectangle"},
+        {"platewise-atlas 1\npages 1\n\nsprite a 0 0 2147483647 1 1\n",
+         "line 4: sprite a has a bad rectangle"},
+        {"platewise-atlas 1\npages 1\nsprite a 0 1 0 2147483647 1\n", "line 3: sprite a has a bad rectangle"},
+        {"platewise-atlas 1\npages 1\nsprite a 0 0 16000 1 385\n", "line 3: sprite a has a bad rectangle"},
+        {"platewise-atlas 1\npages 1\nsprite a 0 16383 16383 1 1\n", ""},
         {"platewise-atlas 1\npages 1\nsprite a 0 0 0 1 1\nsprite a 0 0 0 1 1\n",
          "line 4: sprite a given twice"},
         {"platewise-atlas 1\npages 1 2\n", "line 2: unexpected '2'"},

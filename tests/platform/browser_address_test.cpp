@@ -36,7 +36,11 @@ TEST_F(BrowserAddressTest, AddressesWithASchemeGoAsTheyAre) {
 }
 
 TEST_F(BrowserAddressTest, AShippedPageIsFoundInTheFirstDirectoryHoldingItAndEncoded) {
-    const std::string expected = "file://" + dir.path().string() + "/shipped%20data/privacy/en.html";
+    // The temporary directory may hold spaces too (TMPDIR is the user's); they are encoded the same.
+    std::string expected = "file://";
+    for (const char c : dir.path().string())
+        expected += c == ' ' ? std::string("%20") : std::string(1, c);
+    expected += "/shipped%20data/privacy/en.html";
     EXPECT_EQ(address("privacy/en.html"), expected);
     EXPECT_EQ(address((shipped / "privacy" / "en.html").string()), expected) << "an absolute path";
 }

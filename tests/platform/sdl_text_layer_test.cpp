@@ -124,6 +124,21 @@ TEST_F(SdlTextLayerTest, TextStartsAtItsCanvasPointAtEveryScale) {
     }
 }
 
+TEST_F(SdlTextLayerTest, OnAFixedScreenShownLetterboxedTextLandsOnItsCanvas) {
+    // A replay's 1080 x 1920 screen in a wide 800 x 960 window: drawn in the screen's own pixels,
+    // scaled by a half into the window's middle.
+    open(800, 960);
+    SDL_RenderSetLogicalSize(m_Renderer, 1080, 1920);
+    write(0, "寿司 Sushi", 200, 300, 80);
+    drawFrame({0, 0, 1080, 1920});
+    const Box box = inked();
+    ASSERT_FALSE(box.empty());
+    EXPECT_GE(box.left, 130 + 100 - 1);
+    EXPECT_LE(box.left, 130 + 100 + 10);
+    EXPECT_GE(box.top, 150 - 1);
+    EXPECT_LE(box.top, 150 + 20);
+}
+
 TEST_F(SdlTextLayerTest, OnlyLabelsWithTextShowAndTheyKeepTheirColour) {
     open(540, 960);
     write(4, "", 0, 0, 80);

@@ -1,17 +1,68 @@
 // Kills a process that is saving as fast as it can, at random moments, and checks that the store it
-// leaves behind is always readable and holds every value whose save had returned.
+// leaves behind is always readable and holds every value whose save had returned, and every value of
+// every frame that had ended.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
+#include "framework/behaviour_base.h"
 #include "platform/file_preferences.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+constexpr int k_KeysPerFrame = 49;
+
+/// Saves what a game over saves, 49 keys, every frame, each holding the frame's number.
+class GameOverEveryFrame final : public Tessel::GameBase {
+  public:
+    using GameBase::GameBase;
+    int frame = 0;
+
+  protected:
+    void UpdateGame() override {
+        ++frame;
+        for (int k = 0; k < k_KeysPerFrame; ++k)
+            ts().Save("record" + std::to_string(k), static_cast<float>(frame));
+    }
+};
+
+[[noreturn]] void runFramesForever(const std::filesystem::path& dir, int reportFd) {
+    testing_support::FakePlatform p;
+    platform::FilePreferences store(dir, p.log);
+    for (int i = 0; i < 263; ++i)
+        store.set("other" + std::to_string(i), static_cast<float>(i));
+    store.save();
+    platform::Services services{p.clock,
+                                p.log,
+                                store,
+                                p.timing,
+                                p.display,
+                                p.urlOpener,
+                                p.language,
+                                p.textLabels,
+                                p.audio,
+                                p.pointerInput,
+                                p.keyInput,
+                                p.devices.accelerometer,
+                                p.devices.location,
+                                p.devices.cameras,
+                                p.devices.webDownloads};
+    GameOverEveryFrame game(services);
+    game.Create();
+    game.Enable();
+    for (;;) {
+        // Only once the frame step has returned has the frame ended.
+        if (write(reportFd, &game.frame, sizeof game.frame) != sizeof game.frame) _exit(1);
+        game.Loop().ResumeAtNextUpdate();
+    }
+}
 
 [[noreturn]] void saveForever(const std::filesystem::path& dir, int reportFd) {
     testing_support::FakePlatform::MemoryLog log;
@@ -60,5 +111,48 @@ TEST(StoreCrash, KilledAtRandomMomentsTheStoreStaysWhole) {
             EXPECT_GE(store.get("counter"), static_cast<float>(completed)) << "round " << round;
             EXPECT_EQ(store.size(), 313u) << "round " << round;
         }
+    }
+}
+
+TEST(StoreCrash, KilledAtRandomMomentsEveryEndedFrameIsWholeOnTheDisk) {
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
+    for (int round = 0; round < 25; ++round) {
+        testing_support::TempDir dir;
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            runFramesForever(dir.path(), pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        int ended = 0;
+        int n = 0;
+        while (read(pipeFds[0], &n, sizeof n) == sizeof n)
+            ended = n;
+        close(pipeFds[0]);
+
+        testing_support::FakePlatform::MemoryLog log;
+        platform::FilePreferences store(dir.path(), log);
+        EXPECT_TRUE(store.damagedCopy().empty()) << "round " << round << ": " << log.lines.front();
+        // Every key of the last ended frame, or of the one after it, never a mix of frames; before
+        // the first frame ends, every key of that frame or none.
+        const float landed = store.get("record0");
+        EXPECT_GE(landed, static_cast<float>(ended)) << "round " << round;
+        EXPECT_LE(landed, static_cast<float>(ended + 1)) << "round " << round;
+        for (int k = 0; k < k_KeysPerFrame; ++k) {
+            const std::string key = "record" + std::to_string(k);
+            EXPECT_EQ(store.has(key), landed > 0.0f) << "round " << round << " key " << k;
+            EXPECT_EQ(store.get(key), landed) << "round " << round << " key " << k;
+        }
+        if (landed == 0.0f) continue;
+        EXPECT_EQ(store.size(), 263u + k_KeysPerFrame) << "round " << round;
     }
 }

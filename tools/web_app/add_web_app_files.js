@@ -1,8 +1,9 @@
 // node add_web_app_files.js WEB_DIR ICON_DIR
 // Makes the built web folder installable and playable offline: copies the manifest, the icons
-// (icon-192.png and icon-512.png drawn by platewise_app_icon into ICON_DIR) and the service worker's
-// registration into WEB_DIR, links them from index.html, and writes service-worker.js with the list
-// of every file in WEB_DIR and a version that is the hash of them all. Run it after everything else
+// (the desktop's, ICON_DIR/SIZExSIZE/apps/org.platewise.Platewise.png as platewise_icons draws them
+// into the icon theme's folders) and the service worker's registration into WEB_DIR, links them
+// from index.html, and writes service-worker.js with the list of every file in WEB_DIR and a
+// version that is the hash of them all. Run it after everything else
 // is in WEB_DIR: a file added later is neither kept offline nor part of the version.
 'use strict';
 const crypto = require('crypto');
@@ -50,8 +51,8 @@ function main() {
 
   fs.mkdirSync(path.join(webDir, 'icons'), { recursive: true });
   for (const size of [192, 512]) {
-    const icon = path.join(iconDir, `icon-${size}.png`);
-    if (!fs.existsSync(icon)) fail(`${icon} is missing: the native build draws it (target platewise_app_icons)`);
+    const icon = path.join(iconDir, `${size}x${size}`, 'apps', 'org.platewise.Platewise.png');
+    if (!fs.existsSync(icon)) fail(`${icon} is missing: the native build draws it (target platewise_desktop_icons)`);
     fs.copyFileSync(icon, path.join(webDir, 'icons', `icon-${size}.png`));
   }
   for (const file of ['manifest.webmanifest', 'register-service-worker.js']) {

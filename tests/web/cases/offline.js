@@ -130,7 +130,7 @@ module.exports = (env) => [
 
         fs.appendFileSync(path.join(site, 'index.html'), '\n<!-- the next version -->\n');
         execFileSync('node', [path.join(__dirname, '..', '..', '..', 'tools', 'web_app', 'add_web_app_files.js'),
-          site, path.join(env.nativeBuild, 'assets', 'icons')]);
+          site, path.join(env.nativeBuild, 'packaging', 'icons', 'hicolor')]);
         // The first start after the deployment finds the new version and keeps it beside the old
         // one; a later start runs it, and only it is left.
         await page.reload();

@@ -1,0 +1,202 @@
+// The game in a browser page. The page (index.html with platewise_library.js) fetches the
+// pictures' manifest and the sounds, then calls one of the start functions below; from then on it
+// calls in on every display frame and for every input and lifecycle event.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/options.h"
+#include "app/replay_file.h"
+#include "app/web_runner.h"
+#include "platform/system_clock.h"
+#include "platform/web/web_bridge.h"
+#include "platform/web/web_key_input.h"
+
+namespace {
+
+std::unique_ptr<app::WebGameRunner> g_Game;
+std::unique_ptr<app::WebTestRunner> g_Test;
+// Sounds decoded by the page before the game starts.
+std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> g_PendingClips;
+
+// The local time given to a test run, with the offset the page's time zone has then.
+platform::TimeStamp stampOf(const platform::CalendarFields& f) {
+    std::tm local{};
+    local.tm_year = f.year - 1900;
+    local.tm_mon = f.month - 1;
+    local.tm_mday = f.day;
+    local.tm_hour = f.hour;
+    local.tm_min = f.minute;
+    local.tm_sec = f.second;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    const std::int64_t offset =
+        static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
+    return {platform::localTicksOf(f), offset};
+}
+
+std::optional<platform::Language> languageFlag(const std::string& text) {
+    if (text == "ja") return platform::Language::Japanese;
+    if (text == "en") return platform::Language::English;
+    return std::nullopt;
+}
+
+void moveClipsInto(platform::WebPlatform& platform) {
+    for (auto& [name, clip] : g_PendingClips)
+        platform.clips().add(name, std::move(clip));
+    g_PendingClips.clear();
+}
+
+}  // namespace
+
+extern "C" {
+
+/// Takes one decoded sound: `frames` interleaved stereo frames at 48 kHz.
+EMSCRIPTEN_KEEPALIVE void platewise_add_clip(const char* name, const float* samples, int frames) {
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->samples.assign(samples, samples + static_cast<std::size_t>(frames) * platform::k_AudioChannels);
+    g_PendingClips.emplace_back(name, std::move(clip));
+}
+
+/// Starts a player's game. `languageTag` is the browser's first preferred language.
+EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const char* languageTag) {
+    platform::WebPlatform::Settings settings;
+    settings.atlasManifest = atlasManifest;
+    settings.language = platform::languageOfTag(languageTag);
+    settings.screenWidth = 0;
+    settings.screenHeight = 0;
+    pw_canvas_size(&settings.screenWidth, &settings.screenHeight);
+
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
+    attributes.premultipliedAlpha = false;
+    attributes.majorVersion = 2;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0) {
+        attributes.majorVersion = 1;
+        context = emscripten_webgl_create_context("#canvas", &attributes);
+    }
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        pw_fail("This browser cannot draw the game: WebGL is missing or turned off.");
+        return 1;
+    }
+    g_Game = std::make_unique<app::WebGameRunner>(settings);
+    if (!g_Game->canDraw()) {
+        g_Game.reset();
+        pw_fail("This browser cannot draw the game: its WebGL lacks what the game needs.");
+        return 1;
+    }
+    moveClipsInto(g_Game->platform());
+    g_Game->start();
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_display_frame(double now) {
+    if (g_Game) g_Game->displayFrame(now);
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_visibility(int visible) {
+    if (g_Game) g_Game->setVisible(visible != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_focus(int focused) {
+    if (g_Game) g_Game->setFocused(focused != 0);
+}
+
+/// A Pointer Event: kind 0 down, 1 move, 2 up, 3 cancel; type 0 touch, 1 pen, 2 mouse; x and y
+/// drawing-buffer pixels from the canvas's bottom-left corner.
+EMSCRIPTEN_KEEPALIVE void platewise_pointer(int kind, int pointerId, float x, float y, int type,
+                                            float pressure) {
+    if (!g_Game) return;
+    platform::WebPointerInput::Event event;
+    event.kind = static_cast<platform::WebPointerInput::Kind>(kind);
+    event.pointerId = pointerId;
+    event.x = x;
+    event.y = y;
+    event.type = type == 0 ? platform::TouchType::Direct
+                           : (type == 1 ? platform::TouchType::Stylus : platform::TouchType::Indirect);
+    event.pressure = pressure;
+    g_Game->platform().pointerInput().queue(event);
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_key(int down, const char* key, const char* code) {
+    if (!g_Game) return;
+    if (const auto k = platform::keyCodeOfWebKey(key, code))
+        g_Game->platform().keyInput().queue(*k, down != 0);
+}
+
+/// The next `frames` interleaved stereo frames of the mix, for the page's audio output.
+EMSCRIPTEN_KEEPALIVE void platewise_audio_render(float* out, int frames) {
+    if (g_Game) g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
+}
+
+/// Starts a test run: the replay's text (its name for messages), the frames to run, and the
+/// page's flags (empty when not given). Answers null, or what is wrong (kept until the next call).
+EMSCRIPTEN_KEEPALIVE const char* platewise_start_test(const char* atlasManifest, const char* replayText,
+                                                      const char* replayName, int frames, const char* clock,
+                                                      const char* language, const char* languageTag) {
+    static std::string error;
+    error.clear();
+    app::Replay replay;
+    if (replayText[0] != '\0' || replayName[0] != '\0') {
+        std::istringstream in(replayText);
+        app::ReplayReadResult read = app::readReplay(in, replayName);
+        if (!read.ok()) return (error = read.error).c_str();
+        replay = std::move(read.replay);
+    }
+    if (frames < 1) return (error = "frames: a test run needs at least one frame").c_str();
+
+    platform::WebPlatform::Settings settings;
+    settings.test = true;
+    settings.atlasManifest = atlasManifest;
+    std::optional<platform::CalendarFields> start = replay.clock;
+    if (clock[0] != '\0') {
+        platform::CalendarFields fields;
+        if (!app::parseClock(clock, fields))
+            return (error =
+                        std::string("clock: '") + clock + "' is not a time of the form YYYY-MM-DDTHH:MM:SS")
+                .c_str();
+        start = fields;
+    }
+    settings.start = start ? stampOf(*start) : platform::SystemClock().now();
+    if (replay.screen) {
+        settings.screenWidth = replay.screen->width;
+        settings.screenHeight = replay.screen->height;
+    }
+    if (language[0] != '\0' && !languageFlag(language))
+        return (error = std::string("lang: '") + language + "' is neither ja nor en").c_str();
+    settings.language =
+        languageFlag(language).value_or(replay.language.value_or(platform::languageOfTag(languageTag)));
+
+    g_Test = std::make_unique<app::WebTestRunner>(settings, std::move(replay), frames);
+    moveClipsInto(g_Test->platform());
+    g_Test->start();
+    return nullptr;
+}
+
+/// Runs at most `count` more frames of the test run; 1 when it is over.
+EMSCRIPTEN_KEEPALIVE int platewise_test_run(int count) {
+    return !g_Test || g_Test->run(count) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int platewise_test_frame() {
+    return g_Test ? g_Test->framesRun() : 0;
+}
+}
+
+int main() {
+    // Everything starts when the page has what the game needs; see the start functions.
+    return 0;
+}

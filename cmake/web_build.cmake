@@ -1,0 +1,55 @@
+# The browser build (emcmake cmake): the game, the framework and the web backend, nothing else. The
+# pictures and sounds are made by a native build's tools; scripts/build-web.sh puts them beside the
+# page.
+# -O2: as fast as -O3 here, and a smaller .wasm to download.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
+add_link_options($<$<CONFIG:Release>:-O2>)
+
+include(platform/shared_sources.cmake)
+add_library(platewise_platform STATIC
+    ${platewise_platform_shared_sources}
+    platform/headless/headless_clock.cpp
+    platform/headless/replay_pointer_input.cpp
+    platform/web/web_assets.cpp
+    platform/web/web_frame_renderer.cpp
+    platform/web/web_key_input.cpp
+    platform/web/web_log.cpp
+    platform/web/web_platform.cpp
+    platform/web/web_pointer_input.cpp
+    platform/web/web_preferences.cpp
+)
+target_include_directories(platewise_platform PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platewise_platform PUBLIC platewise_options)
+
+add_subdirectory(framework)
+add_subdirectory(game)
+
+add_executable(platewise
+    app/float_text.cpp
+    app/game_trace.cpp
+    app/json_writer.cpp
+    app/options.cpp
+    app/replay_file.cpp
+    app/trace_writer.cpp
+    app/web_main.cpp
+    app/web_runner.cpp
+)
+target_link_libraries(platewise PRIVATE platewise_game)
+set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)
+target_link_options(platewise PRIVATE
+    --js-library ${web_library}
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sMIN_WEBGL_VERSION=1
+    -sMAX_WEBGL_VERSION=2
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=ccall
+    -sFILESYSTEM=0)
+set_target_properties(platewise PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
+
+# The page and its script go beside the game's code.
+foreach(file index.html platewise_page.js)
+    configure_file(${PROJECT_SOURCE_DIR}/platform/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+endforeach()

@@ -1,0 +1,120 @@
+// The browser's side of the web backend's calls (see web_bridge.h). The page's own state (the
+// decoded picture pages, the text canvas, the test run's trace) lives in window.platewisePage,
+// made by platewise_page.js before the game's code loads.
+'use strict';
+
+mergeInto(LibraryManager.library, {
+  $pwNewString: function (text) {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+  },
+  $pwNewString__deps: ['malloc'],
+
+  pw_console: function (level, message) {
+    const text = 'platewise: ' + UTF8ToString(message);
+    if (level === 0) console.log(text);
+    else if (level === 1) console.warn(text);
+    else console.error(text);
+  },
+
+  pw_show_message: function (message) {
+    window.platewisePage.showMessage(UTF8ToString(message));
+  },
+
+  pw_fail: function (message) {
+    window.platewisePage.fail(UTF8ToString(message));
+  },
+
+  pw_store_read__deps: ['$pwNewString'],
+  pw_store_read: function (status) {
+    try {
+      const text = window.localStorage.getItem(window.platewisePage.storeItem);
+      HEAP32[status >> 2] = text === null ? 0 : 1;
+      return text === null ? 0 : pwNewString(text);
+    } catch (e) {
+      HEAP32[status >> 2] = -1;
+      return 0;
+    }
+  },
+
+  pw_store_write: function (text) {
+    try {
+      window.localStorage.setItem(window.platewisePage.storeItem, UTF8ToString(text));
+      return 0;
+    } catch (e) {
+      const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
+      return full ? 1 : 2;
+    }
+  },
+
+  pw_store_keep_aside__deps: ['$pwNewString'],
+  pw_store_keep_aside: function (text) {
+    const stamp = new Date().toISOString().replace(/[-:]/g, '').replace(/\..*/, '');
+    const base = window.platewisePage.storeItem + '.damaged-' + stamp;
+    try {
+      let name = base;
+      for (let n = 2; window.localStorage.getItem(name) !== null; ++n) name = base + '-' + n;
+      window.localStorage.setItem(name, UTF8ToString(text));
+      return pwNewString(name);
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  pw_open_url: function (url) {
+    const address = new URL(UTF8ToString(url), document.baseURI).href;
+    window.open(address, '_blank', 'noopener');
+  },
+
+  pw_canvas_size: function (width, height) {
+    const size = window.platewisePage.fitCanvas();
+    HEAP32[width >> 2] = size[0];
+    HEAP32[height >> 2] = size[1];
+  },
+
+  pw_page_upload: function (index, width, height) {
+    const page = window.platewisePage.pages[index];
+    if (!page || page.failed) return -1;
+    if (!page.bitmap) return 0;
+    GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, page.bitmap);
+    HEAP32[width >> 2] = page.bitmap.width;
+    HEAP32[height >> 2] = page.bitmap.height;
+    // The texture holds the pixels from now on.
+    if (page.bitmap.close) page.bitmap.close();
+    page.bitmap = null;
+    page.uploaded = true;
+    return 1;
+  },
+
+  pw_text_upload: function (text, pixelSize, box) {
+    const raster = window.platewisePage.setText(UTF8ToString(text), pixelSize);
+    if (!raster) return 0;
+    GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, raster.canvas);
+    HEAP32[box >> 2] = raster.width;
+    HEAP32[(box >> 2) + 1] = raster.height;
+    HEAP32[(box >> 2) + 2] = raster.x;
+    HEAP32[(box >> 2) + 3] = raster.y;
+    return 1;
+  },
+
+  pw_first_frame_drawn: function () {
+    window.platewise.firstFrameDrawn = true;
+    performance.mark('platewise-first-frame');
+  },
+
+  pw_frame_time: function (milliseconds) {
+    const times = window.platewise.frameTimes;
+    if (times.length >= 20000) times.splice(0, 10000);
+    times.push(milliseconds);
+    window.platewise.frame += 1;
+  },
+
+  pw_trace_line: function (line) {
+    window.platewise.traceLines.push(UTF8ToString(line));
+  },
+});

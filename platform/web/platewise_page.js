@@ -1,0 +1,359 @@
+// The page around the game: fetches what the game needs (the pictures' manifest and pages, the
+// sounds), starts the game's code when everything is there, and hands it the display's frames, the
+// pointers, the keys, the page's visibility and the audio output. With ?test=1 it runs a replay
+// instead, frames back to back, and collects the trace lines.
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(window.location.search);
+  const test = params.get('test') === '1';
+  // Every font named here has Japanese glyphs: phones' and desktops' own first, then the web's.
+  const FONT_STACK = '"Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", ' +
+    '"Yu Gothic", "YuGothic", "Meiryo", sans-serif';
+  const SAMPLE_RATE = 48000;
+  const AUDIO_BLOCK = 2048;
+  const MAX_TEXT_PIXELS = 1024;
+  const MAX_RASTER_SIDE = 8192;
+
+  const platewise = {
+    frame: 0,
+    firstFrameDrawn: false,
+    frameTimes: [],
+    traceLines: [],
+    done: false,
+    error: null,
+  };
+  window.platewise = platewise;
+
+  const canvas = document.getElementById('canvas');
+  const messageBox = document.getElementById('message');
+  const textCanvas = document.createElement('canvas');
+  const textContext = textCanvas.getContext('2d');
+  let failed = false;
+
+  const page = {
+    storeItem: 'platewise-store',
+    pages: [],
+    showMessage(text) {
+      messageBox.textContent = text;
+      messageBox.hidden = false;
+    },
+    // Something the game cannot do without is missing: say what, and start nothing more.
+    fail(text) {
+      if (failed) return;
+      failed = true;
+      platewise.error = text;
+      page.showMessage(text);
+      console.error('platewise: ' + text);
+    },
+    fitCanvas() {
+      if (test) return [canvas.width, canvas.height];
+      const ratio = window.devicePixelRatio || 1;
+      const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== width) canvas.width = width;
+      if (canvas.height !== height) canvas.height = height;
+      return [width, height];
+    },
+    // The text in white on a transparent canvas, its ink and a pixel of margin, placed relative
+    // to the top-left corner of the text's box (the first line's top), one line per line break.
+    setText(text, pixelSize) {
+      if (!(pixelSize > 0) || !isFinite(pixelSize)) return null;
+      const font = Math.min(pixelSize, MAX_TEXT_PIXELS) + 'px ' + FONT_STACK;
+      textContext.font = font;
+      const lines = text.split('\n');
+      let left = Infinity, right = -Infinity, top = Infinity, bottom = -Infinity;
+      const baselines = [];
+      let y = 0;
+      for (const line of lines) {
+        const m = textContext.measureText(line);
+        const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : pixelSize * 0.88;
+        const descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : pixelSize * 0.12;
+        const baseline = y + ascent;
+        baselines.push(baseline);
+        if (line.trim() !== '' && m.actualBoundingBoxRight + m.actualBoundingBoxLeft > 0) {
+          left = Math.min(left, -m.actualBoundingBoxLeft);
+          right = Math.max(right, m.actualBoundingBoxRight);
+          top = Math.min(top, baseline - m.actualBoundingBoxAscent);
+          bottom = Math.max(bottom, baseline + m.actualBoundingBoxDescent);
+        }
+        y += ascent + descent;
+      }
+      if (!(right > left) || !(bottom > top)) return null;
+      const x0 = Math.floor(left) - 1;
+      const y0 = Math.floor(top) - 1;
+      const width = Math.min(MAX_RASTER_SIDE, Math.ceil(right) + 1 - x0);
+      const height = Math.min(MAX_RASTER_SIDE, Math.ceil(bottom) + 1 - y0);
+      textCanvas.width = width;
+      textCanvas.height = height;
+      textContext.font = font;
+      textContext.textBaseline = 'alphabetic';
+      textContext.fillStyle = '#fff';
+      textContext.clearRect(0, 0, width, height);
+      lines.forEach((line, i) => textContext.fillText(line, -x0, baselines[i] - y0));
+      return { canvas: textCanvas, width, height, x: x0, y: y0 };
+    },
+  };
+  window.platewisePage = page;
+
+  function fetchOk(url, what) {
+    return fetch(url).then(
+      (response) => {
+        if (!response.ok) throw new Error(what + ' (' + url + ') could not be downloaded: the server answered ' + response.status);
+        return response;
+      },
+      () => { throw new Error(what + ' (' + url + ') could not be downloaded: check the connection and reload the page.'); });
+  }
+
+  // The game's code: fetched here, so that a failed download says so on the page.
+  let resolveCode;
+  const codeReady = new Promise((resolve) => { resolveCode = resolve; });
+  window.Module = {
+    canvas,
+    noExitRuntime: true,
+    onRuntimeInitialized: () => {
+      performance.mark('platewise-code-ready');
+      resolveCode();
+    },
+    instantiateWasm: (imports, receive) => {
+      fetchOk('platewise.wasm', 'The game\'s code').then((r) => r.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
+          throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
+        }))
+        .then((result) => receive(result.instance, result.module))
+        .catch((error) => page.fail(error.message));
+      return {};
+    },
+    onAbort: (what) => page.fail('The game stopped: ' + (what || 'its code failed') + '. Reload the page.'),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.json());
+  const atlasText = fetchOk('atlas.txt', 'The pictures\' manifest').then((r) => r.text());
+
+  // Every picture page, decoded by the browser off the main thread as soon as its file is here.
+  function loadPages(list, manifest) {
+    const match = /^pages (\d+)$/m.exec(manifest);
+    const count = match ? Number(match[1]) : 0;
+    const loads = [];
+    for (let i = 0; i < count; ++i) {
+      const slot = { bitmap: null, failed: false, uploaded: false };
+      page.pages.push(slot);
+      const file = 'atlas_' + i + '.' + list.pageFormat;
+      loads.push(fetchOk(file, 'A picture page').then((r) => r.blob())
+        .then((blob) => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).catch(() => {
+          throw new Error('A picture page (' + file + ') could not be decoded by this browser.');
+        }))
+        .then((bitmap) => { slot.bitmap = bitmap; }, (error) => { slot.failed = true; throw error; }));
+    }
+    return Promise.all(loads);
+  }
+
+  // Every sound, decoded at 48 kHz and made exactly as long as the native clip: when a clip ends
+  // is something the game sees.
+  function decodeSound(sound) {
+    return fetchOk(sound.file, 'A sound').then((r) => r.arrayBuffer()).then((data) => {
+      const context = new OfflineAudioContext(2, Math.max(1, sound.frames), SAMPLE_RATE);
+      return context.decodeAudioData(data).catch(() => {
+        throw new Error('A sound (' + sound.file + ') could not be decoded by this browser.');
+      });
+    }).then((buffer) => {
+      const frames = sound.frames;
+      const left = buffer.getChannelData(0);
+      const right = buffer.numberOfChannels > 1 ? buffer.getChannelData(1) : left;
+      const samples = new Float32Array(frames * 2);
+      const n = Math.min(frames, buffer.length);
+      for (let i = 0; i < n; ++i) {
+        samples[2 * i] = left[i];
+        samples[2 * i + 1] = right[i];
+      }
+      return { name: sound.name, frames, samples };
+    });
+  }
+
+  function handClips(clips) {
+    for (const clip of clips) {
+      const pointer = Module._malloc(clip.samples.byteLength);
+      HEAPF32.set(clip.samples, pointer >> 2);
+      Module.ccall('platewise_add_clip', null, ['string', 'number', 'number'], [clip.name, pointer, clip.frames]);
+      Module._free(pointer);
+      // The game holds its own copy from now on.
+      clip.samples = null;
+    }
+  }
+
+  function languageTag() {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return languages[0] || '';
+  }
+
+  // ---- A player's game ----
+
+  let audio = null;
+  function startAudio() {
+    if (audio) {
+      if (audio.context.state === 'suspended' && document.visibilityState === 'visible') audio.context.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    let context;
+    try {
+      context = new Context({ sampleRate: SAMPLE_RATE, latencyHint: 'interactive' });
+    } catch (e) {
+      context = new Context();
+    }
+    if (context.sampleRate !== SAMPLE_RATE) console.warn('platewise: the audio output runs at ' + context.sampleRate + ' Hz, not 48000 Hz: sounds play at the wrong pitch');
+    const node = context.createScriptProcessor(AUDIO_BLOCK, 0, 2);
+    const pointer = Module._malloc(AUDIO_BLOCK * 2 * 4);
+    node.onaudioprocess = (event) => {
+      const out = event.outputBuffer;
+      const left = out.getChannelData(0);
+      const right = out.getChannelData(1);
+      const frames = out.length;
+      Module._platewise_audio_render(pointer, frames);
+      const mix = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + frames * 2);
+      for (let i = 0; i < frames; ++i) {
+        left[i] = mix[2 * i];
+        right[i] = mix[2 * i + 1];
+      }
+    };
+    node.connect(context.destination);
+    context.resume();
+    audio = { context, node };
+  }
+
+  function canvasPoint(event) {
+    const rect = canvas.getBoundingClientRect();
+    const x = (event.clientX - rect.left) * canvas.width / rect.width;
+    const y = canvas.height - (event.clientY - rect.top) * canvas.height / rect.height;
+    return [x, y];
+  }
+
+  const POINTER_TYPES = { touch: 0, pen: 1, mouse: 2 };
+  function listenToInput() {
+    const down = new Set();
+    const send = (kind, event) => {
+      const [x, y] = canvasPoint(event);
+      const type = POINTER_TYPES[event.pointerType] !== undefined ? POINTER_TYPES[event.pointerType] : 0;
+      const pressure = event.pointerType === 'mouse' || !(event.pressure > 0) ? 1 : event.pressure;
+      Module._platewise_pointer(kind, event.pointerId, x, y, type, pressure);
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      startAudio();
+      if (event.pointerType === 'mouse' && event.button !== 0) return;
+      down.add(event.pointerId);
+      try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* the pointer is gone already */ }
+      send(0, event);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (!down.has(event.pointerId)) return;
+      event.preventDefault();
+      const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      send(1, events.length ? events[events.length - 1] : event);
+    });
+    const end = (kind) => (event) => {
+      if (!down.has(event.pointerId)) return;
+      down.delete(event.pointerId);
+      send(kind, event);
+    };
+    canvas.addEventListener('pointerup', end(2));
+    canvas.addEventListener('pointercancel', end(3));
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
+    document.addEventListener('gesturestart', (event) => event.preventDefault());
+
+    const key = (isDown) => (event) => {
+      if (isDown) startAudio();
+      if (isDown && event.repeat) return;
+      Module.ccall('platewise_key', null, ['number', 'string', 'string'], [isDown ? 1 : 0, event.key || '', event.code || '']);
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
+
+    document.addEventListener('visibilitychange', () => {
+      const visible = document.visibilityState === 'visible';
+      Module._platewise_visibility(visible ? 1 : 0);
+      if (audio) {
+        if (visible) audio.context.resume();
+        else audio.context.suspend();
+      }
+    });
+    // A browser may take the GPU back (a driver reset, too many pages drawing): say so rather
+    // than show a frozen picture.
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      page.fail('The browser stopped the game\'s drawing. Reload the page to go on playing.');
+    });
+    window.addEventListener('focus', () => Module._platewise_focus(1));
+    window.addEventListener('blur', () => Module._platewise_focus(0));
+  }
+
+  function runGame(manifest, clips) {
+    handClips(clips);
+    const failedStart = Module.ccall('platewise_start_game', 'number', ['string', 'string'], [manifest, languageTag()]);
+    if (failedStart) {
+      failed = true;
+      return;
+    }
+    listenToInput();
+    if (document.visibilityState !== 'visible') Module._platewise_visibility(0);
+    const frame = (now) => {
+      Module._platewise_display_frame(now);
+      window.requestAnimationFrame(frame);
+    };
+    window.requestAnimationFrame(frame);
+  }
+
+  // ---- A test run ----
+
+  function runTest(manifest, clips) {
+    const replay = params.get('replay') || '';
+    const frames = Number(params.get('frames') || '0');
+    const replayText = replay
+      ? fetchOk(new URL(replay, document.baseURI).href, 'The replay').then((r) => r.text())
+      : Promise.resolve('');
+    return replayText.then((text) => {
+      handClips(clips);
+      const error = Module.ccall('platewise_start_test', 'string',
+        ['string', 'string', 'string', 'number', 'string', 'string', 'string'],
+        [manifest, text, replay, frames, params.get('clock') || '', params.get('lang') || '', languageTag()]);
+      if (error) {
+        page.fail(error);
+        return;
+      }
+      platewise.frame = Module._platewise_test_frame();
+      // Frames back to back, with a breath now and then so that the page stays alive.
+      const step = () => {
+        try {
+          const begin = performance.now();
+          let over = 0;
+          while (!over && performance.now() - begin < 50) over = Module._platewise_test_run(10);
+          platewise.frame = Module._platewise_test_frame();
+          if (over) platewise.done = true;
+          else setTimeout(step, 0);
+        } catch (e) {
+          page.fail('The test run stopped: ' + e);
+        }
+      };
+      step();
+    });
+  }
+
+  // ---- Start ----
+
+  Promise.all([assetList, atlasText]).then(([list, manifest]) => {
+    // Marks of when each part was ready, for the figures of a first start.
+    const pages = test ? Promise.resolve() : loadPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
+    const sounds = Promise.all(list.sounds.map(decodeSound)).then((clips) => {
+      performance.mark('platewise-sounds-decoded');
+      return clips;
+    });
+    return Promise.all([sounds, pages, codeReady]).then(([clips]) => {
+      if (failed) return;
+      return test ? runTest(manifest, clips) : runGame(manifest, clips);
+    });
+  }).catch((error) => page.fail(error && error.message ? error.message : String(error)));
+})();

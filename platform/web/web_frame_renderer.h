@@ -1,0 +1,89 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/render_batches.h"
+#include "platform/render_frame.h"
+#include "platform/text/text_placement.h"
+#include "platform/text_labels.h"
+
+namespace platform {
+
+/// Renders frame descriptions with WebGL (version 2 where the browser has it, else 1; only what
+/// both share is used) onto a frame buffer that lasts from one frame to the next, as the desktop
+/// does: a clear touches only the canvas rectangle, the images are clipped to it and go in one
+/// draw call per batch of one atlas page. The kept picture is then copied onto the page's canvas
+/// and the text labels are drawn over it, tinted with their colour.
+class WebFrameRenderer {
+  public:
+    explicit WebFrameRenderer(Log& log);
+    ~WebFrameRenderer();
+    WebFrameRenderer(const WebFrameRenderer&) = delete;
+    WebFrameRenderer& operator=(const WebFrameRenderer&) = delete;
+
+    /// Whether the GL objects could be made.
+    bool ready() const { return m_Ready; }
+
+    /// Draws the frame onto the kept picture, shows it on an output of the frame's screen size and
+    /// draws the labels over it into `canvas` (output pixels, origin bottom-left, y up), a canvas
+    /// `canvasWidth` units wide. False when some atlas page of the frame was not decoded yet, so
+    /// its pictures are missing from this frame.
+    bool present(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth,
+                 const TextLabels& labels);
+
+    /// Draw calls the last `present` made for the images.
+    int drawCalls() const { return m_DrawCalls; }
+
+  private:
+    struct Page {
+        GLuint texture = 0;
+        bool failed = false;
+        float width = 1.0f;
+        float height = 1.0f;
+    };
+    struct Label {
+        GLuint texture = 0;
+        std::string text;
+        float fontSize = 0.0f;
+        float scale = 0.0f;
+        bool drawn = false;
+        TextRaster box;  // size and offset only; the pixels live in the texture
+    };
+
+    void prepareBuffer(const RenderFrame& frame);
+    /// The page's texture, or 0 when it is not there (yet); `pending` is set when it may come.
+    GLuint pageTexture(int index, bool& pending);
+    void drawBatch(const RenderBatch& batch, const Page& page);
+    void drawLabels(const CanvasRect& canvas, float canvasWidth, int outputHeight, const TextLabels& labels);
+    void drawQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+    void setTint(float r, float g, float b, float a);
+
+    Log& m_Log;
+    bool m_Ready = false;
+    GLuint m_Program = 0;
+    GLint m_ScreenUniform = -1;
+    GLint m_TintUniform = -1;
+    GLuint m_VertexBuffer = 0;
+    GLuint m_IndexBuffer = 0;
+
+    GLuint m_FrameBuffer = 0;
+    GLuint m_FrameTexture = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_Generation = -1;
+
+    std::shared_ptr<Atlas> m_Atlas;
+    std::vector<Page> m_Pages;
+    std::vector<Label> m_Labels;
+    std::vector<float> m_Vertices;
+    std::vector<RenderBatch> m_Batches;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/web/web_platform.h"
+
+#include "platform/web/web_bridge.h"
+
+namespace platform {
+
+WebPlatform::WebPlatform(const Settings& settings)
+    : m_Log(settings.test),
+      m_TestClock(settings.start),
+      m_Preferences(
+          settings.test ? WebPreferences::Backing::MemoryOnly : WebPreferences::Backing::BrowserStorage,
+          m_Log),
+      m_Assets(settings.atlasManifest, m_Log),
+      m_UrlOpener(m_Log, settings.test),
+      m_Services{settings.test ? static_cast<Clock&>(m_TestClock) : m_SystemClock,
+                 m_Log,
+                 m_Preferences,
+                 m_Timing,
+                 m_Display,
+                 m_UrlOpener,
+                 m_Language,
+                 m_TextLabels,
+                 m_Audio,
+                 settings.test ? static_cast<PointerInput&>(m_ReplayPointers) : m_PointerInput,
+                 settings.test ? static_cast<KeyInput&>(m_NoKeys) : m_KeyInput,
+                 m_Devices.accelerometer,
+                 m_Devices.location,
+                 m_Devices.cameras,
+                 m_Devices.webDownloads} {
+    m_Services.assets = &m_Assets;
+    m_Display.width = settings.screenWidth;
+    m_Display.height = settings.screenHeight;
+    m_Language.value = settings.language;
+}
+
+void WebPlatform::PageUrlOpener::openUrl(const std::string& url) {
+    // A test run opens nothing, as the headless runner does; it says what it would have opened.
+    log.info("open URL: " + url);
+    if (test) return;
+    // An address without a scheme names a page shipped beside the game, relative to this page.
+    pw_open_url(url.c_str());
+}
+
+Language languageOfTag(const std::string& tag) {
+    const std::string primary = tag.substr(0, tag.find_first_of("-_"));
+    if (primary == "ja") return Language::Japanese;
+    if (primary == "en") return Language::English;
+    return Language::Other;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace platform {
+
+/// The store as one item of the browser's local storage, in the same text as the desktop's store
+/// file. Every `save` writes the whole text as one item, so the stored store is always either the
+/// old table or the new one. A stored text that cannot be read completely is kept aside under an
+/// item of its own, what could be read is kept, and a sound store is written at once. A full or
+/// refused storage is reported; the game goes on with the table in memory.
+///
+/// A test run uses the table in memory only and never touches the player's storage.
+class WebPreferences final : public Preferences {
+  public:
+    enum class Backing { BrowserStorage, MemoryOnly };
+
+    WebPreferences(Backing backing, Log& log);
+
+    bool has(const std::string& key) const override;
+    float get(const std::string& key) const override;
+    void set(const std::string& key, float value) override;
+    void remove(const std::string& key) override;
+    void save() override;
+
+    const std::map<std::string, float>& values() const { return m_Values; }
+
+  private:
+    void load();
+
+    Backing m_Backing;
+    Log& m_Log;
+    std::map<std::string, float> m_Values;
+    // Storage refused by the browser: said once, then every save stays in memory.
+    bool m_Refused = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into BUILD_DIR/web (default build-web/web): a folder of static
+# files that any web server can serve.
+#   bash scripts/build-web.sh [BUILD_DIR] [NATIVE_BUILD_DIR]      (PLATEWISE_JOBS=N: at most N jobs, 4 by default)
+# The pictures and sounds are made by the native build-time tools: by NATIVE_BUILD_DIR when given
+# (an existing native build, e.g. build), else by a native build tree of its own in BUILD_DIR/native.
+# The code is built with Debian's emscripten in BUILD_DIR/wasm.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-build-web}"
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
+native="${2:-$build/native}"
+web="$build/web"
+jobs="${PLATEWISE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+[ "$jobs" -gt 4 ] && jobs=4
+# Debian's emcc runs its JavaScript tools with node, which finds their modules here.
+export NODE_PATH=/usr/share/nodejs
+
+for tool in emcmake emcc cwebp opusenc; do
+    command -v "$tool" >/dev/null || { echo "build-web: $tool is missing: run bash scripts/deps.sh" >&2; exit 1; }
+done
+
+echo "== the pictures and sounds (native tools, in $native)"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$native" -DCMAKE_BUILD_TYPE=Release -DPLATEWISE_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$native" -j"$jobs" --target platewise_assets platewise_sounds
+
+echo "== the game's code (emscripten, in $build/wasm)"
+# PLATEWISE_WERROR=ON (as CI sets it) makes the browser compiler's warnings errors too.
+emcmake cmake -S "$here" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DPLATEWISE_WERROR="${PLATEWISE_WERROR:-OFF}" >/dev/null
+cmake --build "$build/wasm" -j"$jobs"
+
+echo "== the folder $web"
+python3 "$here/scripts/web_assets.py" --native "$native" --wasm "$build/wasm" --out "$web"
+if [ -f "$here/scripts/add-web-app-files.sh" ]; then
+    bash "$here/scripts/add-web-app-files.sh" "$web" "$native"
+fi
+echo "built $web ($(du -sh "$web" | cut -f1))"

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Puts together the web folder: the page, the game's code, the pictures and the sounds.
+
+    python3 scripts/web_assets.py --native NATIVE_BUILD --wasm WASM_BUILD --out WEB_DIR
+
+The atlas pages become lossless WebP (cwebp): the same pixels as the desktop's PNG pages, about half
+the bytes. The sounds become Ogg Opus (opusenc), which the browser decodes; web-assets.json gives each
+sound's exact length in frames from its WAV, since the decoded clip must last exactly as long as the
+native one. Files already made from an unchanged source are kept.
+"""
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+OPUS_BITRATE_KBPS = 128
+
+
+def wav_frames(path):
+    """The number of sample frames of a PCM WAV file."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:4] != b'RIFF' or data[8:12] != b'WAVE':
+        raise ValueError(f'{path} is not a WAV file')
+    pos, block_align, frames = 12, None, None
+    while pos + 8 <= len(data):
+        chunk, size = data[pos:pos + 4], struct.unpack('<I', data[pos + 4:pos + 8])[0]
+        if chunk == b'fmt ':
+            block_align = struct.unpack('<H', data[pos + 20:pos + 22])[0]
+        elif chunk == b'data':
+            if not block_align:
+                raise ValueError(f'{path} has its data before its format')
+            frames = size // block_align
+            break
+        pos += 8 + size + (size & 1)
+    if frames is None:
+        raise ValueError(f'{path} has no data chunk')
+    return frames
+
+
+def fresh(target, source):
+    return os.path.exists(target) and os.path.getmtime(target) >= os.path.getmtime(source)
+
+
+def run(command):
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f'{command[0]} failed: {result.stderr.strip()}')
+
+
+def copy(source, target):
+    if not fresh(target, source):
+        shutil.copy2(source, target)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--native', required=True)
+    parser.add_argument('--wasm', required=True)
+    parser.add_argument('--out', required=True)
+    args = parser.parse_args()
+    assets = os.path.join(args.native, 'assets')
+    sounds = os.path.join(assets, 'sounds')
+    out = args.out
+    os.makedirs(os.path.join(out, 'sounds'), exist_ok=True)
+    os.makedirs(os.path.join(out, 'privacy'), exist_ok=True)
+
+    for name in ('index.html', 'platewise_page.js', 'platewise.js', 'platewise.wasm'):
+        copy(os.path.join(args.wasm, name), os.path.join(out, name))
+    for name in sorted(os.listdir(os.path.join(assets, 'privacy'))):
+        copy(os.path.join(assets, 'privacy', name), os.path.join(out, 'privacy', name))
+    copy(os.path.join(assets, 'atlas.txt'), os.path.join(out, 'atlas.txt'))
+
+    pages = sorted(n for n in os.listdir(assets) if n.startswith('atlas_') and n.endswith('.png'))
+    sound_files = sorted(n for n in os.listdir(sounds) if n.endswith('.wav'))
+    jobs = []
+    for name in pages:
+        source = os.path.join(assets, name)
+        target = os.path.join(out, name[:-4] + '.webp')
+        if not fresh(target, source):
+            jobs.append(['cwebp', '-quiet', '-lossless', '-z', '6', '-metadata', 'none', source, '-o', target])
+    for name in sound_files:
+        source = os.path.join(sounds, name)
+        target = os.path.join(out, 'sounds', name[:-4] + '.opus')
+        if not fresh(target, source):
+            jobs.append(['opusenc', '--quiet', '--bitrate', str(OPUS_BITRATE_KBPS), source, target])
+    with ThreadPoolExecutor(max_workers=max(1, min(4, os.cpu_count() or 1))) as pool:
+        for future in [pool.submit(run, job) for job in jobs]:
+            future.result()
+
+    # Pages left over from an atlas that had more of them go.
+    for name in os.listdir(out):
+        if name.startswith('atlas_') and name.endswith('.webp') and name[:-5] + '.png' not in pages:
+            os.remove(os.path.join(out, name))
+
+    listing = {
+        'pageFormat': 'webp',
+        'sounds': [{'name': name[:-4], 'file': 'sounds/' + name[:-4] + '.opus',
+                    'frames': wav_frames(os.path.join(sounds, name))} for name in sound_files],
+    }
+    with open(os.path.join(out, 'web-assets.json'), 'w') as f:
+        json.dump(listing, f, indent=1)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    try:
+        main()
+    except (OSError, ValueError, RuntimeError) as e:
+        print(f'web_assets: {e}', file=sys.stderr)
+        sys.exit(1)
