@@ -17,6 +17,7 @@
 #include "tools/art/packing.h"
 #include "tools/art/picture.h"
 #include "tools/art/preview.h"
+#include "tools/art/screen_groups.h"
 
 namespace {
 
@@ -100,15 +101,17 @@ int main(int argc, char** argv) {
         const auto& images = Tessel::TsImage::All();
         std::vector<std::pair<int, int>> sizes;
         std::vector<std::string> names;
+        std::vector<int> groups;
         std::vector<int> sheetSlot(images.size(), -1);
         int sheetCount = 0;
         for (std::size_t i = 0; i < images.size(); ++i) {
             sizes.emplace_back(images[i].GetSize().x, images[i].GetSize().y);
             names.emplace_back(images[i].Path());
+            groups.push_back(static_cast<int>(art::screenGroupOf(names.back())));
             if (selected(*options, names.back())) sheetSlot[i] = sheetCount++;
         }
         const art::PackSettings settings;
-        const art::PackResult packing = art::packSprites(sizes, settings);
+        const art::PackResult packing = art::packSpritesByGroup(sizes, groups, settings);
 
         std::optional<art::ContactSheet> sheet;
         if (options->contactSheet) sheet.emplace(sheetCount, sheetCount < 12 ? sheetCount : 12, 260);

@@ -75,4 +75,33 @@ PackResult packSprites(const std::vector<std::pair<int, int>>& sizes, const Pack
     return result;
 }
 
+PackResult packSpritesByGroup(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& groups,
+                              const PackSettings& settings) {
+    PackResult result;
+    result.placements.resize(sizes.size());
+    int lastGroup = -1;
+    for (int group : groups)
+        lastGroup = std::max(lastGroup, group);
+    for (int group = 0; group <= lastGroup; ++group) {
+        std::vector<std::size_t> members;
+        std::vector<std::pair<int, int>> memberSizes;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (groups[i] != group) continue;
+            members.push_back(i);
+            memberSizes.push_back(sizes[i]);
+        }
+        if (members.empty()) continue;
+        const PackResult part = packSprites(memberSizes, settings);
+        const int firstPage = static_cast<int>(result.pageWidths.size());
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            Placement place = part.placements[k];
+            place.page += firstPage;
+            result.placements[members[k]] = place;
+        }
+        result.pageWidths.insert(result.pageWidths.end(), part.pageWidths.begin(), part.pageWidths.end());
+        result.pageHeights.insert(result.pageHeights.end(), part.pageHeights.begin(), part.pageHeights.end());
+    }
+    return result;
+}
+
 }  // namespace art
