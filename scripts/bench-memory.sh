@@ -29,6 +29,7 @@ for run in $(seq "$runs"); do
     bench_click 300 890  # the Endless button
     sleep 30
     game_rss+=("$(kib VmRSS)") game_hwm+=("$(kib VmHWM)")
+    bench_check_log "$bench_work/game.log"
     kill "$bench_game_pid"
     wait "$bench_game_pid" 2>/dev/null || true
     bench_game_pid=""

@@ -31,6 +31,7 @@ for run in $(seq "$runs"); do
     times+=("$ms")
     echo "run $run: first picture after $ms ms"
     sleep 1
+    bench_check_log "$bench_work/game.log"
     kill "$bench_game_pid"
     wait "$bench_game_pid" 2>/dev/null || true
     bench_game_pid=""

@@ -61,3 +61,11 @@ print(round((w - 1080 * s) / 2 + x * s), round((h - 1920 * s) / 2 + y * s))" "$W
 bench_median() {
     printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
+
+# A run without its pictures or sounds would measure nothing worth having.
+bench_check_log() {
+    if grep -E "draws no pictures|pictures are not drawn|cannot read" "$1" >&2; then
+        echo "the game ran without some of its assets; build the targets platewise_assets and platewise_sounds" >&2
+        exit 1
+    fi
+}
