@@ -62,6 +62,15 @@ void FileAtlas::prefetch(int index) {
     }
 }
 
+void FileAtlas::prefetchStartPages() {
+    std::ifstream in(m_Directory / "atlas_start.txt", std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (int page : parseStartPages(text.str(), m_Manifest.pages))
+        prefetch(page);
+}
+
 std::shared_ptr<const AtlasPage> FileAtlas::page(int index) {
     if (index < 0 || index >= m_Manifest.pages) return nullptr;
     PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];

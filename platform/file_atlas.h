@@ -29,6 +29,9 @@ class FileAtlas final : public Atlas {
     void prefetch(int index) override;
 
     std::filesystem::path pagePath(int index) const;
+    /// Starts decoding the pages `atlas_start.txt` names, those of the first screen; none when the
+    /// file is missing or damaged.
+    void prefetchStartPages();
 
   private:
     struct Decoded {

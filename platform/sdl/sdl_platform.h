@@ -91,6 +91,11 @@ class SdlPlatform {
     SystemClock m_Clock;
     FrameLimiter m_Limiter{m_Clock};
     FileAssets m_Assets{m_Log};
+    // The first screen's atlas pages decode while the window and its renderer are made, which
+    // takes about as long.
+    struct EarlyAtlas {
+        explicit EarlyAtlas(FileAssets& assets) { assets.openAtlasEarly(); }
+    } m_EarlyAtlas;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;

@@ -2,6 +2,7 @@
 // their manifest. Run by the build; see --help for the review options.
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -128,6 +129,17 @@ int main(int argc, char** argv) {
             art::writeAtlasPages(packing, settings, paint, observe, options->out);
         art::writeManifest(options->out / "atlas.txt", static_cast<int>(pages.size()), names,
                            packing.placements);
+        // The title is the first screen of every start but the very first.
+        std::vector<int> titlePages;
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const int page = packing.placements[i].page;
+            if (groups[i] == static_cast<int>(art::ScreenGroup::Title) &&
+                std::find(titlePages.begin(), titlePages.end(), page) == titlePages.end()) {
+                titlePages.push_back(page);
+            }
+        }
+        std::sort(titlePages.begin(), titlePages.end());
+        art::writeStartPages(options->out / "atlas_start.txt", titlePages);
         if (sheet) sheet->save(*options->contactSheet);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
