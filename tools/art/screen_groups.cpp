@@ -14,6 +14,9 @@ constexpr std::string_view k_Menus[] = {"img1",    "img23",   "img24",   "img26"
                                         "img27_4", "img27_5", "img28_4", "img28_5"};
 // Every picture of these families belongs to the menus.
 constexpr std::string_view k_MenuFamilies[] = {"img10_", "img25_", "img44_"};
+constexpr std::string_view k_PlayingExtras[] = {"img5",  "img8",  "img15", "img16", "img18", "img19",
+                                                "img20", "img32", "img64", "img65", "img66", "img67"};
+constexpr std::string_view k_PlayingExtraFamilies[] = {"img67_"};
 constexpr std::string_view k_Unused[] = {"BallRed", "BallYellow", "BlueSky"};
 
 bool listed(std::string_view name, const auto& list) {
@@ -34,6 +37,10 @@ ScreenGroup screenGroupOf(std::string_view name) {
     if (listed(base, k_Menus)) return ScreenGroup::Menus;
     for (std::string_view family : k_MenuFamilies) {
         if (base.substr(0, family.size()) == family) return ScreenGroup::Menus;
+    }
+    if (listed(base, k_PlayingExtras)) return ScreenGroup::PlayingExtras;
+    for (std::string_view family : k_PlayingExtraFamilies) {
+        if (base.substr(0, family.size()) == family) return ScreenGroup::PlayingExtras;
     }
     return ScreenGroup::Playing;
 }

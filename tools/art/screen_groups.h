@@ -9,9 +9,12 @@ namespace art {
 enum class ScreenGroup {
     /// The title: its background, logo, character and buttons; the first frame of a normal start.
     Title,
-    /// The board and everything drawn over it in Endless, puzzles and lessons; also the digits and
-    /// the guide character that the menus borrow.
+    /// The board and everything an Endless game draws over it, in either language; also the
+    /// digits and the guide character that the menus borrow.
     Playing,
+    /// What only puzzles, lessons and the guide add to the board: an Endless game leaves these
+    /// pages alone.
+    PlayingExtras,
     /// The stage, lesson and record menus and the record screens.
     Menus,
     /// The two pages of the first-run story, in both languages.
@@ -19,7 +22,7 @@ enum class ScreenGroup {
     /// Catalogue pictures no screen draws.
     Unused,
 };
-constexpr int k_ScreenGroupCount = 5;
+constexpr int k_ScreenGroupCount = 6;
 
 /// The group of the catalogue picture `name`, from the screens that draw it.
 ScreenGroup screenGroupOf(std::string_view name);
