@@ -7,6 +7,17 @@
 #include "platform/png_file.h"
 
 namespace platform {
+namespace {
+
+// A browser build without threads cannot start one (and cannot catch the failure): it decodes
+// each page when it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool k_DecodesInBackground = false;
+#else
+constexpr bool k_DecodesInBackground = true;
+#endif
+
+}  // namespace
 
 std::shared_ptr<FileAtlas> FileAtlas::open(const std::filesystem::path& manifestPath, Log& log) {
     std::ifstream in(manifestPath, std::ios::binary);
@@ -52,7 +63,7 @@ FileAtlas::Decoded FileAtlas::decode(const std::filesystem::path& path) {
 }
 
 void FileAtlas::prefetch(int index) {
-    if (index < 0 || index >= m_Manifest.pages) return;
+    if (!k_DecodesInBackground || index < 0 || index >= m_Manifest.pages) return;
     PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];
     if (slot.failed || slot.pending.valid() || !slot.loaded.expired()) return;
     try {

@@ -33,10 +33,11 @@ void PageResidency::require(const std::vector<int>& pages) {
         m_Atlas->prefetch(index);
     for (int index : m_Missing) {
         Slot& slot = m_Slots[static_cast<std::size_t>(index)];
-        const std::shared_ptr<const AtlasPage> pixels = m_Atlas->page(index);
+        const PageTextures::Load load = m_Textures.loadPage(*m_Atlas, index);
+        slot.resident = load == PageTextures::Load::Ready;
+        slot.pending = load == PageTextures::Load::Pending;
         // A page that cannot be read or made a texture has been reported; it is not tried again.
-        slot.resident = pixels && m_Textures.uploadPage(index, *pixels);
-        slot.failed = !slot.resident;
+        slot.failed = load == PageTextures::Load::Failed;
     }
 }
 
@@ -48,9 +49,10 @@ bool PageResidency::resident(int index) const {
 void PageResidency::endFrame() {
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
         Slot& slot = m_Slots[i];
-        if (slot.resident && m_Frame - slot.lastUsed >= m_IdleFrames) {
+        if ((slot.resident || slot.pending) && m_Frame - slot.lastUsed >= m_IdleFrames) {
             m_Textures.releasePage(static_cast<int>(i));
             slot.resident = false;
+            slot.pending = false;
         }
     }
     ++m_Frame;
@@ -58,8 +60,9 @@ void PageResidency::endFrame() {
 
 void PageResidency::releaseAll() {
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        if (m_Slots[i].resident) m_Textures.releasePage(static_cast<int>(i));
+        if (m_Slots[i].resident || m_Slots[i].pending) m_Textures.releasePage(static_cast<int>(i));
         m_Slots[i].resident = false;
+        m_Slots[i].pending = false;
     }
 }
 

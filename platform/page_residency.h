@@ -8,21 +8,33 @@
 
 namespace platform {
 
-/// What a backend does with atlas pages: makes a texture of a decoded page, and lets it go.
+/// What a backend does with atlas pages: makes a texture of one, and lets it go.
 class PageTextures {
   public:
+    enum class Load {
+        /// The page is a texture now.
+        Ready,
+        /// It is on its way (a browser decodes pictures in its own time): asked again next frame.
+        Pending,
+        /// It cannot be had; the backend has said why. Not asked again.
+        Failed,
+    };
+
     virtual ~PageTextures() = default;
-    /// Makes page `index` a texture of `pixels`; false when it cannot (the backend says why). The
-    /// pixels are the caller's: the backend keeps no reference to them.
-    virtual bool uploadPage(int index, const AtlasPage& pixels) = 0;
-    /// Destroys the texture of page `index`, which `uploadPage` made.
+    /// Makes page `index` of `atlas` a texture, or starts to. A backend that decodes through the
+    /// atlas takes `atlas.page(index)`, makes its texture and drops the pixels.
+    virtual Load loadPage(Atlas& atlas, int index) = 0;
+    /// Destroys the texture of page `index` (one that `loadPage` answered Ready or Pending for).
     virtual void releasePage(int index) = 0;
 };
 
-/// Which atlas pages are textures. A page becomes one when a frame first draws from it, decoded
-/// together with every other page that frame lacks, so that a screen's pages decode in parallel
-/// where the atlas can; a page no frame has drawn from for `idleFrames` frames is let go, and made
-/// again when a frame needs it. The decoded pixels are dropped as soon as the texture is made.
+/// Which atlas pages are textures: the policy every backend shares. A page becomes one when a
+/// frame first draws from it, decoded together with every other page that frame lacks, so that a
+/// screen's pages decode in parallel where the atlas can; a page no frame has drawn from for
+/// `idleFrames` frames is let go, and made again when a frame needs it.
+///
+/// A backend, each frame: `useAtlas(frame.atlas)`, `require` the pages of the frame's batches,
+/// draw the batches whose page is `resident`, `endFrame()`; `releaseAll()` before it goes.
 class PageResidency {
   public:
     /// Five seconds at sixty frames a second: long enough that a screen which comes back soon (a
@@ -40,7 +52,8 @@ class PageResidency {
     /// Draws come from `atlas` from now on; the textures of another atlas are let go.
     void useAtlas(const std::shared_ptr<Atlas>& atlas);
     /// Makes every page of `pages` (indices, repeats allowed) a texture if it can, and counts it
-    /// as drawn from in the current frame.
+    /// as drawn from in the current frame. The pages still missing all start decoding before the
+    /// first is waited for.
     void require(const std::vector<int>& pages);
     /// Whether page `index` is a texture now.
     bool resident(int index) const;
@@ -54,6 +67,7 @@ class PageResidency {
   private:
     struct Slot {
         bool resident = false;
+        bool pending = false;
         bool failed = false;
         std::int64_t lastUsed = 0;
     };

@@ -35,26 +35,30 @@ SdlFrameRenderer::~SdlFrameRenderer() {
     if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
 }
 
-bool SdlFrameRenderer::Textures::uploadPage(int index, const AtlasPage& pixels) {
+PageTextures::Load SdlFrameRenderer::Textures::loadPage(Atlas& atlas, int index) {
+    // The pixels go as soon as they are a texture: this is their only holder.
+    const std::shared_ptr<const AtlasPage> decoded = atlas.page(index);
+    if (!decoded) return Load::Failed;  // the atlas has said why
+    const AtlasPage& pixels = *decoded;
     if (pages.size() <= static_cast<std::size_t>(index)) pages.resize(static_cast<std::size_t>(index) + 1);
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.width, pixels.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
         log.error("cannot make a texture of atlas page " + std::to_string(index) + ": " + SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);
-        return false;
+        return Load::Failed;
     }
     // Straight alpha; smooth when the canvas is scaled to the screen.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages[static_cast<std::size_t>(index)] = {texture, static_cast<float>(pixels.width),
                                               static_cast<float>(pixels.height)};
-    return true;
+    return Load::Ready;
 }
 
 void SdlFrameRenderer::Textures::releasePage(int index) {
     Page& page = pages[static_cast<std::size_t>(index)];
-    SDL_DestroyTexture(page.texture);
+    if (page.texture) SDL_DestroyTexture(page.texture);
     page = Page{};
 }
 

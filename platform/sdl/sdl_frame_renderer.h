@@ -51,7 +51,7 @@ class SdlFrameRenderer {
     /// Atlas pages as SDL textures, made and destroyed as `m_Residency` decides.
     struct Textures final : PageTextures {
         Textures(SDL_Renderer* target, Log& messages) : renderer(target), log(messages) {}
-        bool uploadPage(int index, const AtlasPage& pixels) override;
+        Load loadPage(Atlas& atlas, int index) override;
         void releasePage(int index) override;
         SDL_Renderer* renderer;
         Log& log;

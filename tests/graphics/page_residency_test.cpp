@@ -11,13 +11,15 @@
 
 namespace {
 
-/// Textures that only remember what was made and let go, and can be told to fail.
+/// Textures that decode through the atlas and only remember what was made and let go; told to,
+/// they fail, or take their time as a browser does.
 struct RecordingTextures final : platform::PageTextures {
     std::vector<std::string> calls;
-    bool refuse = false;
-    bool uploadPage(int index, const platform::AtlasPage& pixels) override {
-        calls.push_back("up " + std::to_string(index) + " " + std::to_string(pixels.width));
-        return !refuse;
+    Load answer = Load::Ready;
+    Load loadPage(platform::Atlas& atlas, int index) override {
+        const auto pixels = atlas.page(index);
+        calls.push_back("up " + std::to_string(index) + " " + std::to_string(pixels ? pixels->width : 0));
+        return pixels ? answer : Load::Failed;
     }
     void releasePage(int index) override { calls.push_back("down " + std::to_string(index)); }
 };
@@ -66,7 +68,7 @@ TEST(PageResidency, APageIsATextureWhileFramesDrawFromItAndComesBackWhenNeededAg
 TEST(PageResidency, APageThatCannotBeMadeATextureIsNotTriedEveryFrame) {
     auto atlas = std::make_shared<testing_support::FixtureAtlas>();
     RecordingTextures textures;
-    textures.refuse = true;
+    textures.answer = RecordingTextures::Load::Failed;
     platform::PageResidency residency(textures, 10);
     residency.useAtlas(atlas);
     drawFrames(residency, {0, 7, -1}, 5);  // 7 and -1 are no pages of this atlas
@@ -103,4 +105,25 @@ TEST(FileAtlas, PrefetchedPagesDecodeInTheBackgroundAndAreHeldOnlyUntilTaken) {
     EXPECT_EQ(atlas->page(1), nullptr);
     ASSERT_EQ(platform.log.lines.size(), 1u);
     EXPECT_NE(platform.log.lines[0].find("atlas_1.png"), std::string::npos) << platform.log.lines[0];
+}
+
+TEST(PageResidency, APageOnItsWayIsAskedForAgainUntilItIsThere) {
+    auto atlas = std::make_shared<testing_support::FixtureAtlas>();
+    RecordingTextures textures;
+    textures.answer = RecordingTextures::Load::Pending;
+    platform::PageResidency residency(textures, 10);
+    residency.useAtlas(atlas);
+    drawFrames(residency, {1}, 2);
+    EXPECT_FALSE(residency.resident(1));
+    textures.answer = RecordingTextures::Load::Ready;
+    drawFrames(residency, {1}, 1);
+    EXPECT_TRUE(residency.resident(1));
+    EXPECT_EQ(textures.calls, (std::vector<std::string>{"up 1 32", "up 1 32", "up 1 32"}));
+
+    // One still on its way when it is no longer wanted is let go all the same.
+    textures.answer = RecordingTextures::Load::Pending;
+    textures.calls.clear();
+    drawFrames(residency, {0}, 1);
+    drawFrames(residency, {}, 10);
+    EXPECT_EQ(textures.calls, (std::vector<std::string>{"up 0 128", "down 1", "down 0"}));
 }
