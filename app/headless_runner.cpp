@@ -137,10 +137,15 @@ int runHeadless(const Options& options) {
         return 1;
     }
 
-    // The mix runs on with the frames whether or not it is kept, so that a sound ends at the same
-    // frame with and without --audio-out.
-    std::vector<float> mix(k_MixFramesPerFrame * platform::k_AudioChannels);
+    // The sound runs on with the frames whether or not it is kept, so that a sound ends at the same
+    // frame with and without --audio-out; only a kept sound is mixed.
+    std::vector<float> mix;
+    if (audioOut.isOpen()) mix.resize(k_MixFramesPerFrame * platform::k_AudioChannels);
     auto renderMix = [&] {
+        if (mix.empty()) {
+            platform.audio().advance(k_MixFramesPerFrame);
+            return;
+        }
         platform.audio().render(mix.data(), k_MixFramesPerFrame);
         audioOut.append(mix.data(), k_MixFramesPerFrame);
     };
