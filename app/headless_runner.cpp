@@ -171,7 +171,9 @@ int runHeadless(const Options& options) {
     renderMix();
 
     using Wait = Tessel::GameLoop::Wait;
-    for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
+    // A trace that can no longer be written ends the run: the frames after it would be lost.
+    for (int frame = 2; frame <= options.frames && wait != Wait::Finished && !(trace && trace->failed());
+         ++frame) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
         pointers.setFrame(frame);
@@ -180,6 +182,11 @@ int runHeadless(const Options& options) {
         renderMix();
     }
     game.Disable();
+    if (trace && !trace->close()) {
+        std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
+                     trace->error().c_str());
+        return 1;
+    }
     if (!options.audioOutPath.empty() && !audioOut.close()) {
         std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
         return 1;

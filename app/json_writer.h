@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace app {
 
-/// Builds one line of JSON, placing the commas itself.
+/// Builds one line of JSON, placing the commas itself. A trace writes about a thousand values a
+/// frame, so every value is formatted straight into one buffer that keeps its room from line to
+/// line: no allocation once the buffer has grown to a line's size.
+///
+/// Strings come out as valid UTF-8: `"`, `\` and control characters are escaped, well-formed
+/// UTF-8 sequences pass unchanged, and every byte that is not part of one (a file name in another
+/// encoding, a cut sequence) becomes U+FFFD, written `\ufffd`.
 class JsonWriter {
   public:
     JsonWriter& beginObject();
@@ -22,19 +28,40 @@ class JsonWriter {
     JsonWriter& value(int number) { return value(static_cast<std::int64_t>(number)); }
     JsonWriter& value(std::uint32_t number) { return value(static_cast<std::int64_t>(number)); }
     JsonWriter& value(std::int64_t number);
-    /// A float printed in its shortest exact form; not-a-number and infinities become null.
+    /// A float printed in its shortest exact form (as std::to_chars prints it); not-a-number and
+    /// infinities become null.
     JsonWriter& value(float number);
     JsonWriter& null();
 
-    const std::string& text() const { return m_Text; }
+    /// The line so far; valid until the next call that writes.
+    std::string_view text() const { return {m_Buffer.data(), m_Size}; }
+    /// Ends the line with a newline, for writing it out whole.
+    void endLine() { put('\n'); }
     void clear();
 
   private:
-    void separate();
+    // A value or a closed container has just been written: the next one needs a comma first.
+    void separate() {
+        if (m_NeedComma) put(',');
+        m_NeedComma = true;
+    }
+    /// Room for `count` more bytes at `m_Size`.
+    char* reserve(std::size_t count) {
+        if (m_Size + count > m_Buffer.size()) grow(count);
+        return m_Buffer.data() + m_Size;
+    }
+    void grow(std::size_t count);
+    void put(char c) {
+        *reserve(1) = c;
+        ++m_Size;
+    }
+    void append(const char* bytes, std::size_t count);
+    void appendEscaped(std::string_view text);
 
-    std::string m_Text;
-    std::vector<bool> m_First;
-    bool m_AfterKey = false;
+    // Its size is the room; the line is the first `m_Size` bytes.
+    std::string m_Buffer;
+    std::size_t m_Size = 0;
+    bool m_NeedComma = false;
 };
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/game_trace.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
@@ -42,10 +45,24 @@ void writeSound(JsonWriter& json, const FrameJournal::SoundCall& call) {
 TraceWriter::TraceWriter(const std::string& path) : m_File(std::fopen(path.c_str(), "w")) {}
 
 TraceWriter::~TraceWriter() {
-    if (m_File) std::fclose(m_File);
+    close();
+}
+
+void TraceWriter::fail() {
+    if (m_Error.empty()) m_Error = errno != 0 ? std::strerror(errno) : "write error";
+}
+
+bool TraceWriter::close() {
+    if (m_File) {
+        errno = 0;
+        if (std::fclose(m_File) != 0) fail();
+        m_File = nullptr;
+    }
+    return !failed();
 }
 
 void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
+    if (!m_File || failed()) return;
     Tessel::TsContext& context = game.Proxy().Context();
     const auto& graphics = context.Graphics();
     const FrameJournal& journal = context.Journal();
@@ -97,8 +114,11 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     m_Json.endArray();
     m_Json.endObject();
 
-    std::fputs(m_Json.text().c_str(), m_File);
-    std::fputc('\n', m_File);
+    m_Json.endLine();
+
+    const std::string_view line = m_Json.text();
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), m_File) != line.size()) fail();
 }
 
 }  // namespace app

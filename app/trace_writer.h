@@ -24,9 +24,19 @@ class TraceWriter {
     /// Appends the line of the frame that has just been drawn.
     void writeFrame(Game& game, const std::vector<std::string>& logLines);
 
+    /// Whether a write has failed; `error` says why. Later frames are not written.
+    bool failed() const { return !m_Error.empty(); }
+    /// Writes out what is buffered and closes the file; false when that or any earlier write
+    /// failed (a full disk, say), with the reason in `error`.
+    bool close();
+    const std::string& error() const { return m_Error; }
+
   private:
+    void fail();
+
     std::FILE* m_File = nullptr;
     JsonWriter m_Json;
+    std::string m_Error;
 };
 
 }  // namespace app
