@@ -51,36 +51,146 @@ std::size_t utf8SequenceLength(const unsigned char* s, std::size_t size) {
     return 0;
 }
 
-/// Writes `magnitude` in decimal ending just before `end`; gives where it starts.
-char* writeDigits(std::uint64_t magnitude, char* end) {
+/// How many decimal digits `v` has.
+unsigned digitCount(std::uint64_t v) {
+    unsigned count = 1;
+    for (;;) {
+        if (v < 10) return count;
+        if (v < 100) return count + 1;
+        if (v < 1000) return count + 2;
+        if (v < 10000) return count + 3;
+        v /= 10000;
+        count += 4;
+    }
+}
+
+/// Writes `magnitude` in decimal at `out`; gives the end.
+char* writeDigits(std::uint64_t magnitude, char* out) {
+    if (magnitude < 10) {
+        *out = static_cast<char>('0' + magnitude);
+        return out + 1;
+    }
+    char* const end = out + digitCount(magnitude);
+    char* p = end;
     while (magnitude >= 100) {
         const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
         magnitude /= 100;
-        *--end = k_DigitPairs[pair + 1];
-        *--end = k_DigitPairs[pair];
+        *--p = k_DigitPairs[pair + 1];
+        *--p = k_DigitPairs[pair];
     }
     if (magnitude >= 10) {
         const auto pair = static_cast<std::size_t>(magnitude) * 2;
-        *--end = k_DigitPairs[pair + 1];
-        *--end = k_DigitPairs[pair];
+        *--p = k_DigitPairs[pair + 1];
+        *--p = k_DigitPairs[pair];
     } else {
-        *--end = static_cast<char>('0' + magnitude);
+        *--p = static_cast<char>('0' + magnitude);
     }
     return end;
+}
+
+/// Writes `number` in decimal, with its sign, at `out`; gives the end.
+char* writeInteger(std::int64_t number, char* out) {
+    if (number < 0) {
+        *out++ = '-';
+        return writeDigits(std::uint64_t{0} - static_cast<std::uint64_t>(number), out);
+    }
+    return writeDigits(static_cast<std::uint64_t>(number), out);
+}
+
+/// Whether none of the 8 bytes of `word` needs a look: no control character, quote, backslash or
+/// byte of a multi-byte sequence.
+bool plainWord(std::uint64_t word) {
+    constexpr std::uint64_t k_Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t k_Highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - k_Ones) & ~w & k_Highs; };
+    const std::uint64_t control = (word - k_Ones * 0x20) & ~word & k_Highs;
+    const std::uint64_t quote = hasZeroByte(word ^ (k_Ones * '"'));
+    const std::uint64_t backslash = hasZeroByte(word ^ (k_Ones * '\\'));
+    return ((word & k_Highs) | control | quote | backslash) == 0;
 }
 
 // Below this, a whole float's shortest form is its plain digits: its exponent form is never shorter.
 constexpr float k_PlainWholeLimit = 100000.0f;
 
+/// Writes `text` as the inside of a JSON string at `out`, which has room for six bytes per byte;
+/// gives the end.
+char* writeEscaped(std::string_view text, char* out) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // Most text is plain ASCII: pass it eight bytes at a time.
+        while (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (!plainWord(word)) break;
+            std::memcpy(out, &word, 8);
+            out += 8;
+            i += 8;
+        }
+        if (i >= size) break;
+        const unsigned char lead = s[i];
+        const Byte kind = k_ByteKinds[lead];
+        if (kind == Byte::Plain) {
+            *out++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        if (kind == Byte::Multi) {
+            // The common three-byte sequences (Japanese among them), those whose second byte may be
+            // any continuation byte, without the general check.
+            std::size_t length = 0;
+            if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && i + 3 <= size && (s[i + 1] & 0xC0) == 0x80 &&
+                (s[i + 2] & 0xC0) == 0x80) {
+                length = 3;
+            } else {
+                length = utf8SequenceLength(s + i, size - i);
+            }
+            if (length > 0) {
+                std::memcpy(out, s + i, length);
+                out += length;
+                i += length;
+                continue;
+            }
+            // Not part of a well-formed sequence.
+            std::memcpy(out, "\\ufffd", 6);
+            out += 6;
+            ++i;
+            continue;
+        }
+        *out++ = '\\';
+        switch (lead) {
+            case '"':
+                *out++ = '"';
+                break;
+            case '\\':
+                *out++ = '\\';
+                break;
+            case '\n':
+                *out++ = 'n';
+                break;
+            case '\r':
+                *out++ = 'r';
+                break;
+            case '\t':
+                *out++ = 't';
+                break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = k_Hex[lead >> 4];
+                *out++ = k_Hex[lead & 0xF];
+        }
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 void JsonWriter::grow(std::size_t count) {
     m_Buffer.resize(std::max(m_Buffer.size() * 2, m_Size + count + 4096));
-}
-
-void JsonWriter::append(const char* bytes, std::size_t count) {
-    std::memcpy(reserve(count), bytes, count);
-    m_Size += count;
 }
 
 JsonWriter& JsonWriter::beginObject() {
@@ -110,116 +220,77 @@ JsonWriter& JsonWriter::endArray() {
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
-    value(name);
-    put(':');
+    quoted(name, ':');
     m_NeedComma = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::string_view text) {
-    separate();
-    put('"');
-    appendEscaped(text);
-    put('"');
+    quoted(text, '\0');
     return *this;
 }
 
-void JsonWriter::appendEscaped(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t plainFrom = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        const Byte kind = k_ByteKinds[s[i]];
-        if (kind == Byte::Plain) {
-            ++i;
-            continue;
-        }
-        if (kind == Byte::Multi) {
-            const std::size_t length = utf8SequenceLength(s + i, size - i);
-            if (length > 0) {
-                i += length;
-                continue;
-            }
-        }
-        append(text.data() + plainFrom, i - plainFrom);
-        const unsigned char c = s[i];
-        switch (c) {
-            case '"':
-                append("\\\"", 2);
-                break;
-            case '\\':
-                append("\\\\", 2);
-                break;
-            case '\n':
-                append("\\n", 2);
-                break;
-            case '\r':
-                append("\\r", 2);
-                break;
-            case '\t':
-                append("\\t", 2);
-                break;
-            default:
-                if (c < 0x20) {
-                    const char escaped[6] = {'\\', 'u', '0', '0', k_Hex[c >> 4], k_Hex[c & 0xF]};
-                    append(escaped, sizeof escaped);
-                } else {
-                    append("\\ufffd", 6);
-                }
-        }
-        plainFrom = ++i;
-    }
-    append(text.data() + plainFrom, size - plainFrom);
+void JsonWriter::quoted(std::string_view text, char after) {
+    // A comma, the quotes, `after`, and each byte escaped at worst as six.
+    char* out = reserve(text.size() * 6 + 4);
+    char* const begin = out;
+    if (m_NeedComma) *out++ = ',';
+    m_NeedComma = true;
+    *out++ = '"';
+    out = writeEscaped(text, out);
+    *out++ = '"';
+    if (after != '\0') *out++ = after;
+    m_Size += static_cast<std::size_t>(out - begin);
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
     separate();
+    char* out = reserve(5);
     if (flag) {
-        append("true", 4);
+        std::memcpy(out, "true", 4);
+        m_Size += 4;
     } else {
-        append("false", 5);
+        std::memcpy(out, "false", 5);
+        m_Size += 5;
     }
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::int64_t number) {
-    separate();
-    char digits[24];
-    char* const end = digits + sizeof digits;
-    const std::uint64_t magnitude = number < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(number)
-                                               : static_cast<std::uint64_t>(number);
-    char* begin = writeDigits(magnitude, end);
-    if (number < 0) *--begin = '-';
-    append(begin, static_cast<std::size_t>(end - begin));
+    // A comma, a sign and 19 digits.
+    char* out = reserve(21);
+    char* const begin = out;
+    if (m_NeedComma) *out++ = ',';
+    m_NeedComma = true;
+    out = writeInteger(number, out);
+    m_Size += static_cast<std::size_t>(out - begin);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(float number) {
     if (!std::isfinite(number)) return null();
-    separate();
+    // A comma and the longest shortest form ("-1.17549435e-38" and the like).
+    char* out = reserve(40);
+    char* const begin = out;
+    if (m_NeedComma) *out++ = ',';
+    m_NeedComma = true;
     // Nearly every float of a trace is a whole number of canvas units: print those as integers,
     // which is what the shortest form is for them. Zero keeps its sign ("-0").
+    bool whole = false;
     if (number != 0.0f && std::fabs(number) < k_PlainWholeLimit) {
-        const auto whole = static_cast<std::int32_t>(number);
-        if (static_cast<float>(whole) == number) {
-            char digits[16];
-            char* const end = digits + sizeof digits;
-            char* begin = writeDigits(static_cast<std::uint64_t>(whole < 0 ? -whole : whole), end);
-            if (whole < 0) *--begin = '-';
-            append(begin, static_cast<std::size_t>(end - begin));
-            return *this;
-        }
+        const auto integer = static_cast<std::int32_t>(number);
+        whole = static_cast<float>(integer) == number;
+        if (whole) out = writeInteger(integer, out);
     }
-    char* out = reserve(32);
-    const auto result = std::to_chars(out, out + 32, number);
-    m_Size += static_cast<std::size_t>(result.ptr - out);
+    if (!whole) out = std::to_chars(out, out + 32, number).ptr;
+    m_Size += static_cast<std::size_t>(out - begin);
     return *this;
 }
 
 JsonWriter& JsonWriter::null() {
     separate();
-    append("null", 4);
+    std::memcpy(reserve(4), "null", 4);
+    m_Size += 4;
     return *this;
 }
 

@@ -55,8 +55,9 @@ class JsonWriter {
         *reserve(1) = c;
         ++m_Size;
     }
-    void append(const char* bytes, std::size_t count);
-    void appendEscaped(std::string_view text);
+    /// Writes `text` as a JSON string, after a comma when one is due, followed by `after` unless
+    /// that is '\\0'.
+    void quoted(std::string_view text, char after);
 
     // Its size is the room; the line is the first `m_Size` bytes.
     std::string m_Buffer;

@@ -31,8 +31,12 @@ TsFloat2 AnchorOffset(TsAnchor anchor) {
 TsAffineMatrix PlaceImage(const TsAffineMatrix& m, TsFloat2 position, float degree, TsAnchor anchor,
                           float width, float height) {
     const float theta = degree * 0.017453292f;
-    const float s = std::sin(theta);
-    const float c = std::cos(theta);
+    // Most pictures are not turned. At a zero angle the sine is the angle itself (keeping the sign
+    // of a -0) and the cosine is 1, exactly what the functions give, so the result is the same to
+    // the bit without them.
+    const bool turned = degree != 0.0f;
+    const float s = turned ? std::sin(theta) : theta;
+    const float c = turned ? std::cos(theta) : 1.0f;
     TsAffineMatrix r;
     r.c0 = {m.c0.x * c - m.c0.y * s, m.c0.y * c + m.c0.x * s};
     r.c1 = {m.c1.x * c - m.c1.y * s, m.c1.y * c + m.c1.x * s};
