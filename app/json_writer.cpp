@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -129,23 +130,30 @@ char* writeEscaped(std::string_view text, char* out) {
             i += 8;
         }
         if (i >= size) break;
-        const unsigned char lead = s[i];
-        const Byte kind = k_ByteKinds[lead];
+        unsigned char lead = s[i];
+        Byte kind = k_ByteKinds[lead];
         if (kind == Byte::Plain) {
-            *out++ = static_cast<char>(lead);
-            ++i;
-            continue;
+            // A short run of plain bytes, such as the end of a string.
+            do {
+                *out++ = static_cast<char>(lead);
+                if (++i == size) return out;
+                lead = s[i];
+                kind = k_ByteKinds[lead];
+            } while (kind == Byte::Plain);
         }
         if (kind == Byte::Multi) {
             // The common three-byte sequences (Japanese among them), those whose second byte may be
             // any continuation byte, without the general check.
-            std::size_t length = 0;
             if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && i + 3 <= size && (s[i + 1] & 0xC0) == 0x80 &&
                 (s[i + 2] & 0xC0) == 0x80) {
-                length = 3;
-            } else {
-                length = utf8SequenceLength(s + i, size - i);
+                out[0] = static_cast<char>(lead);
+                out[1] = static_cast<char>(s[i + 1]);
+                out[2] = static_cast<char>(s[i + 2]);
+                out += 3;
+                i += 3;
+                continue;
             }
+            const std::size_t length = utf8SequenceLength(s + i, size - i);
             if (length > 0) {
                 std::memcpy(out, s + i, length);
                 out += length;
@@ -220,18 +228,29 @@ JsonWriter& JsonWriter::endArray() {
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
-    quoted(name, ':');
+    // Names are the callers' own literals, plain ASCII that needs no escape: copied as they are.
+    assert(std::all_of(name.begin(), name.end(),
+                       [](char c) { return k_ByteKinds[static_cast<unsigned char>(c)] == Byte::Plain; }));
+    char* out = reserve(name.size() + 4);
+    char* const begin = out;
+    if (m_NeedComma) *out++ = ',';
+    *out++ = '"';
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
+    *out++ = '"';
+    *out++ = ':';
+    m_Size += static_cast<std::size_t>(out - begin);
     m_NeedComma = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::string_view text) {
-    quoted(text, '\0');
+    quoted(text);
     return *this;
 }
 
-void JsonWriter::quoted(std::string_view text, char after) {
-    // A comma, the quotes, `after`, and each byte escaped at worst as six.
+void JsonWriter::quoted(std::string_view text) {
+    // A comma, the quotes, and each byte escaped at worst as six.
     char* out = reserve(text.size() * 6 + 4);
     char* const begin = out;
     if (m_NeedComma) *out++ = ',';
@@ -239,7 +258,6 @@ void JsonWriter::quoted(std::string_view text, char after) {
     *out++ = '"';
     out = writeEscaped(text, out);
     *out++ = '"';
-    if (after != '\0') *out++ = after;
     m_Size += static_cast<std::size_t>(out - begin);
 }
 

@@ -20,6 +20,8 @@ class JsonWriter {
     JsonWriter& endObject();
     JsonWriter& beginArray();
     JsonWriter& endArray();
+    /// A member's name: plain ASCII without quotes, backslashes or control characters (the names
+    /// are the program's own literals), written without escaping.
     JsonWriter& key(std::string_view name);
 
     JsonWriter& value(std::string_view text);
@@ -55,9 +57,8 @@ class JsonWriter {
         *reserve(1) = c;
         ++m_Size;
     }
-    /// Writes `text` as a JSON string, after a comma when one is due, followed by `after` unless
-    /// that is '\\0'.
-    void quoted(std::string_view text, char after);
+    /// Writes `text` as a JSON string, after a comma when one is due.
+    void quoted(std::string_view text);
 
     // Its size is the room; the line is the first `m_Size` bytes.
     std::string m_Buffer;
