@@ -86,7 +86,8 @@ int runHeadless(const Options& options) {
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
+        // Frames run back to back: hand the file system a few hundred lines at a time.
+        trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
         if (!trace->ok()) {
             std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
             return 2;

@@ -42,7 +42,10 @@ void writeSound(JsonWriter& json, const FrameJournal::SoundCall& call) {
 
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : m_File(std::fopen(path.c_str(), "w")) {}
+TraceWriter::TraceWriter(const std::string& path, std::size_t bufferBytes)
+    : m_File(std::fopen(path.c_str(), "w")) {
+    if (m_File && bufferBytes > 0) std::setvbuf(m_File, nullptr, _IOFBF, bufferBytes);
+}
 
 TraceWriter::~TraceWriter() {
     close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@ namespace app {
 /// Writes the headless trace: one JSON object per frame, after the frame's draw step.
 class TraceWriter {
   public:
-    /// Opens the file; `ok()` says whether that worked.
-    explicit TraceWriter(const std::string& path);
+    /// Opens the file; `ok()` says whether that worked. `bufferBytes` (when not 0) is how much is
+    /// gathered before it is handed to the file system: a run that races through its frames wants
+    /// much (a line is several kilobytes), a session that may crash wants its last frames on disk.
+    explicit TraceWriter(const std::string& path, std::size_t bufferBytes = 0);
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
