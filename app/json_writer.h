@@ -27,7 +27,11 @@ class JsonWriter {
     JsonWriter& value(std::string_view text);
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(bool flag);
-    JsonWriter& value(int number) { return value(static_cast<std::int64_t>(number)); }
+    JsonWriter& value(int number) {
+        // Most of a trace's numbers are single digits (the board's cells): those without a call.
+        if (static_cast<unsigned>(number) < 10u) return digit(number);
+        return value(static_cast<std::int64_t>(number));
+    }
     JsonWriter& value(std::uint32_t number) { return value(static_cast<std::int64_t>(number)); }
     JsonWriter& value(std::int64_t number);
     /// A float printed in its shortest exact form (as std::to_chars prints it); not-a-number and
@@ -53,6 +57,15 @@ class JsonWriter {
         return m_Buffer.data() + m_Size;
     }
     void grow(std::size_t count);
+    JsonWriter& digit(int d) {
+        char* out = reserve(2);
+        char* const begin = out;
+        if (m_NeedComma) *out++ = ',';
+        m_NeedComma = true;
+        *out++ = static_cast<char>('0' + d);
+        m_Size += static_cast<std::size_t>(out - begin);
+        return *this;
+    }
     void put(char c) {
         *reserve(1) = c;
         ++m_Size;
