@@ -3,46 +3,11 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/utf8_decode.h"
 
 using Tessel::TsImage;
 
 namespace {
-
-/// Code points of a UTF-8 string; a malformed byte reads as U+FFFD so that it still takes a place.
-template <typename Visit>
-void forEachCodePoint(std::string_view text, Visit visit) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 1;
-        char32_t cp = lead;
-        if (lead >= 0xF0 && lead < 0xF8) {
-            length = 4;
-            cp = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0x80) {
-            length = 0;
-        }
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            visit(U'\uFFFD');
-            i += 1;
-            continue;
-        }
-        visit(cp);
-        i += length;
-    }
-}
 
 /// The character code of `DrawChar` for one character.
 int charCodeOf(char32_t c) {
@@ -131,7 +96,8 @@ void Game::DrawNumbers_Biggest(int numb, int drawX, int drawY, int color, bool b
 
 void Game::DrawStrings(const std::string& word, int x, int y, int wordColor) {
     int set = 0;
-    forEachCodePoint(word, [&](char32_t c) {
+    // A malformed byte reads as U+FFFD, which has no picture: it leaves a gap.
+    platform::forEachCodePoint(word, [&](char32_t c) {
         DrawChar(x, y, charCodeOf(c), set, wordColor);
         set = 1;
     });

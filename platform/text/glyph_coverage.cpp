@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text/utf8_decode.h"
+#include "platform/utf8_decode.h"
 
 namespace platform {
 

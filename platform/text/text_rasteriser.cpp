@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/text/utf8_decode.h"
+#include "platform/utf8_decode.h"
 
 namespace platform {
 namespace {

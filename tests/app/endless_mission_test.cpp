@@ -6,36 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-/// The text of one key's array in a trace line, from its opening bracket to the one that closes it.
-std::string section(const std::string& line, const std::string& key) {
-    const std::size_t start = line.find("\"" + key + "\":[");
-    if (start == std::string::npos) return "";
-    const std::size_t at = line.find('[', start);
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t k = at; k < line.size(); ++k) {
-        const char c = line[k];
-        if (inString) {
-            if (c == '\\') ++k;
-            if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[') {
-            ++depth;
-        } else if (c == ']' && --depth == 0) {
-            return line.substr(at, k - at + 1);
-        }
-    }
-    return "";
-}
+using testing_support::containsItem;
+using testing_support::Json;
 
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
+/// Whether some text of the frame, `[slot, text, x, y, size, colour]`, starts with `start`.
+bool showsTextStartingWith(const Json& frame, const std::string& start) {
+    for (const Json& text : frame["texts"].items())
+        if (text[1].string().rfind(start, 0) == 0) return true;
+    return false;
 }
 
 class EndlessMission : public ::testing::Test {
@@ -53,7 +37,7 @@ class EndlessMission : public ::testing::Test {
         delete s_Dir;
     }
     /// The trace line of frame n.
-    const std::string& frame(int n) const { return s_Frames->at(n - 1); }
+    Json frame(int n) const { return Json::parse(s_Frames->at(static_cast<std::size_t>(n - 1))); }
 
     static testing_support::TempDir* s_Dir;
     static std::vector<std::string>* s_Frames;
@@ -75,52 +59,62 @@ TEST_F(EndlessMission, TheRunPlaysItsNineHundredFrames) {
 TEST_F(EndlessMission, BothMissionsAreStoredWithTheirStampsAtOnce) {
     ASSERT_EQ(s_Frames->size(), 900u);
     // The clock starts at 20:15:00; frame 161 is 2.67 s later.
-    for (const char* n : {"8", "4"}) {
-        const std::string key = std::string("\"normaClearDates") + n;
-        const std::string saves = section(frame(k_Achieved), "saves");
-        EXPECT_TRUE(has(saves, std::string("[\"normaClear") + n + "\",1]")) << saves;
+    const Json saves = frame(k_Achieved)["saves"];
+    for (const std::string n : {"8", "4"}) {
+        EXPECT_TRUE(containsItem(saves, "[\"normaClear" + n + "\",1]")) << n << ": " << saves.text();
         for (const char* part :
              {"Year\",2026]", "Month\",12]", "Day\",22]", "Hour\",20]", "Minute\",15]", "Second\",2]"})
-            EXPECT_TRUE(has(saves, key + part)) << n << " " << part;
+            EXPECT_TRUE(containsItem(saves, "[\"normaClearDates" + n + part)) << n << " " << part;
     }
     for (int n = 2; n <= 592; ++n) {
         if (n == k_Achieved) continue;
-        EXPECT_FALSE(has(section(frame(n), "saves"), "norma")) << "frame " << n;
+        const Json line = frame(n);
+        for (const Json& save : line["saves"].items())
+            EXPECT_NE(save[0].string().rfind("norma", 0), 0u) << "frame " << n << ": " << save.text();
     }
 }
 
 TEST_F(EndlessMission, TheLastMissionsBannerSlidesAlongTheBottomForTwoHundredFrames) {
     ASSERT_EQ(s_Frames->size(), 900u);
-    const std::string banner = "\"Mission 5: Eat differnt Sushi at once Clear!!\"";
-    EXPECT_FALSE(has(section(frame(k_Achieved - 1), "texts"), "Mission"));
+    const std::string banner = "Mission 5: Eat differnt Sushi at once Clear!!";
+    EXPECT_FALSE(showsTextStartingWith(frame(k_Achieved - 1), "Mission"));
     for (int n = k_Achieved; n < k_Achieved + 200; ++n) {
-        const int x = 200 - (n - k_Achieved);
-        EXPECT_TRUE(has(section(frame(n), "texts"), banner + "," + std::to_string(x) + ",1850,42,"))
-            << "frame " << n << ": " << section(frame(n), "texts");
+        const Json texts = frame(n)["texts"];
+        bool shown = false;
+        for (const Json& text : texts.items()) {
+            // [slot, text, x, y, size, colour]: the banner slides left along the bottom.
+            shown = shown || (text[1].string() == banner && text[2].integer() == 200 - (n - k_Achieved) &&
+                              text[3].integer() == 1850 && text[4].integer() == 42);
+        }
+        EXPECT_TRUE(shown) << "frame " << n << ": " << texts.text();
     }
-    EXPECT_FALSE(has(section(frame(k_Achieved + 200), "texts"), "Mission"));
+    EXPECT_FALSE(showsTextStartingWith(frame(k_Achieved + 200), "Mission"));
 }
 
 TEST_F(EndlessMission, TheMissionsListThenShowsThemAchievedWithTheirDate) {
     ASSERT_EQ(s_Frames->size(), 900u);
     // Frame 780: the list has just opened on mission 1, which was not achieved.
-    const std::string opened = section(frame(780), "draws");
-    EXPECT_TRUE(has(opened, "[\"img10_2\",735,350]")) << "mission 5's cell, row 0";
-    EXPECT_TRUE(has(opened, "[\"img10_3\",621,470]")) << "mission 9's cell, row 1";
-    EXPECT_FALSE(has(opened, "img41"));
+    const Json opened = frame(780)["draws"];
+    EXPECT_TRUE(containsItem(opened, R"(["img10_2",735,350])")) << "mission 5's cell, row 0";
+    EXPECT_TRUE(containsItem(opened, R"(["img10_3",621,470])")) << "mission 9's cell, row 1";
+    for (const Json& draw : opened.items())
+        EXPECT_NE(draw[0].string().rfind("img41", 0), 0u) << draw.text();
 
     struct Case {
         int frame;
         const char* text;
     };
     for (const Case& c : {Case{810, "Eat differnt Sushi at once"}, Case{840, "Eat Shrimp & Egg at once"}}) {
-        const std::string draws = section(frame(c.frame), "draws");
-        EXPECT_TRUE(has(section(frame(c.frame), "texts"), std::string("\"") + c.text + "\"")) << c.frame;
-        EXPECT_TRUE(has(draws, "[\"img41e\",370,1365]")) << c.frame;
+        const Json line = frame(c.frame);
+        bool named = false;
+        for (const Json& text : line["texts"].items())
+            named = named || text[1].string() == c.text;
+        EXPECT_TRUE(named) << c.frame << ": " << line["texts"].text();
+        EXPECT_TRUE(containsItem(line["draws"], R"(["img41e",370,1365])")) << c.frame;
         // 2026 12 22 in large digits: the year's last digit, the month's and the day's.
         for (const char* digit :
-             {"[\"img11_46\",505,1500]", "[\"img11_42\",605,1500]", "[\"img11_42\",705,1500]"})
-            EXPECT_TRUE(has(draws, digit)) << c.frame << " " << digit;
+             {R"(["img11_46",505,1500])", R"(["img11_42",605,1500])", R"(["img11_42",705,1500])"})
+            EXPECT_TRUE(containsItem(line["draws"], digit)) << c.frame << " " << digit;
     }
 }
 

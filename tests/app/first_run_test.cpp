@@ -7,44 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using testing_support::Json;
 using testing_support::runPlatewise;
 
 /// What one trace line says about the screen, the tunes started and the keys saved.
 struct Frame {
     int gameState = -1;
     std::vector<std::string> tunesStarted;  // the track of every "play" on a music track
-    std::string saves;                      // the "saves" array as written
+    std::vector<std::pair<std::string, double>> saves;
 };
 
-std::string stringAt(const std::string& line, std::size_t& at) {
-    const std::size_t open = line.find('"', at);
-    const std::size_t close = line.find('"', open + 1);
-    at = close + 1;
-    return line.substr(open + 1, close - open - 1);
-}
-
 Frame readFrame(const std::string& line) {
+    const Json json = Json::parse(line);
     Frame frame;
-    const std::string stateKey = "\"gameState\":";
-    if (const std::size_t at = line.find(stateKey); at != std::string::npos)
-        frame.gameState = std::stoi(line.substr(at + stateKey.size()));
-    const std::string play = "[\"play\",";
-    for (std::size_t at = line.find(play); at != std::string::npos; at = line.find(play, at)) {
-        at += play.size();
-        stringAt(line, at);  // the sound
-        const std::string track = stringAt(line, at);
+    frame.gameState = json["game"]["gameState"].integer();
+    for (const Json& sound : json["sounds"].items()) {
+        // ["play", sound, track, loop]
+        if (sound[0].string() != "play") continue;
+        const std::string& track = sound[2].string();
         if (track.rfind("BGM", 0) == 0) frame.tunesStarted.push_back(track);
     }
-    const std::string savesKey = "\"saves\":";
-    if (const std::size_t at = line.find(savesKey); at != std::string::npos) {
-        const std::size_t end = line.find(",\"log\":", at);
-        frame.saves = line.substr(at + savesKey.size(), end - at - savesKey.size());
-    }
+    for (const Json& save : json["saves"].items())
+        frame.saves.emplace_back(save[0].string(), save[1].number());
     return frame;
 }
 
@@ -72,11 +62,11 @@ TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     for (std::size_t n = 0; n < 59; ++n) {
         EXPECT_EQ(story[n].gameState, 7) << "frame " << n + 1;
         EXPECT_TRUE(story[n].tunesStarted.empty()) << "no music during the story, frame " << n + 1;
-        EXPECT_EQ(story[n].saves, "[]") << "frame " << n + 1;
+        EXPECT_TRUE(story[n].saves.empty()) << "frame " << n + 1;
     }
     EXPECT_EQ(story[59].gameState, 0);
     EXPECT_EQ(story[59].tunesStarted, (std::vector<std::string>{"BGM1"}));
-    EXPECT_EQ(story[59].saves, "[[\"first\",1]]");
+    EXPECT_EQ(story[59].saves, (std::vector<std::pair<std::string, double>>{{"first", 1}}));
     EXPECT_EQ(story[89].gameState, 0);
 
     const auto next = dir.path() / "next.jsonl";
@@ -85,5 +75,5 @@ TEST(FirstRun, TheStoryOpensOnceAndEndsOnTheTitleWithTheMenuTune) {
     ASSERT_EQ(title.size(), 2u);
     EXPECT_EQ(title[0].gameState, 0) << "the next start opens on the title";
     EXPECT_EQ(title[0].tunesStarted, (std::vector<std::string>{"BGM1"}));
-    EXPECT_EQ(title[0].saves, "[]");
+    EXPECT_TRUE(title[0].saves.empty());
 }

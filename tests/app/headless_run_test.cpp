@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/utf8_decode.h"
+#include "platform/utf8_decode.h"
+#include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using testing_support::Json;
 using testing_support::runPlatewise;
 
 int lineCount(const std::filesystem::path& path) {
@@ -32,7 +34,9 @@ TEST(HeadlessRun, WritesOneTraceLinePerFrame) {
     std::ifstream in(trace);
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first.rfind("{\"frame\":1,", 0), 0u) << first;
+    const Json line = Json::parse(first);
+    EXPECT_EQ(line.members().at(0).first, "frame") << first;
+    EXPECT_EQ(line["frame"].integer(), 1);
 }
 
 TEST(HeadlessRun, TheSameRunGivesTheSameTrace) {
@@ -83,9 +87,11 @@ TEST(HeadlessRun, OnlyATallScreenAsksForABannerAndTheFirstFrameLogsThatNoneCanSh
         std::vector<int> framesSayingSo;
         const std::vector<std::string> frames = testing_support::readLines(trace);
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            const std::string log = frames[i].substr(frames[i].find("\"log\":"));
-            if (log.find("no advertising") != std::string::npos)
-                framesSayingSo.push_back(static_cast<int>(i) + 1);
+            const Json line = Json::parse(frames[i]);
+            for (const Json& message : line["log"].items()) {
+                if (message.string().find("no advertising") != std::string::npos)
+                    framesSayingSo.push_back(static_cast<int>(i) + 1);
+            }
         }
         EXPECT_EQ(framesSayingSo, c.framesSayingSo) << c.screen;
     }
@@ -105,6 +111,8 @@ TEST(HeadlessRun, TraceLinesStayValidUtf8WhenALoggedPathIsNot) {
     const std::vector<std::string> lines = testing_support::readLines(trace);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("caf\\ufffd"), std::string::npos) << lines[0];
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         EXPECT_TRUE(platform::validUtf8(line) == line) << "a line is not valid UTF-8";
+        EXPECT_NO_THROW(Json::parse(line));
+    }
 }

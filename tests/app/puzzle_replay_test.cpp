@@ -5,24 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 
-namespace {
-
-int fieldOf(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const std::size_t at = line.find(key);
-    return at == std::string::npos ? -1 : std::stoi(line.substr(at + key.size()));
-}
-
-std::string savesOf(const std::string& line) {
-    const std::size_t at = line.find("\"saves\":");
-    const std::size_t end = line.find(",\"log\":", at);
-    return line.substr(at + 8, end - at - 8);
-}
-
-}  // namespace
+using testing_support::Json;
 
 TEST(PuzzleReplay, AClearIsStoredOnceAndAFailureStoresNothing) {
     testing_support::TempDir dir;
@@ -33,11 +20,13 @@ TEST(PuzzleReplay, AClearIsStoredOnceAndAFailureStoresNothing) {
               0);
     const std::vector<std::string> frames = testing_support::readLines(trace);
     ASSERT_EQ(frames.size(), 650u);
-    std::vector<std::string> saves;
-    for (const std::string& line : frames) {
-        if (savesOf(line) != "[]") saves.push_back(savesOf(line));
+    std::vector<Json> saves;
+    for (const std::string& text : frames) {
+        const Json line = Json::parse(text);
+        for (const Json& save : line["saves"].items())
+            saves.push_back(save);
     }
-    EXPECT_EQ(saves, std::vector<std::string>{"[[\"puzzleClear0\",1]]"});
+    EXPECT_EQ(saves, std::vector<Json>{Json::parse(R"(["puzzleClear0",1])")});
 
     struct Moment {
         int frame, gameState, level, puzzleState;
@@ -50,9 +39,9 @@ TEST(PuzzleReplay, AClearIsStoredOnceAndAFailureStoresNothing) {
         {640, 1, 2, 2},   // stage 2 failed
     };
     for (const Moment& m : moments) {
-        const std::string& line = frames[m.frame - 1];
-        EXPECT_EQ(fieldOf(line, "gameState"), m.gameState) << "frame " << m.frame;
-        EXPECT_EQ(fieldOf(line, "level"), m.level) << "frame " << m.frame;
-        EXPECT_EQ(fieldOf(line, "puzzleState"), m.puzzleState) << "frame " << m.frame;
+        const Json game = Json::parse(frames[static_cast<std::size_t>(m.frame - 1)])["game"];
+        EXPECT_EQ(game["gameState"].integer(), m.gameState) << "frame " << m.frame;
+        EXPECT_EQ(game["level"].integer(), m.level) << "frame " << m.frame;
+        EXPECT_EQ(game["puzzleState"].integer(), m.puzzleState) << "frame " << m.frame;
     }
 }

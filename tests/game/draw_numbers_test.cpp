@@ -101,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                            0, 0, 0);
                    },
                    {{"img11_0", 20, 0}}},
+        NumberCase{"an overlong digit is no digit but two gaps",
+                   [](Game& g) {
+                       g.DrawStrings(
+                           "\xC0\xB0"
+                           "0",
+                           0, 0, 0);
+                   },
+                   {{"img11_0", 40, 0}}},
         NumberCase{"an integer word, minus sign a gap",
                    [](Game& g) { g.DrawStrings(-5, 10, 0, 0); },
                    {{"img11_5", 30, 0}}}));

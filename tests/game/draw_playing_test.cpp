@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "app/trace_writer.h"
 #include "game/screen_texts.h"
 #include "tests/game/draw_probe.h"
+#include "tests/support/json.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -18,6 +18,7 @@ using testing_support::Drawn;
 using testing_support::drawsDuring;
 using testing_support::drawsNamed;
 using testing_support::hasDraw;
+using testing_support::Json;
 using testing_support::namesOf;
 
 class PlayingScreen : public ::testing::Test {
@@ -250,11 +251,20 @@ TEST(PlayingScreenFrames, TheTraceListsEachStringWithItsSlotPlaceSizeAndColour) 
         trace.writeFrame(g, {});
     }
     std::ifstream in(path);
-    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string expected =
-        "\"texts\":[[0,\"  -DEMO-\",400,420,48,[1,1,1,1]],"
-        "[1,\"Mission 1: Eat \\\"3\\\" Clear!!\",100,1850,42,[0.607843";
-    EXPECT_NE(line.find(expected), std::string::npos) << line.substr(line.find("\"texts\""), 160);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    const Json texts = Json::parse(line)["texts"];
+    ASSERT_EQ(texts.size(), 2u) << texts.text();
+    EXPECT_EQ(texts[0], Json::parse(R"([0,"  -DEMO-",400,420,48,[1,1,1,1]])"));
+    const Json& banner = texts[1];
+    EXPECT_EQ(banner[0].integer(), 1);
+    EXPECT_EQ(banner[1].string(), "Mission 1: Eat \"3\" Clear!!");
+    EXPECT_EQ(banner[2].integer(), 100);
+    EXPECT_EQ(banner[3].integer(), 1850);
+    EXPECT_EQ(banner[4].integer(), 42);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(banner[5][k].number(), 155.0 / 255.0, 1e-6) << k;
+    EXPECT_EQ(banner[5][3].number(), 1.0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text/utf8_decode.h"
+#include "platform/utf8_decode.h"
 
 namespace {
 
@@ -30,6 +30,8 @@ TEST(Utf8Decode, WellFormedAndMalformedSequences) {
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD",
          "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"invalid lead byte", "\xFF", U"\uFFFD", "\xEF\xBF\xBD"},
+        {"five-byte lead", "\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"empty", "", U"", ""},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,8 @@
-#include "platform/text/utf8_decode.h"
+#include "platform/utf8_decode.h"
 
 namespace platform {
-namespace {
 
-/// Decodes the sequence at `i`; sets `length` to the bytes it took (1 for a malformed byte).
-char32_t decodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+char32_t decodeUtf8At(std::string_view text, std::size_t i, std::size_t& length) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     length = 1;
@@ -38,6 +36,8 @@ char32_t decodeAt(std::string_view text, std::size_t i, std::size_t& length) {
     return value;
 }
 
+namespace {
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -60,9 +60,7 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string result;
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size(); i += length)
-        result += decodeAt(text, i, length);
+    forEachCodePoint(text, [&](char32_t c) { result += c; });
     return result;
 }
 
@@ -71,7 +69,7 @@ std::string validUtf8(std::string_view text) {
     result.reserve(text.size());
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); i += length) {
-        const char32_t c = decodeAt(text, i, length);
+        const char32_t c = decodeUtf8At(text, i, length);
         if (c == k_ReplacementCharacter && length == 1) {
             appendUtf8(result, c);
         } else {
