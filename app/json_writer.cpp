@@ -256,9 +256,27 @@ void JsonWriter::quoted(std::string_view text) {
     if (m_NeedComma) *out++ = ',';
     m_NeedComma = true;
     *out++ = '"';
-    out = writeEscaped(text, out);
+    out = escapedOnce(text, out);
     *out++ = '"';
     m_Size += static_cast<std::size_t>(out - begin);
+}
+
+char* JsonWriter::escapedOnce(std::string_view text, char* out) {
+    if (text.size() < k_RememberedLength) return writeEscaped(text, out);
+    // A trace writes the same texts every frame from the same places (the mission texts, say):
+    // an equal text at the same address is copied from the last time instead of escaped again.
+    // The bytes are compared, so a text that changed in place is escaped anew.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text.data()));
+    Remembered& slot =
+        m_Remembered[((address ^ text.size()) * 0x9E3779B97F4A7C15ull) >> (64 - k_RememberedBits)];
+    if (slot.source.size() == text.size() && std::memcmp(slot.source.data(), text.data(), text.size()) == 0) {
+        std::memcpy(out, slot.escaped.data(), slot.escaped.size());
+        return out + slot.escaped.size();
+    }
+    char* const end = writeEscaped(text, out);
+    slot.source.assign(text);
+    slot.escaped.assign(out, end);
+    return end;
 }
 
 JsonWriter& JsonWriter::value(bool flag) {

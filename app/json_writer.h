@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,6 +75,18 @@ class JsonWriter {
     void quoted(std::string_view text);
 
     // Its size is the room; the line is the first `m_Size` bytes.
+    /// Writes `text` escaped at `out` (with room for six bytes per byte); gives the end.
+    char* escapedOnce(std::string_view text, char* out);
+
+    // Texts at least this long are remembered with their escaped form, in a table of 2^bits.
+    static constexpr std::size_t k_RememberedLength = 16;
+    static constexpr int k_RememberedBits = 8;
+    struct Remembered {
+        std::string source;
+        std::string escaped;
+    };
+    std::array<Remembered, std::size_t{1} << k_RememberedBits> m_Remembered;
+
     std::string m_Buffer;
     std::size_t m_Size = 0;
     bool m_NeedComma = false;

@@ -94,3 +94,24 @@ TEST(JsonWriter, StringsComeOutAsValidUtf8WithEveryStrayByteReplaced) {
     for (const EscapeCase& c : cases)
         EXPECT_EQ(stringJson(c.text), c.json) << c.what;
 }
+
+// A writer remembers the texts it escaped: a text that changed in place since must not come out as
+// it was.
+TEST(JsonWriter, ATextChangedInPlaceIsWrittenAsItIsNow) {
+    app::JsonWriter json;
+    std::string text = "Eat \"50\" Shrimps\tすし\xFF";
+    for (int frame = 0; frame < 2; ++frame) {
+        json.clear();
+        json.value(text);
+        EXPECT_EQ(json.text(), "\"Eat \\\"50\\\" Shrimps\\tすし\\ufffd\"") << frame;
+    }
+    text[4] = 'X';
+    text.back() = '!';
+    json.clear();
+    json.value(text);
+    EXPECT_EQ(json.text(), "\"Eat X50\\\" Shrimps\\tすし!\"");
+    const std::string copy = text;
+    json.clear();
+    json.value(copy);
+    EXPECT_EQ(json.text(), "\"Eat X50\\\" Shrimps\\tすし!\"");
+}
