@@ -1,6 +1,8 @@
 #include "app/desktop_runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -175,8 +177,23 @@ int runDesktop(const Options& options) {
         }
         if (game.Enabled()) game.Disable();
         controls.save();
-        if (recorder && !recorder->ok()) {
-            std::fprintf(stderr, "platewise: --record: writing '%s' failed\n", options.recordPath.c_str());
+        if (recorder) {
+            // Every frame's lines were flushed as they came; the close can still fail (a full disk
+            // that took the data lazily, a network file system).
+            std::string reason = recorder->error();
+            errno = 0;
+            recordFile.close();
+            if (reason.empty() && recordFile.fail())
+                reason = errno != 0 ? std::strerror(errno) : "write error";
+            if (!reason.empty()) {
+                std::fprintf(stderr, "platewise: --record: writing '%s' failed: %s\n",
+                             options.recordPath.c_str(), reason.c_str());
+                return 1;
+            }
+        }
+        if (trace && !trace->close()) {
+            std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
+                         trace->error().c_str());
             return 1;
         }
     } catch (const std::runtime_error& e) {

@@ -66,7 +66,8 @@ int runHeadless(const Options& options) {
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
+        // Frames run back to back: hand the file system a few hundred lines at a time.
+        trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
         if (!trace->ok()) {
             std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
             return 2;
@@ -100,10 +101,15 @@ int runHeadless(const Options& options) {
         return 1;
     }
 
-    // The mix runs on with the frames whether or not it is kept, so that a sound ends at the same
-    // frame with and without --audio-out.
-    std::vector<float> mix(k_MixFramesPerFrame * platform::k_AudioChannels);
+    // The sound runs on with the frames whether or not it is kept, so that a sound ends at the same
+    // frame with and without --audio-out; only a kept sound is mixed.
+    std::vector<float> mix;
+    if (audioOut.isOpen()) mix.resize(k_MixFramesPerFrame * platform::k_AudioChannels);
     auto renderMix = [&] {
+        if (mix.empty()) {
+            platform.audio().advance(k_MixFramesPerFrame);
+            return;
+        }
         platform.audio().render(mix.data(), k_MixFramesPerFrame);
         audioOut.append(mix.data(), k_MixFramesPerFrame);
     };
@@ -129,7 +135,9 @@ int runHeadless(const Options& options) {
     renderMix();
 
     using Wait = Tessel::GameLoop::Wait;
-    for (int frame = 2; frame <= options.frames && wait != Wait::Finished; ++frame) {
+    // A trace that can no longer be written ends the run: the frames after it would be lost.
+    for (int frame = 2; frame <= options.frames && wait != Wait::Finished && !(trace && trace->failed());
+         ++frame) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
         pointers.setFrame(frame);
@@ -138,6 +146,11 @@ int runHeadless(const Options& options) {
         renderMix();
     }
     game.Disable();
+    if (trace && !trace->close()) {
+        std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
+                     trace->error().c_str());
+        return 1;
+    }
     if (!options.audioOutPath.empty() && !audioOut.close()) {
         std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
         return 1;

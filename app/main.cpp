@@ -7,7 +7,18 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Decoded atlas pages are buffers of many megabytes that live only until they are textures.
+    // Mapped and unmapped on their own, they leave nothing behind in the resident memory; by
+    // default glibc raises its threshold for that when the first one is freed and keeps the later
+    // ones in its heap, where freed memory stays resident.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseOptions(arguments);
     if (!parsed.ok()) {

@@ -1,7 +1,9 @@
 #include "app/replay_recorder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/replay_file.h"
 
@@ -42,7 +44,13 @@ ReplayRecorder::ReplayRecorder(std::ostream& out, const Header& header, platform
         }
         m_Out << "store " << key << ' ' << replayNumber(value) << '\n';
     }
+    flush();
+}
+
+void ReplayRecorder::flush() {
+    errno = 0;
     m_Out.flush();
+    if (!m_Out && m_Error.empty()) m_Error = errno != 0 ? std::strerror(errno) : "write error";
 }
 
 Tessel::TsFloat2 ReplayRecorder::onStartScreen(Tessel::TsFloat2 screen,
@@ -99,7 +107,7 @@ void ReplayRecorder::recordFrame(int frame, const platform::PointerInput& input,
             held->y = p.y;
         }
     }
-    m_Out.flush();
+    flush();
 }
 
 }  // namespace app

@@ -36,7 +36,9 @@ class ReplayRecorder {
     void recordFrame(int frame, const platform::PointerInput& input,
                      const Tessel::Engine::TsGraphicsEngine& graphics);
 
-    bool ok() const { return static_cast<bool>(m_Out); }
+    bool ok() const { return m_Error.empty(); }
+    /// Why the first write that failed did, or nothing.
+    const std::string& error() const { return m_Error; }
 
   private:
     struct Down {
@@ -52,6 +54,8 @@ class ReplayRecorder {
     };
 
     void write(int frame, const char* what, float x, float y, int pointer);
+    /// Hands what was written to the file, and keeps the reason when that fails.
+    void flush();
     Tessel::TsFloat2 onStartScreen(Tessel::TsFloat2 screen,
                                    const Tessel::Engine::TsGraphicsEngine& graphics) const;
 
@@ -60,6 +64,7 @@ class ReplayRecorder {
     int m_ScreenHeight;
     std::vector<Down> m_Down;
     std::vector<Sample> m_Samples;
+    std::string m_Error;
 };
 
 }  // namespace app

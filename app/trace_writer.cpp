@@ -1,5 +1,8 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/game_trace.h"
 #include "framework/ts_math.h"
 #include "game/game.h"
@@ -39,16 +42,35 @@ void writeSound(JsonWriter& json, const FrameJournal::SoundCall& call) {
 
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : m_File(std::fopen(path.c_str(), "w")) {}
+TraceWriter::TraceWriter(const std::string& path, std::size_t bufferBytes)
+    : m_File(std::fopen(path.c_str(), "w")) {
+    if (m_File && bufferBytes > 0) std::setvbuf(m_File, nullptr, _IOFBF, bufferBytes);
+}
 
 TraceWriter::~TraceWriter() {
-    if (m_File) std::fclose(m_File);
+    close();
+}
+
+void TraceWriter::fail() {
+    if (m_Error.empty()) m_Error = errno != 0 ? std::strerror(errno) : "write error";
+}
+
+bool TraceWriter::close() {
+    if (m_File) {
+        errno = 0;
+        if (std::fclose(m_File) != 0) fail();
+        m_File = nullptr;
+    }
+    return !failed();
 }
 
 void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
+    if (!m_File || failed()) return;
     writeTraceFrame(m_Json, game, logLines);
-    std::fputs(m_Json.text().c_str(), m_File);
-    std::fputc('\n', m_File);
+    m_Json.endLine();
+    const std::string_view line = m_Json.text();
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), m_File) != line.size()) fail();
 }
 
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines) {

@@ -101,7 +101,8 @@ void WebTestRunner::start() {
 
 void WebTestRunner::frameDone() {
     writeTraceFrame(m_Json, *m_Game, m_Platform.log().takeLines());
-    pw_trace_line(m_Json.text().c_str());
+    const std::string line(m_Json.text());
+    pw_trace_line(line.c_str());
     // The mix runs on with the frames, so that a sound ends at the same frame as in the headless
     // runner.
     m_Platform.audio().render(m_Mix.data(), k_MixFramesPerFrame);

@@ -40,6 +40,10 @@ class Atlas {
     /// once). The atlas keeps no copy that outlives every holder of the answer, so a renderer that
     /// has made a texture of it can let the pixels go.
     virtual std::shared_ptr<const AtlasPage> page(int index) = 0;
+    /// Starts decoding page `index` in the background where the atlas can, so that the next
+    /// `page(index)` waits less; the pixels are held only until that call takes them. Several
+    /// prefetches decode in parallel. An atlas without threads does nothing here.
+    virtual void prefetch(int /*index*/) {}
 };
 
 }  // namespace platform

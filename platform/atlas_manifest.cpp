@@ -73,4 +73,20 @@ AtlasManifestResult parseAtlasManifest(const std::string& text) {
     return result;
 }
 
+std::vector<int> parseStartPages(const std::string& text, int pageCount) {
+    std::istringstream in(text);
+    std::string word;
+    int version = 0;
+    if (!(in >> word >> version) || word != "platewise-atlas-start" || version != 1) return {};
+    if (!(in >> word) || word != "pages") return {};
+    std::vector<int> pages;
+    int page = 0;
+    while (in >> page) {
+        if (page < 0 || page >= pageCount) return {};
+        pages.push_back(page);
+    }
+    if (!in.eof()) return {};
+    return pages;
+}
+
 }  // namespace platform

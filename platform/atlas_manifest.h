@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/atlas.h"
 
@@ -24,5 +25,11 @@ struct AtlasManifestResult {
 };
 
 AtlasManifestResult parseAtlasManifest(const std::string& text);
+
+/// The pages of `atlas_start.txt`, which the first screen draws from:
+///     platewise-atlas-start 1
+///     pages P…
+/// Only a hint for decoding early: anything else, or a page not below `pageCount`, gives nothing.
+std::vector<int> parseStartPages(const std::string& text, int pageCount);
 
 }  // namespace platform

@@ -14,10 +14,22 @@ std::shared_ptr<Atlas> FileAssets::openAtlas(std::string_view name) {
         m_Log.warning("no atlas is named " + std::string(name));
         return nullptr;
     }
+    if (m_Early) return std::move(m_Early);
     if (m_AtlasFailed) return nullptr;
     auto atlas = FileAtlas::open(m_Directory / atlasFileName(), m_Log);
     if (!atlas) m_AtlasFailed = true;
     return atlas;
+}
+
+void FileAssets::openAtlasEarly() {
+    if (m_Early || m_AtlasFailed) return;
+    auto atlas = FileAtlas::open(m_Directory / atlasFileName(), m_Log);
+    if (!atlas) {
+        m_AtlasFailed = true;
+        return;
+    }
+    atlas->prefetchStartPages();
+    m_Early = std::move(atlas);
 }
 
 }  // namespace platform

@@ -15,6 +15,11 @@ class FileAssets final : public Assets {
     /// Uses `directory`, or finds the asset directory when it is empty.
     FileAssets(Log& log, std::filesystem::path directory = {});
 
+    /// Opens the atlas now and starts decoding the pages of the first screen in the background, so
+    /// that they are ready, or nearly, when the first frame needs them; the next `openAtlas`
+    /// answers with this atlas.
+    void openAtlasEarly();
+
     std::shared_ptr<Atlas> openAtlas(std::string_view name) override;
 
     const std::filesystem::path& directory() const { return m_Directory; }
@@ -25,6 +30,7 @@ class FileAssets final : public Assets {
     std::filesystem::path m_Directory;
     // A missing or damaged atlas is reported once; asking again answers nothing at once.
     bool m_AtlasFailed = false;
+    std::shared_ptr<Atlas> m_Early;
 };
 
 }  // namespace platform

@@ -2,10 +2,22 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/png_file.h"
 
 namespace platform {
+namespace {
+
+// A browser build without threads cannot start one (and cannot catch the failure): it decodes
+// each page when it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool k_DecodesInBackground = false;
+#else
+constexpr bool k_DecodesInBackground = true;
+#endif
+
+}  // namespace
 
 std::shared_ptr<FileAtlas> FileAtlas::open(const std::filesystem::path& manifestPath, Log& log) {
     std::ifstream in(manifestPath, std::ios::binary);
@@ -39,26 +51,53 @@ std::filesystem::path FileAtlas::pagePath(int index) const {
     return m_Directory / ("atlas_" + std::to_string(index) + ".png");
 }
 
+FileAtlas::Decoded FileAtlas::decode(const std::filesystem::path& path) {
+    Decoded decoded;
+    RgbaPicture picture;
+    if (!readPng(path, picture, decoded.error)) return decoded;
+    decoded.page = std::make_shared<AtlasPage>();
+    decoded.page->width = picture.width;
+    decoded.page->height = picture.height;
+    decoded.page->rgba = std::move(picture.pixels);
+    return decoded;
+}
+
+void FileAtlas::prefetch(int index) {
+    if (!k_DecodesInBackground || index < 0 || index >= m_Manifest.pages) return;
+    PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];
+    if (slot.failed || slot.pending.valid() || !slot.loaded.expired()) return;
+    try {
+        slot.pending = std::async(std::launch::async, &FileAtlas::decode, pagePath(index));
+    } catch (const std::system_error&) {
+        // No thread to be had: `page` decodes it when asked.
+    }
+}
+
+void FileAtlas::prefetchStartPages() {
+    std::ifstream in(m_Directory / "atlas_start.txt", std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (int page : parseStartPages(text.str(), m_Manifest.pages))
+        prefetch(page);
+}
+
 std::shared_ptr<const AtlasPage> FileAtlas::page(int index) {
     if (index < 0 || index >= m_Manifest.pages) return nullptr;
     PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];
     if (slot.failed) return nullptr;
     if (auto alive = slot.loaded.lock()) return alive;
 
-    RgbaPicture picture;
-    std::string error;
-    if (!readPng(pagePath(index), picture, error)) {
+    // The log is written here, on the caller's thread, never by a decoding thread.
+    Decoded decoded = slot.pending.valid() ? slot.pending.get() : decode(pagePath(index));
+    if (!decoded.page) {
         slot.failed = true;
-        m_Log.error("cannot read the atlas page " + pagePath(index).string() + " (" + error +
+        m_Log.error("cannot read the atlas page " + pagePath(index).string() + " (" + decoded.error +
                     "): its pictures are not drawn");
         return nullptr;
     }
-    auto page = std::make_shared<AtlasPage>();
-    page->width = picture.width;
-    page->height = picture.height;
-    page->rgba = std::move(picture.pixels);
-    slot.loaded = page;
-    return page;
+    slot.loaded = decoded.page;
+    return decoded.page;
 }
 
 }  // namespace platform

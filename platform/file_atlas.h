@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,27 @@ class FileAtlas final : public Atlas {
     std::optional<AtlasSprite> findSprite(std::string_view name) const override;
     int pageCount() const override { return m_Manifest.pages; }
     std::shared_ptr<const AtlasPage> page(int index) override;
+    /// Decodes the page on a thread of its own.
+    void prefetch(int index) override;
 
     std::filesystem::path pagePath(int index) const;
+    /// Starts decoding the pages `atlas_start.txt` names, those of the first screen; none when the
+    /// file is missing or damaged.
+    void prefetchStartPages();
 
   private:
+    struct Decoded {
+        std::shared_ptr<AtlasPage> page;
+        std::string error;
+    };
     struct PageSlot {
         std::weak_ptr<const AtlasPage> loaded;
         bool failed = false;
+        // A decode started by `prefetch`, not yet taken by `page`.
+        std::future<Decoded> pending;
     };
+
+    static Decoded decode(const std::filesystem::path& path);
 
     std::filesystem::path m_Directory;
     AtlasManifest m_Manifest;

@@ -1,7 +1,5 @@
 #include "framework/engine/image_placement.h"
 
-#include <cmath>
-
 namespace Tessel::Engine {
 
 TsFloat2 AnchorOffset(TsAnchor anchor) {
@@ -26,22 +24,6 @@ TsFloat2 AnchorOffset(TsAnchor anchor) {
             return {-1.0f, -1.0f};
     }
     return {0.0f, 0.0f};
-}
-
-TsAffineMatrix PlaceImage(const TsAffineMatrix& m, TsFloat2 position, float degree, TsAnchor anchor,
-                          float width, float height) {
-    const float theta = degree * 0.017453292f;
-    const float s = std::sin(theta);
-    const float c = std::cos(theta);
-    TsAffineMatrix r;
-    r.c0 = {m.c0.x * c - m.c0.y * s, m.c0.y * c + m.c0.x * s};
-    r.c1 = {m.c1.x * c - m.c1.y * s, m.c1.y * c + m.c1.x * s};
-    r.c2 = {position.x + m.c2.x * c - m.c2.y * s, position.y + m.c2.y * c + m.c2.x * s};
-    if (anchor != TsAnchor::UpperLeft) {
-        const TsFloat2 offset = AnchorOffset(anchor);
-        r.c2 = r.c2 + r.c0 * (offset.x * width) + r.c1 * (offset.y * height);
-    }
-    return r;
 }
 
 }  // namespace Tessel::Engine

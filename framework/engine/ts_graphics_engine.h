@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/dict_with_life.h"
+#include "framework/engine/pointer_table.h"
 #include "framework/i_engine.h"
 #include "framework/i_tessel.h"
 #include "framework/object_pool.h"
@@ -170,10 +171,10 @@ class TsGraphicsEngine final : public IGraphicsEx, public IEngine {
     /// catalogue's images share one copy of each name, so a frame of a few hundred draws hashes
     /// no strings. Entries point into `m_MeshImage`, which never lets go of a mesh.
     struct DrawnImage {
-        const TsMesh* mesh;
-        int page;
+        const TsMesh* mesh = nullptr;
+        int page = 0;
     };
-    std::unordered_map<const char*, DrawnImage> m_DrawnImages;
+    PointerTable<DrawnImage> m_DrawnImages;
     DictWithLife<int, TsMesh> m_MeshCircle{2, 0};
     ObjectPool<TsMesh> m_MeshPool{8, 0};
     DictWithLife<TextGenKey, TsMesh, TextGenKey::Hasher> m_TextMesh{8, 0};

@@ -17,16 +17,16 @@ void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) 
     m_FrameDraws.push_back({image, x, y, degree});
     if (!m_IsInit || image.Invalid()) return;
     const std::string_view name = image.Path();
-    auto drawn = m_DrawnImages.find(name.data());
-    if (drawn == m_DrawnImages.end()) {
+    const DrawnImage* drawn = m_DrawnImages.find(name.data());
+    if (!drawn) {
         const TsMesh* mesh = FindImageMesh(name);
         if (!mesh) return;
-        drawn = m_DrawnImages.emplace(name.data(), DrawnImage{mesh, m_TexImage.find(name)->second}).first;
+        drawn = &m_DrawnImages.insert(name.data(), DrawnImage{mesh, m_TexImage.find(name)->second});
     }
     const TsImage::Size size = image.GetSize();
     const TsAffineMatrix matrix = PlaceImage(m_CurrentMatrix, {x, y}, degree, m_CurrentStyle.RectAnchor,
                                              static_cast<float>(size.x), static_cast<float>(size.y));
-    DrawMesh(*drawn->second.mesh, drawn->second.page, matrix);
+    DrawMesh(*drawn->mesh, drawn->page, matrix);
 }
 
 const TsMesh* TsGraphicsEngine::FindImageMesh(std::string_view name) {

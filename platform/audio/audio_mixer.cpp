@@ -197,6 +197,72 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
     return true;
 }
 
+bool AudioMixer::skipVoice(Voice& v, std::size_t frames, bool& ranOut) {
+    ranOut = false;
+    const std::size_t length = v.clip ? v.clip->frameCount() : 0;
+    if (length == 0) {
+        ranOut = true;
+        return false;
+    }
+    // Each stretch ends where mixVoice's loop would decide something: at the clip's end, or where
+    // the fade reaches full or silent.
+    while (frames > 0) {
+        if (v.position >= length) {
+            if (!v.loop) {
+                ranOut = true;
+                return false;
+            }
+            v.position = 0;
+        }
+        std::size_t step = std::min(frames, length - v.position);
+        if (v.fadeDirection == 0) {
+            v.position += step;
+            frames -= step;
+            continue;
+        }
+        // mixVoice steps the fade after every frame and stops it once it reaches a bound, so
+        // it always takes at least one frame.
+        const int toBound = v.fadeDirection > 0 ? k_Full - v.fade : v.fade;
+        step = std::min(step, static_cast<std::size_t>(std::max(toBound, 1)));
+        v.position += step;
+        frames -= step;
+        v.fade += v.fadeDirection * static_cast<int>(step);
+        if (v.fade >= k_Full) {
+            v.fade = k_Full;
+            v.fadeDirection = 0;
+        } else if (v.fade <= 0) {
+            v.fade = 0;
+            v.fadeDirection = 0;
+            if (v.after != After::Continue) return false;
+        }
+    }
+    return true;
+}
+
+void AudioMixer::endMain(Source& s, bool ranOut) {
+    s.main.active = false;
+    if (ranOut) {
+        s.finished = s.generation;
+    } else if (s.main.after == After::Pause) {
+        s.paused = true;
+    } else {
+        s.main.position = 0;
+    }
+    s.main.after = After::Continue;
+    s.main.fade = k_Full;
+}
+
+void AudioMixer::advance(std::size_t frames) {
+    if (frames == 0) return;
+    for (Source& s : m_Sources) {
+        bool ranOut = false;
+        if (s.main.active && !skipVoice(s.main, frames, ranOut)) endMain(s, ranOut);
+        for (Voice& v : s.extra) {
+            if (v.active && !skipVoice(v, frames, ranOut)) v = Voice{};
+        }
+    }
+}
+
 void AudioMixer::render(float* out, std::size_t frames) {
     std::size_t done = 0;
     while (done < frames) {
@@ -207,18 +273,7 @@ void AudioMixer::render(float* out, std::size_t frames) {
         for (Source& s : m_Sources) {
             float* bus = m_Bus[s.group >= 0 ? s.group : k_MasterGroup].data();
             bool ranOut = false;
-            if (s.main.active && !mixVoice(s.main, bus, n, ranOut)) {
-                s.main.active = false;
-                if (ranOut) {
-                    s.finished = s.generation;
-                } else if (s.main.after == After::Pause) {
-                    s.paused = true;
-                } else {
-                    s.main.position = 0;
-                }
-                s.main.after = After::Continue;
-                s.main.fade = k_Full;
-            }
+            if (s.main.active && !mixVoice(s.main, bus, n, ranOut)) endMain(s, ranOut);
             for (Voice& v : s.extra) {
                 if (v.active && !mixVoice(v, bus, n, ranOut)) v = Voice{};
             }

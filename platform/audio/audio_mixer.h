@@ -65,6 +65,11 @@ class AudioMixer {
 
     /// Mixes the next `frames` interleaved stereo frames into `out` (overwriting it).
     void render(float* out, std::size_t frames);
+    /// Moves every voice on by `frames` frames as `render` would, mixing nothing: clips run out,
+    /// loop, fade, pause and stop at the same frames, so that everything but the signal is as
+    /// after `render`. For a run whose sound nobody hears; the groups' volume glides and the
+    /// limiter keep the state they had.
+    void advance(std::size_t frames);
 
     /// The start whose clip last ran out by itself (0 before any).
     std::uint32_t finishedGeneration(int source) const { return m_Sources[source].finished; }
@@ -112,6 +117,10 @@ class AudioMixer {
     Voice& freeExtraVoice(Source& source);
     /// Adds the voice's next frames into `bus`; false when the voice ran out or faded away.
     bool mixVoice(Voice& voice, float* bus, std::size_t frames, bool& ranOut);
+    /// `mixVoice` without the samples: the same steps of position and fade, many frames at a time.
+    static bool skipVoice(Voice& voice, std::size_t frames, bool& ranOut);
+    /// What becomes of a source whose own clip has stopped sounding.
+    static void endMain(Source& source, bool ranOut);
 
     std::array<Source, k_MaxSources> m_Sources;
     std::array<Group, k_GroupCount> m_Groups;

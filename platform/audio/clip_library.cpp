@@ -1,5 +1,7 @@
 #include "platform/audio/clip_library.h"
 
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/audio/wav_file.h"
@@ -26,16 +28,44 @@ bool WavClipDirectory::has(std::string_view name) const {
     return false;
 }
 
+WavClipDirectory::Read WavClipDirectory::read(const std::filesystem::path& file) {
+    Read result;
+    result.clip = std::make_shared<AudioClip>();
+    if (!readWav(file, *result.clip, result.error)) result.clip.reset();
+    return result;
+}
+
+void WavClipDirectory::prefetchStartClips() {
+    std::ifstream in(m_Directory / "start.txt", std::ios::binary);
+    std::string word;
+    int version = 0;
+    if (!(in >> word >> version) || word != "platewise-sounds-start" || version != 1) return;
+    if (!(in >> word) || word != "clips") return;
+    while (in >> word) {
+        if (!has(word) || m_Pending.count(word)) continue;
+        try {
+            m_Pending.emplace(word, std::async(std::launch::async, &WavClipDirectory::read, fileOf(word)));
+        } catch (const std::system_error&) {
+            return;  // no thread to be had: the clips are read when asked for
+        }
+    }
+}
+
 std::shared_ptr<const AudioClip> WavClipDirectory::load(std::string_view name) {
     if (!has(name)) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
-    std::string error;
-    if (!readWav(fileOf(name), *clip, error)) {
-        reportOnce(name, "sound '" + std::string(name) + "' cannot be read: " + fileOf(name).string() + ": " +
-                             error);
-        return nullptr;
+    Read result;
+    if (const auto pending = m_Pending.find(name); pending != m_Pending.end()) {
+        result = pending->second.get();
+        m_Pending.erase(pending);
+    } else {
+        result = read(fileOf(name));
     }
-    return clip;
+    // Reported here, on the game's thread, whichever thread read the file.
+    if (!result.clip) {
+        reportOnce(name, "sound '" + std::string(name) + "' cannot be read: " + fileOf(name).string() + ": " +
+                             result.error);
+    }
+    return result.clip;
 }
 
 std::shared_ptr<const AudioClip> MemoryClipLibrary::load(std::string_view name) {

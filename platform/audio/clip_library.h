@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,15 +31,28 @@ class WavClipDirectory final : public ClipLibrary {
     bool has(std::string_view name) const override;
     std::shared_ptr<const AudioClip> load(std::string_view name) override;
 
+    /// Starts reading, in the background, the clips `start.txt` names: those the game plays on its
+    /// first frame (the title's tune), so that their `load` need not wait for the disk. Nothing
+    /// when the file is missing or damaged.
+    void prefetchStartClips();
+
     const std::filesystem::path& directory() const { return m_Directory; }
 
   private:
+    struct Read {
+        std::shared_ptr<AudioClip> clip;
+        std::string error;
+    };
+
     std::filesystem::path fileOf(std::string_view name) const;
     void reportOnce(std::string_view name, const std::string& message) const;
+    static Read read(const std::filesystem::path& file);
 
     std::filesystem::path m_Directory;
     Log& m_Log;
     mutable std::set<std::string, std::less<>> m_Reported;
+    // Reads begun by `prefetchStartClips`, each taken by the first `load` of its clip.
+    std::map<std::string, std::future<Read>, std::less<>> m_Pending;
 };
 
 /// Clips held in memory, for tests and tools.

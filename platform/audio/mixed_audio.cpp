@@ -124,7 +124,7 @@ bool MixedAudio::isPlaying(AudioSourceId source) const {
            m_Finished[source].load(std::memory_order_acquire) != view.generation;
 }
 
-void MixedAudio::render(float* interleaved, std::size_t frames) {
+void MixedAudio::applyCommands() {
     {
         std::lock_guard<std::mutex> lock(m_QueueMutex);
         m_Taken.swap(m_Pending);
@@ -164,10 +164,24 @@ void MixedAudio::render(float* interleaved, std::size_t frames) {
         }
     }
     m_Taken.clear();
-    m_Mixer.render(interleaved, frames);
+}
+
+void MixedAudio::publishFinished() {
     for (std::size_t s = 0; s < AudioMixer::k_MaxSources; ++s) {
         m_Finished[s].store(m_Mixer.finishedGeneration(static_cast<int>(s)), std::memory_order_release);
     }
+}
+
+void MixedAudio::render(float* interleaved, std::size_t frames) {
+    applyCommands();
+    m_Mixer.render(interleaved, frames);
+    publishFinished();
+}
+
+void MixedAudio::advance(std::size_t frames) {
+    applyCommands();
+    m_Mixer.advance(frames);
+    publishFinished();
 }
 
 }  // namespace platform

@@ -44,6 +44,10 @@ class MixedAudio final : public Audio {
 
     /// The next `frames` interleaved stereo frames of the mix. Rendering side only.
     void render(float* interleaved, std::size_t frames);
+    /// Takes the game's calls and moves the sound on by `frames` frames as `render` would, without
+    /// making the samples: what the game can ask (`isPlaying`) comes out the same. Rendering side
+    /// only; for a run whose sound is not kept.
+    void advance(std::size_t frames);
     /// The mixer itself, for inspection on the rendering side (tests, tools).
     const AudioMixer& mixer() const { return m_Mixer; }
 
@@ -68,6 +72,9 @@ class MixedAudio final : public Audio {
 
     bool valid(AudioSourceId source) const { return source >= 0 && source < m_SourceCount; }
     void push(Command command);
+    // Rendering side.
+    void applyCommands();
+    void publishFinished();
 
     ClipLibrary& m_Clips;
 

@@ -28,51 +28,45 @@ SDL_Rect pixelRect(const RenderRect& r) {
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Log& log, Buffer buffer)
-    : m_Renderer(renderer), m_Log(log), m_Buffer(buffer) {}
+    : m_Renderer(renderer), m_Log(log), m_Buffer(buffer), m_Textures(renderer, log) {}
 
 SdlFrameRenderer::~SdlFrameRenderer() {
-    releasePages();
+    m_Residency.releaseAll();
     if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
 }
 
-void SdlFrameRenderer::releasePages() {
-    for (Page& page : m_Pages) {
-        if (page.texture) SDL_DestroyTexture(page.texture);
-    }
-    m_Pages.clear();
-}
-
-void SdlFrameRenderer::useAtlas(const std::shared_ptr<Atlas>& atlas) {
-    if (atlas == m_Atlas) return;
-    releasePages();
-    m_Atlas = atlas;
-    if (m_Atlas) m_Pages.resize(static_cast<std::size_t>(m_Atlas->pageCount()));
-}
-
-SDL_Texture* SdlFrameRenderer::pageTexture(const std::shared_ptr<Atlas>& atlas, int index) {
-    useAtlas(atlas);
-    if (!m_Atlas || index < 0 || index >= static_cast<int>(m_Pages.size())) return nullptr;
-    Page& page = m_Pages[static_cast<std::size_t>(index)];
-    if (page.texture || page.failed) return page.texture;
-
-    page.failed = true;
-    const std::shared_ptr<const AtlasPage> pixels = m_Atlas->page(index);
-    if (!pixels) return nullptr;  // the atlas has said why
-    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels->width, pixels->height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4) != 0) {
-        m_Log.error("cannot make a texture of atlas page " + std::to_string(index) + ": " + SDL_GetError());
+PageTextures::Load SdlFrameRenderer::Textures::loadPage(Atlas& atlas, int index) {
+    // The pixels go as soon as they are a texture: this is their only holder.
+    const std::shared_ptr<const AtlasPage> decoded = atlas.page(index);
+    if (!decoded) return Load::Failed;  // the atlas has said why
+    const AtlasPage& pixels = *decoded;
+    if (pages.size() <= static_cast<std::size_t>(index)) pages.resize(static_cast<std::size_t>(index) + 1);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
+        log.error("cannot make a texture of atlas page " + std::to_string(index) + ": " + SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
+        return Load::Failed;
     }
     // Straight alpha; smooth when the canvas is scaled to the screen.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    page.texture = texture;
-    page.failed = false;
-    page.width = static_cast<float>(pixels->width);
-    page.height = static_cast<float>(pixels->height);
-    return texture;
+    pages[static_cast<std::size_t>(index)] = {texture, static_cast<float>(pixels.width),
+                                              static_cast<float>(pixels.height)};
+    return Load::Ready;
+}
+
+void SdlFrameRenderer::Textures::releasePage(int index) {
+    Page& page = pages[static_cast<std::size_t>(index)];
+    if (page.texture) SDL_DestroyTexture(page.texture);
+    page = Page{};
+}
+
+SDL_Texture* SdlFrameRenderer::pageTexture(const std::shared_ptr<Atlas>& atlas, int index) {
+    m_Residency.useAtlas(atlas);
+    m_FramePages.assign(1, index);
+    m_Residency.require(m_FramePages);
+    return m_Residency.resident(index) ? m_Textures.pages[static_cast<std::size_t>(index)].texture : nullptr;
 }
 
 void SdlFrameRenderer::prepareBuffer(const RenderFrame& frame) {
@@ -112,16 +106,24 @@ void SdlFrameRenderer::render(const RenderFrame& frame) {
         SDL_RenderFillRect(m_Renderer, &canvas);
     }
     const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    // Every page the frame lacks is decoded at once, in parallel where the atlas can.
+    m_Residency.useAtlas(frame.atlas);
+    m_FramePages.clear();
+    for (std::size_t i = 0; i < batches; ++i)
+        m_FramePages.push_back(m_Batches[i].page);
+    m_Residency.require(m_FramePages);
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
-        if (SDL_Texture* texture = pageTexture(frame.atlas, batch.page)) drawBatch(texture, batch);
+        if (m_Residency.resident(batch.page))
+            drawBatch(m_Textures.pages[static_cast<std::size_t>(batch.page)].texture, batch);
     }
+    m_Residency.endFrame();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     if (m_Buffer == Buffer::Texture) SDL_SetRenderTarget(m_Renderer, nullptr);
 }
 
 void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch) {
-    const Page& page = m_Pages[static_cast<std::size_t>(batch.page)];
+    const Textures::Page& page = m_Textures.pages[static_cast<std::size_t>(batch.page)];
     const std::size_t quadCount = batch.quads.size();
     m_Xy.clear();
     m_Uv.clear();

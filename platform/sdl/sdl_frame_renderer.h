@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/page_residency.h"
 #include "platform/render_batches.h"
 #include "platform/render_frame.h"
 
@@ -37,14 +38,30 @@ class SdlFrameRenderer {
 
     /// Geometry calls the last `render` made.
     int geometryCalls() const { return m_GeometryCalls; }
-    /// The atlas page as a texture, made on first use; nothing when the page cannot be had.
+    /// The atlas page as a texture, made on first use; nothing when the page cannot be had. Its
+    /// texture lasts while frames keep drawing from it (see `PageResidency`).
     SDL_Texture* pageTexture(const std::shared_ptr<Atlas>& atlas, int page);
+    /// How many atlas pages are textures now.
+    int residentPages() const { return m_Residency.residentCount(); }
 
   private:
     void prepareBuffer(const RenderFrame& frame);
-    void useAtlas(const std::shared_ptr<Atlas>& atlas);
     void drawBatch(SDL_Texture* texture, const RenderBatch& batch);
-    void releasePages();
+
+    /// Atlas pages as SDL textures, made and destroyed as `m_Residency` decides.
+    struct Textures final : PageTextures {
+        Textures(SDL_Renderer* target, Log& messages) : renderer(target), log(messages) {}
+        Load loadPage(Atlas& atlas, int index) override;
+        void releasePage(int index) override;
+        SDL_Renderer* renderer;
+        Log& log;
+        struct Page {
+            SDL_Texture* texture = nullptr;
+            float width = 1.0f;
+            float height = 1.0f;
+        };
+        std::vector<Page> pages;
+    };
 
     SDL_Renderer* m_Renderer;
     Log& m_Log;
@@ -54,14 +71,9 @@ class SdlFrameRenderer {
     int m_Height = 0;
     int m_Generation = -1;
 
-    std::shared_ptr<Atlas> m_Atlas;
-    struct Page {
-        SDL_Texture* texture = nullptr;
-        bool failed = false;
-        float width = 1.0f;
-        float height = 1.0f;
-    };
-    std::vector<Page> m_Pages;
+    Textures m_Textures;
+    PageResidency m_Residency{m_Textures};
+    std::vector<int> m_FramePages;
 
     // Vertex arrays reused from frame to frame.
     std::vector<float> m_Xy;

@@ -22,10 +22,11 @@ SdlPlatform::SdlInit::~SdlInit() {
 
 SdlPlatform::SdlPlatform(const Settings& settings)
     : m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
+      m_Clips(settings.soundDirectory, m_Log),
+      m_EarlyStart(m_Assets, m_Clips),
       m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
-      m_Clips(settings.soundDirectory, m_Log),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
       m_Services{m_GameClock,
                  m_Log,

@@ -103,6 +103,15 @@ class SdlPlatform {
     Clock& m_GameClock;
     FrameLimiter m_Limiter{m_Clock};
     FileAssets m_Assets{m_Log};
+    WavClipDirectory m_Clips;
+    // The first screen's atlas pages and its tune are read while the window and its renderer are
+    // made, which takes about as long.
+    struct EarlyStart {
+        EarlyStart(FileAssets& assets, WavClipDirectory& clips) {
+            assets.openAtlasEarly();
+            clips.prefetchStartClips();
+        }
+    } m_EarlyStart;
     std::unique_ptr<SdlWindow> m_Window;
     std::unique_ptr<FilePreferences> m_Preferences;
     std::unique_ptr<SdlPointerInput> m_PointerInput;
@@ -116,7 +125,6 @@ class SdlPlatform {
     SceneTextLabels m_TextLabels{m_Log};
     TextRasteriser m_TextRasteriser{m_Log};
     SdlTextLayer m_TextLayer{m_Window->renderer(), m_TextRasteriser, m_Log};
-    WavClipDirectory m_Clips;
     MixedAudio m_Audio{m_Clips};
     // Closed before the mix it plays goes away.
     std::unique_ptr<SdlAudioDevice> m_AudioDevice;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8_decode.h"
 #include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
@@ -149,5 +150,25 @@ TEST(HeadlessRun, AnUnusableTemporaryOrDataDirectoryIsReportedBeforeTheRun) {
         EXPECT_EQ(run.exitCode, c.exitCode) << what << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << what << "\n" << run.err;
         EXPECT_FALSE(std::filesystem::exists(trace)) << what << ": nothing is written before the check";
+    }
+}
+
+// A path in another encoding than UTF-8 reaches the log (here a damaged store's); the trace's
+// lines stay UTF-8, so that every JSON reader takes them.
+TEST(HeadlessRun, TraceLinesStayValidUtf8WhenALoggedPathIsNot) {
+    testing_support::TempDir dir;
+    const auto data = dir.path() / "caf\xE9";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "store.txt") << "not a store\n";
+    const auto trace = dir.path() / "t.jsonl";
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "3", "--lang", "en", "--data-dir", data.string(),
+                            "--trace", trace.string()}),
+              0);
+    const std::vector<std::string> lines = testing_support::readLines(trace);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("caf\\ufffd"), std::string::npos) << lines[0];
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(platform::validUtf8(line) == line) << "a line is not valid UTF-8";
+        EXPECT_NO_THROW(Json::parse(line));
     }
 }

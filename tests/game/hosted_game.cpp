@@ -87,7 +87,7 @@ std::vector<std::string> HostedGame::tunesPlayed() {
 std::string HostedGame::serialisedState() const {
     app::JsonWriter json;
     app::writeGameState(json, game);
-    return json.text();
+    return std::string(json.text());
 }
 
 void HostedGame::layBoard(const std::vector<std::string>& rows, const std::vector<std::string>& plates) {

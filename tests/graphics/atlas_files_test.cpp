@@ -110,3 +110,40 @@ TEST(FileAtlas, AMissingOrDamagedAtlasIsReportedOnceAndYieldsNothing) {
     platform::FileAssets broken(platform.log, dir.path());
     EXPECT_EQ(broken.openAtlas("TsAtlas")->page(0), nullptr);
 }
+
+TEST(AtlasStartPages, OnlyASoundListOfPagesOfTheAtlasCounts) {
+    struct Case {
+        const char* text;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {"platewise-atlas-start 1\npages 0 1 3\n", {0, 1, 3}},
+        {"platewise-atlas-start 1\npages\n", {}},
+        {"", {}},
+        {"platewise-atlas-start 2\npages 0\n", {}},
+        {"platewise-atlas-start 1\npages 0 4\n", {}},  // the atlas has four pages
+        {"platewise-atlas-start 1\npages 0 -1\n", {}},
+        {"platewise-atlas-start 1\npages 0 x\n", {}},
+        {"platewise-atlas 1\npages 0\n", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::parseStartPages(c.text, 4), c.pages) << c.text;
+    }
+}
+
+TEST(FileAssets, AnAtlasOpenedEarlyIsTheOneTheGameGets) {
+    testing_support::TempDir dir;
+    testing_support::FixtureAtlas fixture;
+    fixture.writeFiles(dir.path());
+    writeText(dir.path() / "atlas_start.txt", "platewise-atlas-start 1\npages 1\n");
+    testing_support::FakePlatform platform;
+    platform::FileAssets assets(platform.log, dir.path());
+    assets.openAtlasEarly();
+    const auto atlas = assets.openAtlas("TsAtlas");
+    ASSERT_NE(atlas, nullptr);
+    const auto page = atlas->page(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->width, 32);
+    EXPECT_NE(assets.openAtlas("TsAtlas"), atlas);  // later opens read the files again
+    EXPECT_TRUE(platform.log.lines.empty());
+}

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "framework/behaviour_base.h"
 #include "framework/engine/image_placement.h"
 #include "tests/support/fake_platform.h"
@@ -119,6 +124,43 @@ TEST(ImagePlacement, AnchorsMoveTheOriginByTheirFractionOfTheImage) {
     const auto centre = turned.Apply({50, 25});
     EXPECT_NEAR(centre.x, 200, 1e-3f);
     EXPECT_NEAR(centre.y, 200, 1e-3f);
+}
+
+// Pictures without a turn skip the sine and cosine; what they get must be the turned formula's
+// result at a zero angle to the bit, zeros' signs included, under any current matrix.
+TEST(ImagePlacement, AnUnturnedPictureGetsTheTurnedFormulasMatrixToTheBit) {
+    const auto reference = [](const Tessel::TsAffineMatrix& m, Tessel::TsFloat2 p, float degree,
+                              TsAnchor anchor, float w, float h) {
+        const float theta = degree * 0.017453292f;
+        const float s = std::sin(theta);
+        const float c = std::cos(theta);
+        Tessel::TsAffineMatrix r;
+        r.c0 = {m.c0.x * c - m.c0.y * s, m.c0.y * c + m.c0.x * s};
+        r.c1 = {m.c1.x * c - m.c1.y * s, m.c1.y * c + m.c1.x * s};
+        r.c2 = {p.x + m.c2.x * c - m.c2.y * s, p.y + m.c2.y * c + m.c2.x * s};
+        const Tessel::TsFloat2 offset = Tessel::Engine::AnchorOffset(anchor);
+        if (anchor != TsAnchor::UpperLeft) r.c2 = r.c2 + r.c0 * (offset.x * w) + r.c1 * (offset.y * h);
+        return r;
+    };
+    const auto bits = [](const Tessel::TsAffineMatrix& m) {
+        std::array<std::uint32_t, 6> out{};
+        const float v[] = {m.c0.x, m.c0.y, m.c1.x, m.c1.y, m.c2.x, m.c2.y};
+        std::memcpy(out.data(), v, sizeof v);
+        return out;
+    };
+    const Tessel::TsAffineMatrix currents[] = {
+        {}, {{-0.0f, -1.0f}, {1.0f, -0.0f}, {-0.0f, 3.5f}}, {{2.0f, -0.5f}, {-0.25f, -3.0f}, {-7.0f, -0.0f}}};
+    for (const auto& current : currents) {
+        for (const float degree : {0.0f, -0.0f}) {
+            for (const TsAnchor anchor :
+                 {TsAnchor::UpperLeft, TsAnchor::MiddleCenter, TsAnchor::LowerRight}) {
+                const auto got =
+                    Tessel::Engine::PlaceImage(current, {-0.0f, 310.5f}, degree, anchor, 150, 45);
+                EXPECT_EQ(bits(got), bits(reference(current, {-0.0f, 310.5f}, degree, anchor, 150, 45)))
+                    << "degree " << degree << ", anchor " << static_cast<int>(anchor);
+            }
+        }
+    }
 }
 
 TEST(DrawPipeline, ImagesLandWhereTheCanvasMappingPutsThem) {

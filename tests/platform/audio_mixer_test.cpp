@@ -202,3 +202,64 @@ TEST(Limiter, HoldsPeaksUnderTheCeilingWithoutJumpsInGain) {
     EXPECT_LT(largestGainStep, 0.25f);
     EXPECT_NEAR(limiter.currentGain(), 1.0f, 0.03f);  // and recovers once the loud part is over
 }
+
+// A run whose sound is not kept moves the voices on without mixing: a long script of the game's
+// calls, between steps of every size around the fades and the clips' ends, leaves both mixers
+// the same in all the game and the tools can see.
+TEST(Mixer, AdvancingWithoutMixingEndsEverySoundAtTheSameFrameAsRendering) {
+    AudioMixer rendered;
+    AudioMixer advanced;
+    const std::vector<std::shared_ptr<const platform::AudioClip>> clips{
+        constantClip(300, 0.01f), constantClip(1000, 0.01f), constantClip(1, 0.01f),
+        constantClip(5000, 0.01f)};
+    const std::size_t steps[] = {800, 1, 239, 240, 241, 17, 3000, 120, 256, 257};
+    std::uint32_t state = 12345;
+    const auto next = [&](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    std::uint32_t generation = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int source = static_cast<int>(next(3));
+        const auto& clip = clips[next(static_cast<std::uint32_t>(clips.size()))];
+        const bool loop = next(2) == 0;
+        const std::uint32_t op = next(7);
+        ++generation;
+        for (AudioMixer* mixer : {&rendered, &advanced}) {
+            switch (op) {
+                case 0:
+                    mixer->setClip(source, clip);
+                    mixer->setLoop(source, loop);
+                    [[fallthrough]];
+                case 1:
+                    mixer->play(source, generation);
+                    break;
+                case 2:
+                    mixer->playOneShot(source, clip);
+                    break;
+                case 3:
+                    mixer->stop(source);
+                    break;
+                case 4:
+                    mixer->pause(source);
+                    break;
+                case 5:
+                    mixer->unpause(source);
+                    break;
+                default:
+                    break;  // nothing new: the sound runs on
+            }
+        }
+        const std::size_t frames = steps[next(std::size(steps))];
+        render(rendered, frames);
+        advanced.advance(frames);
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", source " << s);
+            ASSERT_EQ(advanced.finishedGeneration(s), rendered.finishedGeneration(s));
+            ASSERT_EQ(advanced.position(s), rendered.position(s));
+            ASSERT_EQ(advanced.sounding(s), rendered.sounding(s));
+            ASSERT_EQ(advanced.paused(s), rendered.paused(s));
+            ASSERT_EQ(advanced.voiceCount(s), rendered.voiceCount(s));
+        }
+    }
+}

@@ -108,3 +108,25 @@ TEST(WavFile, AMissingOrDamagedClipIsReportedOnceAndGivesNothing) {
     EXPECT_NE(log.lines[0].find("sound 'Missing' is missing"), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[1].find("sound 'Broken' cannot be read"), std::string::npos) << log.lines[1];
 }
+
+TEST(WavFile, StartClipsAreReadAheadAndLoadLikeAnyOther) {
+    TempDir dir;
+    testing_support::FakePlatform::MemoryLog log;
+    AudioClip tune;
+    tune.samples = {0.25f, -0.25f, 0.5f, -0.5f};
+    ASSERT_TRUE(platform::writeWav(dir.path() / "Tune.wav", tune));
+    writeBytes(dir.path() / "Broken.wav", "RIFF....WAVEjunk");
+    writeBytes(dir.path() / "start.txt", "platewise-sounds-start 1\nclips Tune Broken ../Tune\n");
+    platform::WavClipDirectory clips(dir.path(), log);
+    clips.prefetchStartClips();
+    const auto read = clips.load("Tune");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->samples, tune.samples);
+    ASSERT_NE(clips.load("Tune"), nullptr);  // read again from the file
+    // The damaged clip read ahead is reported by the load that takes it, once.
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(clips.load("Broken"), nullptr);
+    EXPECT_EQ(clips.load("Broken"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("sound 'Broken' cannot be read"), std::string::npos) << log.lines[0];
+}

@@ -2,6 +2,7 @@
 // their manifest. Run by the build; see --help for the review options.
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "tools/art/packing.h"
 #include "tools/art/picture.h"
 #include "tools/art/preview.h"
+#include "tools/art/screen_groups.h"
 
 namespace {
 
@@ -100,15 +102,17 @@ int main(int argc, char** argv) {
         const auto& images = Tessel::TsImage::All();
         std::vector<std::pair<int, int>> sizes;
         std::vector<std::string> names;
+        std::vector<int> groups;
         std::vector<int> sheetSlot(images.size(), -1);
         int sheetCount = 0;
         for (std::size_t i = 0; i < images.size(); ++i) {
             sizes.emplace_back(images[i].GetSize().x, images[i].GetSize().y);
             names.emplace_back(images[i].Path());
+            groups.push_back(static_cast<int>(art::screenGroupOf(names.back())));
             if (selected(*options, names.back())) sheetSlot[i] = sheetCount++;
         }
         const art::PackSettings settings;
-        const art::PackResult packing = art::packSprites(sizes, settings);
+        const art::PackResult packing = art::packSpritesByGroup(sizes, groups, settings);
 
         std::optional<art::ContactSheet> sheet;
         if (options->contactSheet) sheet.emplace(sheetCount, sheetCount < 12 ? sheetCount : 12, 260);
@@ -125,6 +129,17 @@ int main(int argc, char** argv) {
             art::writeAtlasPages(packing, settings, paint, observe, options->out);
         art::writeManifest(options->out / "atlas.txt", static_cast<int>(pages.size()), names,
                            packing.placements);
+        // The title is the first screen of every start but the very first.
+        std::vector<int> titlePages;
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const int page = packing.placements[i].page;
+            if (groups[i] == static_cast<int>(art::ScreenGroup::Title) &&
+                std::find(titlePages.begin(), titlePages.end(), page) == titlePages.end()) {
+                titlePages.push_back(page);
+            }
+        }
+        std::sort(titlePages.begin(), titlePages.end());
+        art::writeStartPages(options->out / "atlas_start.txt", titlePages);
         if (sheet) sheet->save(*options->contactSheet);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -26,4 +26,20 @@ void writeManifest(const std::filesystem::path& file, int pages, const std::vect
     std::filesystem::rename(temporary, file);
 }
 
+void writeStartPages(const std::filesystem::path& file, const std::vector<int>& pages) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+        out << "platewise-atlas-start 1\npages";
+        for (int page : pages)
+            out << ' ' << page;
+        out << "\n";
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, file);
+}
+
 }  // namespace art

@@ -13,4 +13,9 @@ namespace art {
 void writeManifest(const std::filesystem::path& file, int pages, const std::vector<std::string>& names,
                    const std::vector<Placement>& placements);
 
+/// Writes the pages the first screen draws from, which the game decodes while its window opens:
+/// "platewise-atlas-start 1", then "pages P…". A separate file, so that a reader of the manifest
+/// alone never meets it.
+void writeStartPages(const std::filesystem::path& file, const std::vector<int>& pages);
+
 }  // namespace art

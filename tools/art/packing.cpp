@@ -8,6 +8,28 @@
 #include <stb/stb_rect_pack.h>
 
 namespace art {
+namespace {
+
+// Renderers address a page with texture coordinates x / side in single precision, and SDL's
+// software renderer, which draws the headless pictures, turns them back into texels by
+// truncating u * side. For some sides an edge then lands one texel short and the picture is drawn
+// shifted by a pixel, so a page's side is chosen where every edge on it comes back exact.
+bool edgeComesBack(int edge, int side) {
+    const float u = static_cast<float>(edge) / static_cast<float>(side);
+    return static_cast<int>(u * static_cast<float>(side)) == edge;
+}
+
+int exactSide(int used, int limit, const std::vector<int>& edges) {
+    for (int side = used; side <= limit; side += 4) {
+        bool exact = true;
+        for (int edge : edges)
+            exact = exact && edgeComesBack(edge, side);
+        if (exact) return side;
+    }
+    return limit;  // a power of two: every edge is exact
+}
+
+}  // namespace
 
 PackResult packSprites(const std::vector<std::pair<int, int>>& sizes, const PackSettings& settings) {
     const int border = settings.extrude + settings.padding;  // padding shared between the two sides
@@ -67,10 +89,46 @@ PackResult packSprites(const std::vector<std::pair<int, int>>& sizes, const Pack
         auto roundUp = [&](int v) {
             return std::min(settings.pageSize, (v + settings.padding / 2 + 3) / 4 * 4);
         };
-        result.pageWidths.push_back(roundUp(usedW));
-        result.pageHeights.push_back(roundUp(usedH));
+        std::vector<int> xEdges;
+        std::vector<int> yEdges;
+        for (const Placement& place : result.placements) {
+            if (place.page != page || place.w == 0) continue;
+            xEdges.insert(xEdges.end(), {place.x, place.x + place.w});
+            yEdges.insert(yEdges.end(), {place.y, place.y + place.h});
+        }
+        result.pageWidths.push_back(exactSide(roundUp(usedW), settings.pageSize, xEdges));
+        result.pageHeights.push_back(exactSide(roundUp(usedH), settings.pageSize, yEdges));
         std::sort(left.begin(), left.end());
         waiting = left;
+    }
+    return result;
+}
+
+PackResult packSpritesByGroup(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& groups,
+                              const PackSettings& settings) {
+    PackResult result;
+    result.placements.resize(sizes.size());
+    int lastGroup = -1;
+    for (int group : groups)
+        lastGroup = std::max(lastGroup, group);
+    for (int group = 0; group <= lastGroup; ++group) {
+        std::vector<std::size_t> members;
+        std::vector<std::pair<int, int>> memberSizes;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (groups[i] != group) continue;
+            members.push_back(i);
+            memberSizes.push_back(sizes[i]);
+        }
+        if (members.empty()) continue;
+        const PackResult part = packSprites(memberSizes, settings);
+        const int firstPage = static_cast<int>(result.pageWidths.size());
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            Placement place = part.placements[k];
+            place.page += firstPage;
+            result.placements[members[k]] = place;
+        }
+        result.pageWidths.insert(result.pageWidths.end(), part.pageWidths.begin(), part.pageWidths.end());
+        result.pageHeights.insert(result.pageHeights.end(), part.pageHeights.begin(), part.pageHeights.end());
     }
     return result;
 }

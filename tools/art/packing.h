@@ -29,4 +29,9 @@ struct PackResult {
 /// page with its border; a size that cannot is reported by an exception naming its index.
 PackResult packSprites(const std::vector<std::pair<int, int>>& sizes, const PackSettings& settings);
 
+/// Packs each group's sprites onto pages of their own, group 0 first: no page holds sprites of two
+/// groups. `groups[i]` is the group of sprite i; the placements stay in the order of the sizes.
+PackResult packSpritesByGroup(const std::vector<std::pair<int, int>>& sizes, const std::vector<int>& groups,
+                              const PackSettings& settings);
+
 }  // namespace art

@@ -1,6 +1,7 @@
 // Makes the game's 16 sounds: platewise_synth OUTPUT_DIRECTORY writes OUTPUT_DIRECTORY/<name>.wav.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/audio/wav_file.h"
@@ -35,6 +36,23 @@ int main(int argc, char** argv) {
                          ec.message().c_str());
             return 1;
         }
+    }
+    // The title's tune, which the game asks for on its first frame: the desktop reads it while its
+    // window opens.
+    const std::filesystem::path start = directory / "start.txt";
+    const std::filesystem::path startPart = directory / "start.txt.part";
+    {
+        std::ofstream out(startPart, std::ios::trunc);
+        out << "platewise-sounds-start 1\nclips TsSoundSnd3\n";
+        if (!out.flush()) {
+            std::fprintf(stderr, "platewise_synth: cannot write %s\n", startPart.c_str());
+            return 1;
+        }
+    }
+    std::filesystem::rename(startPart, start, ec);
+    if (ec) {
+        std::fprintf(stderr, "platewise_synth: cannot write %s: %s\n", start.c_str(), ec.message().c_str());
+        return 1;
     }
     return 0;
 }
