@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when they are missing.
+# Installs the Debian packages the build, the game and the tests need, when they are missing, and
+# the browser tests' npm packages from their lock file.
 set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/tests/web/install-packages.sh"
 
 packages=(
     cmake g++ make pkg-config
     libsdl2-dev
     libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
     fonts-noto-cjk
+    chromium
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     python3
