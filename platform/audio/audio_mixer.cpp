@@ -169,7 +169,7 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
         ranOut = true;
         return false;
     }
-    const float* samples = v.clip->samples.data();
+    const std::int16_t* samples = v.clip->samples.data();
     for (std::size_t i = 0; i < frames; ++i) {
         if (v.position >= length) {
             if (!v.loop) {
@@ -178,9 +178,11 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
             }
             v.position = 0;
         }
-        const float gain = static_cast<float>(v.fade) * k_FadeUnit;
-        bus[2 * i] += samples[2 * v.position] * gain;
-        bus[2 * i + 1] += samples[2 * v.position + 1] * gain;
+        // The fade's gain scaled by the sample unit, a power of two: each product is exactly the
+        // float sample times the fade's gain, with one multiplication as before.
+        const float gain = static_cast<float>(v.fade) * k_FadeUnit * k_AudioSampleUnit;
+        bus[2 * i] += static_cast<float>(samples[2 * v.position]) * gain;
+        bus[2 * i + 1] += static_cast<float>(samples[2 * v.position + 1]) * gain;
         ++v.position;
         if (v.fadeDirection != 0) {
             v.fade += v.fadeDirection;
