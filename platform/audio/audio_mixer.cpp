@@ -187,7 +187,13 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
             const std::size_t n = std::min(frames - i, length - v.position);
             const std::int16_t* from = samples + 2 * v.position;
             float* to = bus + 2 * i;
-            for (std::size_t k = 0; k < 2 * n; ++k)
+            // In runs of eight, which the compiler turns into vector steps.
+            std::size_t k = 0;
+            for (; k + 8 <= 2 * n; k += 8) {
+                for (std::size_t j = 0; j < 8; ++j)
+                    to[k + j] += static_cast<float>(from[k + j]) * gain;
+            }
+            for (; k < 2 * n; ++k)
                 to[k] += static_cast<float>(from[k]) * gain;
             v.position += n;
             i += n;
