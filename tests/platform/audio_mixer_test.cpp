@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
@@ -150,6 +153,39 @@ TEST_F(MixerWithSource, OneShotsOverlapEachOtherAndTheSourcesClip) {
     EXPECT_EQ(mixer.voiceCount(k_Source), 1u + AudioMixer::k_MaxExtraVoices);
     render(mixer, 9600);
     EXPECT_EQ(mixer.voiceCount(k_Source), 1u);  // every one-shot ran out, the looping clip goes on
+}
+
+// A clip's 16-bit sample s sounds as exactly s / 32768 under the fade's gain: in steady stretches,
+// across the loop's end and through a stop's fade, up to the last bit.
+TEST(Mixer, A16BitSampleSoundsAsItsExactFloatValue) {
+    auto clip = std::make_shared<platform::AudioClip>();
+    for (int i = 0; i < 1000; ++i) {  // distinct values of both signs, out to full scale
+        clip->samples.push_back(static_cast<std::int16_t>(i * 65 - 32767));
+        clip->samples.push_back(static_cast<std::int16_t>(32767 - i * 37));
+    }
+    AudioMixer mixer;
+    mixer.setOutputGroup(k_Source, AudioMixer::k_MasterGroup);
+    mixer.setClip(k_Source, clip);
+    mixer.setLoop(k_Source, true);
+    mixer.play(k_Source, 1);
+    std::vector<float> out = render(mixer, 1500);
+    mixer.stop(k_Source);
+    const std::vector<float> fading = render(mixer, 700);
+    out.insert(out.end(), fading.begin(), fading.end());
+
+    // Far below the ceiling, the limiter passes the mix on unchanged, only later.
+    const std::size_t delay = platform::Limiter::k_LookAhead - 1;
+    const float reference = AudioMixer::gainOfDecibel(AudioMixer::k_ReferenceDecibel);
+    const float fadeUnit = 1.0f / static_cast<float>(AudioMixer::k_FadeFrames);
+    for (std::size_t f = 0; f + delay < out.size() / 2; ++f) {
+        const int fade = f < 1500 ? 240 : std::max(0, 240 - static_cast<int>(f - 1500));
+        const float gain = static_cast<float>(fade) * fadeUnit;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const float sample = static_cast<float>(clip->samples[2 * (f % 1000) + c]) / 32768.0f;
+            ASSERT_EQ(out[2 * (f + delay) + c], sample * gain * reference)
+                << "frame " << f << " channel " << c;
+        }
+    }
 }
 
 TEST(Mixer, SilentAfterConstruction) {
