@@ -11,8 +11,8 @@
 namespace platform {
 
 /// Reads a WAV file of 16-bit PCM or 32-bit float samples, mono or stereo, at 48 kHz, into a
-/// stereo clip; float samples become the nearest 16-bit ones. On failure `error` says what is wrong with the
-/// file and `clip` is left empty.
+/// stereo clip; float samples become the nearest 16-bit ones. On failure `error` says what is
+/// wrong with the file and `clip` is left empty.
 bool readWav(const std::filesystem::path& path, AudioClip& clip, std::string& error);
 
 /// Writes interleaved stereo samples as a 16-bit PCM WAV file at 48 kHz, appended block by block;
