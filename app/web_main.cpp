@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -43,8 +44,8 @@ void moveClipsInto(platform::WebPlatform& platform) {
 
 extern "C" {
 
-/// Takes one decoded sound: `frames` interleaved stereo frames at 48 kHz.
-EMSCRIPTEN_KEEPALIVE void platewise_add_clip(const char* name, const float* samples, int frames) {
+/// Takes one decoded sound: `frames` interleaved stereo frames of 16-bit samples at 48 kHz.
+EMSCRIPTEN_KEEPALIVE void platewise_add_clip(const char* name, const std::int16_t* samples, int frames) {
     auto clip = std::make_shared<platform::AudioClip>();
     clip->samples.assign(samples, samples + static_cast<std::size_t>(frames) * platform::k_AudioChannels);
     g_PendingClips.emplace_back(name, std::move(clip));

@@ -15,8 +15,8 @@ std::shared_ptr<const platform::AudioClip> tone(std::size_t frames, double frequ
     auto clip = std::make_shared<platform::AudioClip>();
     clip->samples.resize(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        clip->samples[2 * i] = clip->samples[2 * i + 1] =
-            0.1f * static_cast<float>(std::sin(6.283185307 * frequency * static_cast<double>(i) / 48000.0));
+        clip->samples[2 * i] = clip->samples[2 * i + 1] = platform::sampleOfFloat(
+            0.1f * static_cast<float>(std::sin(6.283185307 * frequency * static_cast<double>(i) / 48000.0)));
     }
     return clip;
 }

@@ -169,8 +169,9 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
         ranOut = true;
         return false;
     }
-    const float* samples = v.clip->samples.data();
-    for (std::size_t i = 0; i < frames; ++i) {
+    const std::int16_t* samples = v.clip->samples.data();
+    std::size_t i = 0;
+    while (i < frames) {
         if (v.position >= length) {
             if (!v.loop) {
                 ranOut = true;
@@ -178,20 +179,38 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
             }
             v.position = 0;
         }
-        const float gain = static_cast<float>(v.fade) * k_FadeUnit;
-        bus[2 * i] += samples[2 * v.position] * gain;
-        bus[2 * i + 1] += samples[2 * v.position + 1] * gain;
-        ++v.position;
-        if (v.fadeDirection != 0) {
-            v.fade += v.fadeDirection;
-            if (v.fade >= k_Full) {
-                v.fade = k_Full;
-                v.fadeDirection = 0;
-            } else if (v.fade <= 0) {
-                v.fade = 0;
-                v.fadeDirection = 0;
-                if (v.after != After::Continue) return false;
+        // The fade's gain scaled by the sample unit, a power of two: each product is exactly the
+        // float sample times the fade's gain.
+        const float gain = static_cast<float>(v.fade) * k_FadeUnit * k_AudioSampleUnit;
+        if (v.fadeDirection == 0) {
+            // A steady stretch, up to the clip's end or the block's, under one gain.
+            const std::size_t n = std::min(frames - i, length - v.position);
+            const std::int16_t* from = samples + 2 * v.position;
+            float* to = bus + 2 * i;
+            // In runs of eight, which the compiler turns into vector steps.
+            std::size_t k = 0;
+            for (; k + 8 <= 2 * n; k += 8) {
+                for (std::size_t j = 0; j < 8; ++j)
+                    to[k + j] += static_cast<float>(from[k + j]) * gain;
             }
+            for (; k < 2 * n; ++k)
+                to[k] += static_cast<float>(from[k]) * gain;
+            v.position += n;
+            i += n;
+            continue;
+        }
+        bus[2 * i] += static_cast<float>(samples[2 * v.position]) * gain;
+        bus[2 * i + 1] += static_cast<float>(samples[2 * v.position + 1]) * gain;
+        ++v.position;
+        ++i;
+        v.fade += v.fadeDirection;
+        if (v.fade >= k_Full) {
+            v.fade = k_Full;
+            v.fadeDirection = 0;
+        } else if (v.fade <= 0) {
+            v.fade = 0;
+            v.fadeDirection = 0;
+            if (v.after != After::Continue) return false;
         }
     }
     return true;

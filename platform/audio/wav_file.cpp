@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-// The largest clip accepted: ten minutes of stereo float, far beyond any of the game's sounds,
+// The largest clip file accepted: ten minutes of stereo float, far beyond any of the game's sounds,
 // so that a damaged size field cannot make us allocate the machine's memory away.
 constexpr std::uint64_t k_MaxDataBytes = 10ull * 60 * k_AudioSampleRate * 2 * 4;
 
@@ -107,16 +107,15 @@ bool readWav(const std::filesystem::path& path, AudioClip& clip, std::string& er
         for (int c = 0; c < k_AudioChannels; ++c) {
             const int sourceChannel = format.channels == 1 ? 0 : c;
             const unsigned char* p = data.data() + (f * format.channels + sourceChannel) * bytesPerSample;
-            float value;
+            std::int16_t value;
             if (pcm16) {
-                value = static_cast<float>(static_cast<std::int16_t>(le16(p))) / 32768.0f;
+                value = static_cast<std::int16_t>(le16(p));
             } else {
                 const std::uint32_t bits = le32(p);
-                std::memcpy(&value, &bits, 4);
+                float sample;
+                std::memcpy(&sample, &bits, 4);
                 // A damaged file must not poison the mix with infinities.
-                if (!std::isfinite(value)) value = 0.0f;
-                if (value > 1.0f) value = 1.0f;
-                if (value < -1.0f) value = -1.0f;
+                value = std::isfinite(sample) ? sampleOfFloat(sample) : 0;
             }
             clip.samples[f * k_AudioChannels + c] = value;
         }
@@ -143,12 +142,20 @@ void WavWriter::append(const float* interleaved, std::size_t frames) {
     if (!m_File) return;
     std::vector<unsigned char> bytes(frames * k_AudioChannels * 2);
     for (std::size_t i = 0; i < frames * k_AudioChannels; ++i) {
-        float v = interleaved[i];
-        if (!(v == v)) v = 0.0f;
-        long s = std::lround(v * 32768.0f);
-        s = s > 32767 ? 32767 : (s < -32768 ? -32768 : s);
-        put16(bytes.data() + 2 * i, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)));
+        put16(bytes.data() + 2 * i, static_cast<std::uint16_t>(sampleOfFloat(interleaved[i])));
     }
+    write(bytes, frames);
+}
+
+void WavWriter::append(const std::int16_t* interleaved, std::size_t frames) {
+    if (!m_File) return;
+    std::vector<unsigned char> bytes(frames * k_AudioChannels * 2);
+    for (std::size_t i = 0; i < frames * k_AudioChannels; ++i)
+        put16(bytes.data() + 2 * i, static_cast<std::uint16_t>(interleaved[i]));
+    write(bytes, frames);
+}
+
+void WavWriter::write(const std::vector<unsigned char>& bytes, std::size_t frames) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) m_Failed = true;
     m_Frames += frames;
 }

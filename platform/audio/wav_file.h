@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
 namespace platform {
 
 /// Reads a WAV file of 16-bit PCM or 32-bit float samples, mono or stereo, at 48 kHz, into a
-/// stereo clip. On failure `error` says what is wrong with the file and `clip` is left empty.
+/// stereo clip; float samples become the nearest 16-bit ones. On failure `error` says what is
+/// wrong with the file and `clip` is left empty.
 bool readWav(const std::filesystem::path& path, AudioClip& clip, std::string& error);
 
 /// Writes interleaved stereo samples as a 16-bit PCM WAV file at 48 kHz, appended block by block;
@@ -25,10 +27,13 @@ class WavWriter {
     bool open(const std::filesystem::path& path);
     bool isOpen() const { return m_File != nullptr; }
     void append(const float* interleaved, std::size_t frames);
+    void append(const std::int16_t* interleaved, std::size_t frames);
     /// Completes the header; false when any write failed.
     bool close();
 
   private:
+    void write(const std::vector<unsigned char>& bytes, std::size_t frames);
+
     std::FILE* m_File = nullptr;
     std::uint64_t m_Frames = 0;
     bool m_Failed = false;

@@ -150,6 +150,16 @@
     return Promise.all(loads);
   }
 
+  // The 16-bit sample nearest to a float one (halves away from zero), clipped to full scale; NaN is
+  // silence.
+  function sampleOfFloat(value) {
+    const scaled = value * 32768;
+    if (!(scaled === scaled)) return 0;
+    if (scaled >= 32767) return 32767;
+    if (scaled <= -32768) return -32768;
+    return scaled < 0 ? -Math.round(-scaled) : Math.round(scaled);
+  }
+
   // Every sound, decoded at 48 kHz and made exactly as long as the native clip: when a clip ends
   // is something the game sees.
   function decodeSound(sound) {
@@ -162,11 +172,12 @@
       const frames = sound.frames;
       const left = buffer.getChannelData(0);
       const right = buffer.numberOfChannels > 1 ? buffer.getChannelData(1) : left;
-      const samples = new Float32Array(frames * 2);
+      // The game holds its clips as 16-bit samples, as the native build reads them from its files.
+      const samples = new Int16Array(frames * 2);
       const n = Math.min(frames, buffer.length);
       for (let i = 0; i < n; ++i) {
-        samples[2 * i] = left[i];
-        samples[2 * i + 1] = right[i];
+        samples[2 * i] = sampleOfFloat(left[i]);
+        samples[2 * i + 1] = sampleOfFloat(right[i]);
       }
       return { name: sound.name, frames, samples };
     });
@@ -175,7 +186,7 @@
   function handClips(clips) {
     for (const clip of clips) {
       const pointer = Module._malloc(clip.samples.byteLength);
-      HEAPF32.set(clip.samples, pointer >> 2);
+      HEAP16.set(clip.samples, pointer >> 1);
       Module.ccall('platewise_add_clip', null, ['string', 'number', 'number'], [clip.name, pointer, clip.frames]);
       Module._free(pointer);
       // The game holds its own copy from now on.

@@ -17,6 +17,7 @@
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
 using testing_support::decibelOf;
+using testing_support::floatsOf;
 using testing_support::peakOf;
 using testing_support::rmsOf;
 
@@ -85,19 +86,20 @@ TEST(SoundAssets, EveryClipIsThereAndEffectsBeginAndEndInSilence) {
     for (const char* name : k_Names) {
         const auto clip = load(name);
         ASSERT_GT(clip->frameCount(), 4800u) << name;
-        const float peak = peakOf(clip->samples);
+        const std::vector<float> samples = floatsOf(*clip);
+        const float peak = peakOf(samples);
         EXPECT_LT(peak, 0.9f) << name;
         EXPECT_GT(peak, 0.05f) << name;
         if (isMusic(name)) continue;
-        EXPECT_LT(std::fabs(clip->samples.front()), 1e-3f) << name;
-        EXPECT_LT(std::fabs(clip->samples.back()), 1e-3f) << name;
+        EXPECT_LT(std::fabs(samples.front()), 1e-3f) << name;
+        EXPECT_LT(std::fabs(samples.back()), 1e-3f) << name;
     }
 }
 
 TEST(SoundAssets, TheTunesLoopWithoutAClick) {
     for (const char* name : {"Snd2", "Snd3", "Snd4"}) {
         const auto clip = load(name);
-        const std::vector<float>& s = clip->samples;
+        const std::vector<float> s = floatsOf(*clip);
         const std::size_t n = clip->frameCount();
         std::vector<double> bends;
         for (std::size_t i = 2; i < n; ++i)

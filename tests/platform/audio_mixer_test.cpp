@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
@@ -17,6 +20,8 @@ using testing_support::sineClip;
 namespace {
 
 constexpr int k_Source = 0;
+// A level that a 16-bit sample holds exactly, so that the mix's expected levels need no rounding.
+constexpr float k_Level = 1.0f / 128;
 
 std::vector<float> render(AudioMixer& mixer, std::size_t frames) {
     std::vector<float> out(frames * 2);
@@ -24,12 +29,12 @@ std::vector<float> render(AudioMixer& mixer, std::size_t frames) {
     return out;
 }
 
-/// One source in a group, playing a looping constant clip of 0.01.
+/// One source in a group, playing a looping constant clip of k_Level.
 class MixerWithSource : public ::testing::Test {
   protected:
     void start(int group, bool loop = true, std::size_t frames = 48000) {
         mixer.setOutputGroup(k_Source, group);
-        mixer.setClip(k_Source, constantClip(frames, 0.01f));
+        mixer.setClip(k_Source, constantClip(frames, k_Level));
         mixer.setLoop(k_Source, loop);
         mixer.play(k_Source, 1);
     }
@@ -56,13 +61,13 @@ class MixerGain : public ::testing::TestWithParam<GainCase> {};
 TEST_P(MixerGain, VolumesAreDecibelsOfTheGroupOrTheMaster) {
     AudioMixer mixer;
     mixer.setOutputGroup(k_Source, AudioMixer::groupIndex("SE"));
-    mixer.setClip(k_Source, constantClip(48000, 0.01f));
+    mixer.setClip(k_Source, constantClip(48000, k_Level));
     mixer.setLoop(k_Source, true);
     mixer.play(k_Source, 1);
     mixer.setGroupVolume(AudioMixer::parameterGroup(GetParam().parameter), GetParam().decibel);
     const std::vector<float> out = render(mixer, 24000);  // long enough for the glide to settle
     const float expected =
-        0.01f * GetParam().gain * AudioMixer::gainOfDecibel(AudioMixer::k_ReferenceDecibel);
+        k_Level * GetParam().gain * AudioMixer::gainOfDecibel(AudioMixer::k_ReferenceDecibel);
     EXPECT_NEAR(out.back(), expected, expected * 1e-3f + 1e-9f);
 }
 
@@ -82,7 +87,7 @@ TEST_F(MixerWithSource, AVolumeChangeGlidesInsteadOfJumping) {
     float largestStep = 0.0f;
     for (std::size_t i = 2; i < out.size(); i += 2)
         largestStep = std::fmax(largestStep, std::fabs(out[i] - out[i - 2]));
-    const float before = 0.01f * reference();
+    const float before = k_Level * reference();
     EXPECT_LT(largestStep,
               before * 9.0f / 100.0f);  // nine tenths of the change spread over far more than 100 frames
     EXPECT_NEAR(out.back(), before * 10.0f, before * 0.01f);
@@ -137,17 +142,50 @@ TEST_F(MixerWithSource, AClipWithoutLoopRunsOutAndSaysWhichStartEnded) {
 TEST_F(MixerWithSource, OneShotsOverlapEachOtherAndTheSourcesClip) {
     const int se = AudioMixer::groupIndex("SE");
     start(se);
-    mixer.playOneShot(k_Source, constantClip(4800, 0.01f));
-    mixer.playOneShot(k_Source, constantClip(4800, 0.01f));
+    mixer.playOneShot(k_Source, constantClip(4800, k_Level));
+    mixer.playOneShot(k_Source, constantClip(4800, k_Level));
     const std::vector<float> out = render(mixer, 2400);
     EXPECT_EQ(mixer.voiceCount(k_Source), 3u);
-    EXPECT_NEAR(out.back(), 0.03f * reference(), 1e-6f);
+    EXPECT_NEAR(out.back(), 3 * k_Level * reference(), 1e-6f);
 
     for (int i = 0; i < 40; ++i)
         mixer.playOneShot(k_Source, constantClip(4800, 0.001f));
     EXPECT_EQ(mixer.voiceCount(k_Source), 1u + AudioMixer::k_MaxExtraVoices);
     render(mixer, 9600);
     EXPECT_EQ(mixer.voiceCount(k_Source), 1u);  // every one-shot ran out, the looping clip goes on
+}
+
+// A clip's 16-bit sample s sounds as exactly s / 32768 under the fade's gain: in steady stretches,
+// across the loop's end and through a stop's fade, up to the last bit.
+TEST(Mixer, A16BitSampleSoundsAsItsExactFloatValue) {
+    auto clip = std::make_shared<platform::AudioClip>();
+    for (int i = 0; i < 1000; ++i) {  // distinct values of both signs, out to full scale
+        clip->samples.push_back(static_cast<std::int16_t>(i * 65 - 32767));
+        clip->samples.push_back(static_cast<std::int16_t>(32767 - i * 37));
+    }
+    AudioMixer mixer;
+    mixer.setOutputGroup(k_Source, AudioMixer::k_MasterGroup);
+    mixer.setClip(k_Source, clip);
+    mixer.setLoop(k_Source, true);
+    mixer.play(k_Source, 1);
+    std::vector<float> out = render(mixer, 1500);
+    mixer.stop(k_Source);
+    const std::vector<float> fading = render(mixer, 700);
+    out.insert(out.end(), fading.begin(), fading.end());
+
+    // Far below the ceiling, the limiter passes the mix on unchanged, only later.
+    const std::size_t delay = platform::Limiter::k_LookAhead - 1;
+    const float reference = AudioMixer::gainOfDecibel(AudioMixer::k_ReferenceDecibel);
+    const float fadeUnit = 1.0f / static_cast<float>(AudioMixer::k_FadeFrames);
+    for (std::size_t f = 0; f + delay < out.size() / 2; ++f) {
+        const int fade = f < 1500 ? 240 : std::max(0, 240 - static_cast<int>(f - 1500));
+        const float gain = static_cast<float>(fade) * fadeUnit;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const float sample = static_cast<float>(clip->samples[2 * (f % 1000) + c]) / 32768.0f;
+            ASSERT_EQ(out[2 * (f + delay) + c], sample * gain * reference)
+                << "frame " << f << " channel " << c;
+        }
+    }
 }
 
 TEST(Mixer, SilentAfterConstruction) {

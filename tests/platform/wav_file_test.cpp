@@ -2,8 +2,11 @@
 
 #include <ostream>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,29 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 AudioClip ramp() {
     AudioClip clip;
     for (int i = 0; i < 1000; ++i) {
-        clip.samples.push_back(static_cast<float>(i) / 1000.0f);
-        clip.samples.push_back(-static_cast<float>(i) / 2000.0f);
+        clip.samples.push_back(static_cast<std::int16_t>(i * 30));
+        clip.samples.push_back(static_cast<std::int16_t>(-i * 15));
     }
     return clip;
+}
+
+/// A stereo 32-bit float WAV file holding `interleaved`.
+std::string floatWav(const std::vector<float>& interleaved) {
+    const auto le = [](std::uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i)
+            s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(interleaved.size() * 4);
+    std::string bytes = "RIFF" + le(36 + dataBytes, 4) + "WAVEfmt " + le(16, 4) + le(3, 2) + le(2, 2) +
+                        le(48000, 4) + le(48000 * 8, 4) + le(8, 2) + le(32, 2) + "data" + le(dataBytes, 4);
+    for (float v : interleaved) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        bytes += le(bits, 4);
+    }
+    return bytes;
 }
 
 struct Damage {
@@ -52,16 +74,51 @@ class DamagedWav : public ::testing::TestWithParam<Damage> {};
 
 }  // namespace
 
-TEST(WavFile, WhatIsWrittenReadsBackWithin16BitPrecision) {
+TEST(WavFile, WhatIsWrittenReadsBackExactly) {
     TempDir dir;
     const AudioClip written = ramp();
     ASSERT_TRUE(platform::writeWav(dir.path() / "a.wav", written));
     AudioClip read;
     std::string error;
     ASSERT_TRUE(platform::readWav(dir.path() / "a.wav", read, error)) << error;
-    ASSERT_EQ(read.frameCount(), written.frameCount());
-    for (std::size_t i = 0; i < read.samples.size(); ++i)
-        ASSERT_NEAR(read.samples[i], written.samples[i], 1.0f / 32768);
+    EXPECT_EQ(read.samples, written.samples);
+}
+
+// Float samples, whether mixed output written or a float file read, become the nearest 16-bit
+// sample, halves away from zero, clipped at full scale; what is not a number is silence.
+TEST(WavFile, FloatSamplesBecomeTheNearest16BitOnes) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> floats{
+        0.25f, -0.25f, 1.5f / 32768, -1.5f / 32768, 0.4f / 32768, -0.6f / 32768, 32766.5f / 32768,
+        1.0f,  -1.0f,  3.0f,         -3.0f,         nan};
+    const std::vector<std::int16_t> expected{8192,  -8192, 2,      -2,    0,      -1,
+                                             32767, 32767, -32768, 32767, -32768, 0};
+    std::vector<std::int16_t> converted;
+    for (float v : floats)
+        converted.push_back(platform::sampleOfFloat(v));
+    EXPECT_EQ(converted, expected);
+
+    TempDir dir;
+    platform::WavWriter writer;
+    ASSERT_TRUE(writer.open(dir.path() / "mix.wav"));
+    writer.append(floats.data(), floats.size() / 2);
+    ASSERT_TRUE(writer.close());
+    AudioClip mix;
+    std::string error;
+    ASSERT_TRUE(platform::readWav(dir.path() / "mix.wav", mix, error)) << error;
+    EXPECT_EQ(mix.samples, expected);
+
+    std::vector<float> file = floats;
+    file.push_back(inf);
+    file.push_back(-inf);
+    std::vector<std::int16_t> fromFile = expected;
+    fromFile.push_back(0);  // a damaged file's infinities are silence, not full scale
+    fromFile.push_back(0);
+    writeBytes(dir.path() / "float.wav", floatWav(file));
+    AudioClip read;
+    ASSERT_TRUE(platform::readWav(dir.path() / "float.wav", read, error)) << error;
+    EXPECT_EQ(read.samples, fromFile);
 }
 
 TEST_P(DamagedWav, IsRefusedWithTheReason) {
@@ -113,7 +170,7 @@ TEST(WavFile, StartClipsAreReadAheadAndLoadLikeAnyOther) {
     TempDir dir;
     testing_support::FakePlatform::MemoryLog log;
     AudioClip tune;
-    tune.samples = {0.25f, -0.25f, 0.5f, -0.5f};
+    tune.samples = {8192, -8192, 16384, -32768};
     ASSERT_TRUE(platform::writeWav(dir.path() / "Tune.wav", tune));
     writeBytes(dir.path() / "Broken.wav", "RIFF....WAVEjunk");
     writeBytes(dir.path() / "start.txt", "platewise-sounds-start 1\nclips Tune Broken ../Tune\n");

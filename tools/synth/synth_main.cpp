@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/audio/wav_file.h"
 #include "tools/synth/sounds.h"
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const synth::Sound& sound : synth::allSounds()) {
-        platform::AudioClip clip;
-        clip.samples = sound.buffer.interleaved();
+        const std::vector<float> samples = sound.buffer.interleaved();
+        const platform::AudioClip clip =
+            platform::clipOfFloats(samples.data(), samples.size() / platform::k_AudioChannels);
         // Written beside and renamed, so that an interrupted build never leaves half a clip.
         const std::filesystem::path target = directory / (sound.name + ".wav");
         const std::filesystem::path temporary = directory / (sound.name + ".wav.part");
