@@ -15,21 +15,6 @@
 
 namespace app {
 
-platform::TimeStamp stampOf(const platform::CalendarFields& f) {
-    std::tm local{};
-    local.tm_year = f.year - 1900;
-    local.tm_mon = f.month - 1;
-    local.tm_mday = f.day;
-    local.tm_hour = f.hour;
-    local.tm_min = f.minute;
-    local.tm_sec = f.second;
-    local.tm_isdst = -1;
-    std::mktime(&local);
-    const std::int64_t offset =
-        static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
-    return {platform::localTicksOf(f), offset};
-}
-
 TemporaryDirectory::TemporaryDirectory() {
     // TMPDIR is the user's to set: a missing directory or a file there is a failure to report,
     // not an exception.
@@ -56,7 +41,7 @@ TemporaryDirectory::~TemporaryDirectory() {
 ReplayConditions replayConditions(const Options& options, const Replay& replay) {
     ReplayConditions conditions;
     const std::optional<platform::CalendarFields> clock = options.clock ? options.clock : replay.clock;
-    conditions.start = clock ? stampOf(*clock) : platform::SystemClock().now();
+    conditions.start = clock ? platform::localStampOf(*clock) : platform::SystemClock().now();
     conditions.screenWidth = options.screenWidth;
     conditions.screenHeight = options.screenHeight;
     if (!options.screenGiven && replay.screen) {

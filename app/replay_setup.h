@@ -11,9 +11,6 @@
 
 namespace app {
 
-/// The local time given on the command line, with the offset the machine's time zone has then.
-platform::TimeStamp stampOf(const platform::CalendarFields& fields);
-
 /// A store directory that exists for one run only.
 class TemporaryDirectory {
   public:

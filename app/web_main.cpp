@@ -27,22 +27,6 @@ std::unique_ptr<app::WebTestRunner> g_Test;
 // Sounds decoded by the page before the game starts.
 std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> g_PendingClips;
 
-// The local time given to a test run, with the offset the page's time zone has then.
-platform::TimeStamp stampOf(const platform::CalendarFields& f) {
-    std::tm local{};
-    local.tm_year = f.year - 1900;
-    local.tm_mon = f.month - 1;
-    local.tm_mday = f.day;
-    local.tm_hour = f.hour;
-    local.tm_min = f.minute;
-    local.tm_sec = f.second;
-    local.tm_isdst = -1;
-    std::mktime(&local);
-    const std::int64_t offset =
-        static_cast<std::int64_t>(local.tm_gmtoff) * platform::TimeStamp::k_TicksPerSecond;
-    return {platform::localTicksOf(f), offset};
-}
-
 std::optional<platform::Language> languageFlag(const std::string& text) {
     if (text == "ja") return platform::Language::Japanese;
     if (text == "en") return platform::Language::English;
@@ -170,7 +154,7 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_test(const char* atlasManifest,
                 .c_str();
         start = fields;
     }
-    settings.start = start ? stampOf(*start) : platform::SystemClock().now();
+    settings.start = start ? platform::localStampOf(*start) : platform::SystemClock().now();
     if (replay.screen) {
         settings.screenWidth = replay.screen->width;
         settings.screenHeight = replay.screen->height;

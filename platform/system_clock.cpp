@@ -22,4 +22,18 @@ void SystemClock::sleepMilliseconds(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+TimeStamp localStampOf(const CalendarFields& f) {
+    std::tm local{};
+    local.tm_year = f.year - 1900;
+    local.tm_mon = f.month - 1;
+    local.tm_mday = f.day;
+    local.tm_hour = f.hour;
+    local.tm_min = f.minute;
+    local.tm_sec = f.second;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    const std::int64_t offset = static_cast<std::int64_t>(local.tm_gmtoff) * TimeStamp::k_TicksPerSecond;
+    return {localTicksOf(f), offset};
+}
+
 }  // namespace platform

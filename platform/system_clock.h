@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/time_stamp.h"
 
 namespace platform {
 
@@ -10,5 +11,8 @@ class SystemClock final : public Clock {
     TimeStamp now() override;
     void sleepMilliseconds(int milliseconds) override;
 };
+
+/// A local time given by its calendar fields, with the offset the process's time zone has then.
+TimeStamp localStampOf(const CalendarFields& fields);
 
 }  // namespace platform

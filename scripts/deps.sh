@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when they are missing.
+# Installs the Debian packages the build, the game and the tests need, when they are missing, and
+# the browser tests' npm packages from their lock file.
+#   bash scripts/deps.sh           everything: the game, the web version and every test
+#   bash scripts/deps.sh --game    only what building and playing the desktop game needs
 set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(
     cmake g++ make pkg-config
@@ -8,12 +12,18 @@ packages=(
     libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
     python3
-    xvfb xdotool
-    desktop-file-utils appstream dpkg-dev
-    emscripten webp opus-tools
 )
+if [ "${1:-}" != "--game" ]; then
+    packages+=(
+        chromium
+        clang libclang-rt-14-dev
+        xvfb xdotool
+        desktop-file-utils appstream dpkg-dev
+        emscripten webp opus-tools
+    )
+    bash "$here/tests/web/install-packages.sh"
+fi
 
 missing=()
 for p in "${packages[@]}"; do

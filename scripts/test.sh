@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build (warnings as errors), the desktop session
-# replayed headless, a build with AddressSanitizer and UBSan, and the fuzz targets.
+# replayed headless, the web version in a headless browser, a build with AddressSanitizer and UBSan,
+# and the fuzz targets.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
@@ -13,6 +14,10 @@ ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 # A desktop session under a virtual X server, played by real mouse clicks, replays headless to the
 # same game frame for frame.
 bash "$here/scripts/check-desktop-replay.sh" "$here/build"
+# The web version, built with the pictures and sounds of the build above, in headless chromium as
+# a phone: among its tests every replay gives the headless runner's trace frame for frame.
+bash "$here/scripts/build-web.sh" "$here/build-web" "$here/build"
+bash "$here/tests/web/run.sh" "$here/build-web" "$here/build"
 
 bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-bool contains(const std::vector<KeyCode>& keys, KeyCode key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-}  // namespace
-
 std::optional<KeyCode> keyCodeOf(SDL_Keycode symbol) {
     // Printable keys share their ASCII codes with SDL's symbols.
     if (symbol >= 0 && symbol < 128) {
@@ -84,28 +76,7 @@ void SdlKeyInput::observeEvent(const SDL_Event& event) {
     // A held key repeats its press; it is still one press.
     if (event.key.repeat != 0) return;
     const std::optional<KeyCode> key = keyCodeOf(event.key.keysym.sym);
-    if (key) m_Pending.push_back({*key, event.type == SDL_KEYDOWN});
-}
-
-void SdlKeyInput::latchFrame() {
-    m_Frame.clear();
-    std::vector<KeyCode> changed;
-    while (!m_Pending.empty()) {
-        const Change change = m_Pending.front();
-        if (contains(changed, change.key)) break;  // this key's next change belongs to the next frame
-        const bool wasDown = contains(m_Down, change.key);
-        if (change.down && !wasDown) {
-            m_Down.push_back(change.key);
-            m_Frame.pressed().push_back(change.key);
-            changed.push_back(change.key);
-        } else if (!change.down && wasDown) {
-            m_Down.erase(std::find(m_Down.begin(), m_Down.end(), change.key));
-            m_Frame.released().push_back(change.key);
-            changed.push_back(change.key);
-        }
-        m_Pending.pop_front();
-    }
-    m_Frame.held() = m_Down;
+    if (key) queue(*key, event.type == SDL_KEYDOWN);
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int k_Sizes[] = {48, 64, 128, 256, 512};
+// 192 and 512 are also the web version's home-screen icons.
+constexpr int k_Sizes[] = {48, 64, 128, 192, 256, 512};
 
 // The part of the character the icon shows, in its own units: the head with its hair and band,
 // and the top of the shoulders, which the tile cuts off.

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Prints the web version's figures beside their aims: the bytes of a first visit, the time to the
+# first drawn title frame, the median and 99th percentile of one game frame's time over
+# tests/replays/endless_autoplay.txt, each also with the CPU slowed 4x. A benchmark, not a test:
+# it builds nothing and fails only when it cannot measure.
+#   bash scripts/bench-web.sh [--web DIR] [--replay FILE]
+# DIR is the built web folder (default build-web/web).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+if [ ! -d "$here/tests/web/node_modules/playwright-core" ]; then
+    echo "bench-web: the browser test packages are missing: run bash scripts/deps.sh" >&2
+    exit 2
+fi
+exec node "$here/tests/web/bench_web.js" "$@"

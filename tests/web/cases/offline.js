@@ -1,0 +1,161 @@
+// After one visit the game starts and plays with no network; a new version, once deployed, takes
+// the old one's place as a whole.
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const { phoneContext } = require('../lib/chromium');
+const { startServer } = require('../lib/static_server');
+const { openGame, waitFrames, waitForFirstFrame, messageText, touchTap } = require('../lib/page_helpers');
+const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
+const { ENDLESS_BUTTON } = require('../lib/layout');
+
+// Waits until the service worker has kept every file and controls the page.
+async function waitUntilKept(page) {
+  await poll(30000, () =>
+    page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !!(registration && registration.active && registration.active.state === 'activated' &&
+        navigator.serviceWorker.controller);
+    }),
+  ).catch(() => {
+    throw new Error('the service worker did not take charge of the page within 30 s');
+  });
+}
+
+async function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+// The caches the page's origin holds, and whether the one in charge holds the new index.html.
+async function keptVersion(page) {
+  return page.evaluate(async () => {
+    const names = await caches.keys();
+    const kept = names.length ? await (await caches.open(names[names.length - 1])).match('index.html') : null;
+    return { names, isNext: !!kept && (await kept.text()).includes('the next version') };
+  });
+}
+
+// Asks `check` every 200 ms until it answers something, across the page's own reloads.
+async function poll(timeout, check) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try {
+      const answer = await check();
+      if (answer) return answer;
+    } catch (_) {
+      // The page was between two documents.
+    }
+    if (Date.now() > end) throw new Error('timed out');
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+module.exports = (env) => [
+  {
+    name: 'the page is an installable web app: upright, standalone, with its icons',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      try {
+        await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page } = await openGame(context, `${env.server.url}index.html`);
+        const cdp = await context.newCDPSession(page);
+        const { errors, data } = await cdp.send('Page.getAppManifest');
+        if (!data) throw new Error('the page links no manifest');
+        if (errors.length) throw new Error(`the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
+        const manifest = JSON.parse(data);
+        for (const [key, want] of [['display', 'standalone'], ['orientation', 'portrait']]) {
+          if (manifest[key] !== want) throw new Error(`the manifest's ${key} is ${manifest[key]}, not ${want}`);
+        }
+        for (const size of ['192x192', '512x512']) {
+          const icon = (manifest.icons || []).find((i) => i.sizes === size);
+          if (!icon) throw new Error(`the manifest has no ${size} icon`);
+          const response = await page.request.get(new URL(icon.src, page.url()).href);
+          const body = response.ok() ? await response.body() : Buffer.alloc(0);
+          if (body.length < 8 || body.readUInt32BE(0) !== 0x89504e47) throw new Error(`the ${size} icon ${icon.src} is no PNG`);
+        }
+        await waitUntilKept(page);
+        // The test's browser context is a private one, where nothing is ever installed.
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        const faults = installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+        if (faults.length) throw new Error(`chromium would not install it: ${faults.join(', ')}`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'after one visit, a reload with the network cut off starts and plays the game',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      try {
+        await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page } = await openGame(context, `${env.server.url}index.html`);
+        await waitUntilKept(page);
+        await context.setOffline(true);
+        const failed = [];
+        page.on('requestfailed', (request) => failed.push(request.url()));
+        await page.reload();
+        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 20000 })
+          .catch(async () => {
+            throw new Error(`the game did not start offline: "${await messageText(page)}"`);
+          });
+        // Into a game, whose pictures are on pages the title may not have needed.
+        const cdp = await context.newCDPSession(page);
+        await waitFrames(page, 10);
+        await touchTap(page, cdp, ...ENDLESS_BUTTON);
+        await waitFrames(page, 40);
+        const message = await messageText(page);
+        if (message) throw new Error(`offline, the page says "${message}"`);
+        if (failed.length) throw new Error(`offline, these could not be had: ${failed.join(', ')}`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'a new version replaces the kept one as a whole',
+    run: async () => {
+      // A copy of the folder stands for the server, so that a new version can be deployed to it.
+      const site = path.join(env.tmpDir, 'deployed');
+      fs.cpSync(env.webDir, site, { recursive: true });
+      const server = await startServer({ '/': site });
+      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      try {
+        await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page } = await openGame(context, `${server.url}index.html`);
+        await waitUntilKept(page);
+        const before = await cacheNames(page);
+        if (before.length !== 1) throw new Error(`one visit left ${before.length} caches: ${before.join(', ')}`);
+
+        fs.appendFileSync(path.join(site, 'index.html'), '\n<!-- the next version -->\n');
+        execFileSync('node', [path.join(__dirname, '..', '..', '..', 'tools', 'web_app', 'add_web_app_files.js'),
+          site, path.join(env.nativeBuild, 'packaging', 'icons', 'hicolor')]);
+        // The first start after the deployment finds the new version and keeps it beside the old
+        // one; a later start runs it, and only it is left.
+        await page.reload();
+        await waitFrames(page, 10);
+        await poll(30000, () => page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return !!(registration && registration.waiting);
+        })).catch(() => {
+          throw new Error('the new version was not installed beside the old one');
+        });
+        const after = await poll(30000, async () => {
+          await page.reload();
+          await waitForFirstFrame(page);
+          const state = await keptVersion(page);
+          return state.names.length === 1 && state.names[0] !== before[0] && state.isNext ? state : null;
+        }).catch(async () => {
+          throw new Error(`the new version did not take over: ${JSON.stringify(await keptVersion(page))}`);
+        });
+        if (!after) throw new Error('no version is kept');
+        await waitForFirstFrame(page);
+        await waitFrames(page, 10);
+      } finally {
+        await context.close();
+        await server.close();
+      }
+    },
+  },
+];

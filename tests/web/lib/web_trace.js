@@ -1,0 +1,76 @@
+// Runs a replay in the page's test mode and collects the trace it hands out.
+'use strict';
+
+function testUrl(baseUrl, replayPath, frames, { clock, lang } = {}) {
+  const query = new URLSearchParams({ test: '1', replay: replayPath, frames: String(frames) });
+  if (clock) query.set('clock', clock);
+  if (lang) query.set('lang', lang);
+  return `${baseUrl}index.html?${query}`;
+}
+
+// The page's own message when it has one, so a failure says what the page said.
+async function pageState(page) {
+  return page.evaluate(() => {
+    const p = window.platewise || {};
+    const message = document.getElementById('message');
+    return {
+      done: !!p.done,
+      error: p.error || null,
+      frame: p.frame || 0,
+      message: message ? message.textContent.trim() : '',
+    };
+  });
+}
+
+async function waitForRun(page, frames) {
+  // Frames run back to back; even a slow machine runs a frame in a few milliseconds.
+  const timeout = 30000 + frames * 15;
+  try {
+    await page.waitForFunction(() => window.platewise && (window.platewise.done || window.platewise.error), null, {
+      timeout,
+      polling: 100,
+    });
+  } catch (error) {
+    const state = await pageState(page).catch(() => ({}));
+    throw new Error(
+      `the test run did not finish within ${timeout} ms (frame ${state.frame}, message "${state.message || ''}")`,
+    );
+  }
+  const state = await pageState(page);
+  if (state.error) throw new Error(`the page failed: ${state.error}`);
+  return state;
+}
+
+async function readTraceLines(page) {
+  const count = await page.evaluate(() => window.platewise.traceLines.length);
+  const lines = [];
+  const chunk = 400;
+  for (let start = 0; start < count; start += chunk) {
+    const text = await page.evaluate(
+      ([from, to]) => window.platewise.traceLines.slice(from, to).join('\n'),
+      [start, start + chunk],
+    );
+    lines.push(...text.split('\n'));
+  }
+  return lines;
+}
+
+// Opens the test URL in a fresh page of `context` and returns the trace lines, one per frame.
+async function runWebReplay(context, baseUrl, replayPath, frames, options = {}) {
+  const page = await context.newPage();
+  const consoleLines = [];
+  page.on('console', (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => consoleLines.push(`pageerror: ${error.message}`));
+  try {
+    await page.goto(testUrl(baseUrl, replayPath, frames, options));
+    await waitForRun(page, frames);
+    return { lines: await readTraceLines(page), console: consoleLines };
+  } catch (error) {
+    if (consoleLines.length) error.message += `\n    console:\n      ${consoleLines.slice(-10).join('\n      ')}`;
+    throw error;
+  } finally {
+    await page.close();
+  }
+}
+
+module.exports = { runWebReplay, testUrl, waitForRun, readTraceLines, pageState };
