@@ -10,6 +10,7 @@ set(platewise_platform_shared_sources
     ${PROJECT_SOURCE_DIR}/platform/display_frame_pacer.cpp
     ${PROJECT_SOURCE_DIR}/platform/latched_key_input.cpp
     ${PROJECT_SOURCE_DIR}/platform/null_advertising.cpp
+    ${PROJECT_SOURCE_DIR}/platform/page_residency.cpp
     ${PROJECT_SOURCE_DIR}/platform/render_batches.cpp
     ${PROJECT_SOURCE_DIR}/platform/scene_text_labels.cpp
     ${PROJECT_SOURCE_DIR}/platform/store_text.cpp

@@ -57,6 +57,22 @@ def copy(source, target):
         shutil.copy2(source, target)
 
 
+def start_pages(path, count):
+    """The pages the title draws from (atlas_start.txt: "pages 0 1 ..."), which the page decodes
+    before the game starts; every page when the file is missing or names none."""
+    try:
+        with open(path) as f:
+            for line in f:
+                words = line.split()
+                if words and words[0] == 'pages':
+                    named = sorted({int(w) for w in words[1:] if w.isdigit() and int(w) < count})
+                    if named:
+                        return named
+    except OSError:
+        pass
+    return list(range(count))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--native', required=True)
@@ -99,6 +115,7 @@ def main():
 
     listing = {
         'pageFormat': 'webp',
+        'startPages': start_pages(os.path.join(assets, 'atlas_start.txt'), len(pages)),
         'sounds': [{'name': name[:-4], 'file': 'sounds/' + name[:-4] + '.opus',
                     'frames': wav_frames(os.path.join(sounds, name))} for name in sound_files],
     }

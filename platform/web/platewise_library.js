@@ -75,19 +75,31 @@ mergeInto(LibraryManager.library, {
   },
 
   pw_page_upload: function (index, width, height) {
-    const page = window.platewisePage.pages[index];
-    if (!page || page.failed) return -1;
-    if (!page.bitmap) return 0;
+    const slot = window.platewisePage.pages[index];
+    if (!slot || slot.failed) return -1;
+    if (!slot.bitmap) {
+      window.platewisePage.loadPage(index);
+      return 0;
+    }
+    const bitmap = slot.bitmap;
     GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, page.bitmap);
-    HEAP32[width >> 2] = page.bitmap.width;
-    HEAP32[height >> 2] = page.bitmap.height;
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    HEAP32[width >> 2] = bitmap.width;
+    HEAP32[height >> 2] = bitmap.height;
     // The texture holds the pixels from now on.
-    if (page.bitmap.close) page.bitmap.close();
-    page.bitmap = null;
-    page.uploaded = true;
+    window.platewisePage.dropPage(index);
+    slot.texture = true;
+    window.platewise.pageTextures += 1;
     return 1;
+  },
+
+  pw_page_release: function (index) {
+    const slot = window.platewisePage.pages[index];
+    if (!slot) return;
+    window.platewisePage.dropPage(index);
+    if (slot.texture) window.platewise.pageTextures -= 1;
+    slot.texture = false;
   },
 
   pw_text_upload: function (text, pixelSize, box) {

@@ -20,6 +20,9 @@
     firstFrameDrawn: false,
     frameTimes: [],
     traceLines: [],
+    // Atlas pages that are WebGL textures now, and decoded pictures of pages held for the game.
+    pageTextures: 0,
+    pageBitmaps: 0,
     done: false,
     error: null,
   };
@@ -30,6 +33,7 @@
   const textCanvas = document.createElement('canvas');
   const textContext = textCanvas.getContext('2d');
   let failed = false;
+  let running = false;
 
   const page = {
     storeItem: 'platewise-store',
@@ -132,23 +136,63 @@
   const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.json());
   const atlasText = fetchOk('atlas.txt', 'The pictures\' manifest').then((r) => r.text());
 
-  // Every picture page, decoded by the browser off the main thread as soon as its file is here.
-  function loadPages(list, manifest) {
+  // The picture pages. Each is fetched and decoded by the browser, off the main thread, when the
+  // game asks for it, and its picture goes as soon as it is a texture; a page whose texture the
+  // game let go is fetched (from the browser's cache, as a rule) and decoded again when it is
+  // needed again. The title's pages start at once, beside the game's code and the sounds.
+  function setUpPages(list, manifest) {
     const match = /^pages (\d+)$/m.exec(manifest);
     const count = match ? Number(match[1]) : 0;
-    const loads = [];
     for (let i = 0; i < count; ++i) {
-      const slot = { bitmap: null, failed: false, uploaded: false };
-      page.pages.push(slot);
-      const file = 'atlas_' + i + '.' + list.pageFormat;
-      loads.push(fetchOk(file, 'A picture page').then((r) => r.blob())
-        .then((blob) => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).catch(() => {
-          throw new Error('A picture page (' + file + ') could not be decoded by this browser.');
-        }))
-        .then((bitmap) => { slot.bitmap = bitmap; }, (error) => { slot.failed = true; throw error; }));
+      page.pages.push({ file: 'atlas_' + i + '.' + list.pageFormat, bitmap: null, loading: false, failed: false, texture: false, generation: 0 });
     }
-    return Promise.all(loads);
+    const start = Array.isArray(list.startPages) ? list.startPages.filter((i) => i >= 0 && i < count) : page.pages.map((_, i) => i);
+    return Promise.all(start.map((i) => page.loadPage(i)));
   }
+
+  // Starts decoding page `index` unless it is decoded or on its way; answers when it is done.
+  page.loadPage = function (index) {
+    const slot = page.pages[index];
+    if (!slot || slot.failed || slot.bitmap || slot.loading) return Promise.resolve();
+    const generation = ++slot.generation;
+    slot.loading = true;
+    const file = slot.file;
+    return fetchOk(file, 'A picture page').then((r) => r.blob())
+      .then((blob) => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).catch(() => {
+        throw new Error('A picture page (' + file + ') could not be decoded by this browser.');
+      }))
+      .then((bitmap) => {
+        // Let go while it was on its way: nobody wants it now.
+        if (slot.generation !== generation) {
+          if (bitmap.close) bitmap.close();
+          return;
+        }
+        slot.bitmap = bitmap;
+        slot.loading = false;
+        platewise.pageBitmaps += 1;
+      }, (error) => {
+        if (slot.generation !== generation) return;
+        slot.loading = false;
+        slot.failed = true;
+        // Before the start the page fails as a whole; in a game the pictures of this page are missing.
+        if (!running) throw error;
+        console.error('platewise: ' + error.message);
+        page.showMessage(error.message);
+      });
+  };
+
+  // Lets page `index`'s decoded picture go, and drops a decode of it under way.
+  page.dropPage = function (index) {
+    const slot = page.pages[index];
+    if (!slot) return;
+    slot.generation += 1;
+    slot.loading = false;
+    if (slot.bitmap) {
+      if (slot.bitmap.close) slot.bitmap.close();
+      slot.bitmap = null;
+      platewise.pageBitmaps -= 1;
+    }
+  };
 
   // The 16-bit sample nearest to a float one (halves away from zero), clipped to full scale; NaN is
   // silence.
@@ -304,6 +348,7 @@
 
   function runGame(manifest, clips) {
     handClips(clips);
+    running = true;
     const failedStart = Module.ccall('platewise_start_game', 'number', ['string', 'string'], [manifest, languageTag()]);
     if (failedStart) {
       failed = true;
@@ -357,7 +402,7 @@
 
   Promise.all([assetList, atlasText]).then(([list, manifest]) => {
     // Marks of when each part was ready, for the figures of a first start.
-    const pages = test ? Promise.resolve() : loadPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
+    const pages = test ? Promise.resolve() : setUpPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
     const sounds = Promise.all(list.sounds.map(decodeSound)).then((clips) => {
       performance.mark('platewise-sounds-decoded');
       return clips;

@@ -27,9 +27,13 @@ void pw_open_url(const char* url);
 /// Makes the canvas's drawing buffer as many pixels as its place on the page shows and answers
 /// its size.
 void pw_canvas_size(int* width, int* height);
-/// Fills the bound 2D texture with atlas page `index` as decoded by the browser: 1 done (its
-/// size in `*width`, `*height`), 0 not decoded yet, -1 the page cannot be had.
+/// Fills the bound 2D texture with atlas page `index` as decoded by the browser and lets the
+/// decoded picture go: 1 done (its size in `*width`, `*height`), 0 not decoded yet (the browser
+/// fetches and decodes it, if it was not doing so already), -1 the page cannot be had (the page
+/// has said why).
 int pw_page_upload(int index, int* width, int* height);
+/// The texture of atlas page `index` is gone: a decode of it still under way is dropped.
+void pw_page_release(int index);
 /// Sets `text` at `pixelSize` device pixels in white and fills the bound 2D texture with its ink
 /// and a pixel of margin: 1 done with the raster's size and the offset of its top-left pixel from
 /// the text box's top-left corner in `box` (width, height, x, y); 0 when nothing shows.

@@ -117,9 +117,7 @@ WebFrameRenderer::WebFrameRenderer(Log& log) : m_Log(log) {
 }
 
 WebFrameRenderer::~WebFrameRenderer() {
-    for (const Page& page : m_Pages) {
-        if (page.texture) glDeleteTextures(1, &page.texture);
-    }
+    m_Residency.releaseAll();
     for (const Label& label : m_Labels) {
         if (label.texture) glDeleteTextures(1, &label.texture);
     }
@@ -162,30 +160,44 @@ void WebFrameRenderer::prepareBuffer(const RenderFrame& frame) {
     glViewport(0, 0, m_Width, m_Height);
 }
 
-GLuint WebFrameRenderer::pageTexture(int index, bool& pending) {
-    if (index < 0 || index >= static_cast<int>(m_Pages.size())) return 0;
-    Page& page = m_Pages[static_cast<std::size_t>(index)];
-    if (page.texture || page.failed) return page.texture;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    setTextureParameters(GL_LINEAR);
+PageTextures::Load WebFrameRenderer::Textures::loadPage(Atlas&, int index) {
+    if (pages.size() <= static_cast<std::size_t>(index)) pages.resize(static_cast<std::size_t>(index) + 1);
+    Page& page = pages[static_cast<std::size_t>(index)];
+    page.failed = false;  // of another atlas, if any
+    if (!page.texture) {
+        glGenTextures(1, &page.texture);
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+        setTextureParameters(GL_LINEAR);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+    }
     int width = 0;
     int height = 0;
     const int result = pw_page_upload(index, &width, &height);
-    if (result <= 0) {
-        glDeleteTextures(1, &texture);
-        if (result < 0) {
-            page.failed = true;  // the page has said why
-        } else {
-            pending = true;
-        }
-        return 0;
+    if (result == 0) return Load::Pending;
+    if (result < 0) {
+        // The page has said why.
+        glDeleteTextures(1, &page.texture);
+        page = Page{};
+        page.failed = true;
+        return Load::Failed;
     }
-    page.texture = texture;
     page.width = static_cast<float>(width);
     page.height = static_cast<float>(height);
-    return texture;
+    return Load::Ready;
+}
+
+void WebFrameRenderer::Textures::releasePage(int index) {
+    Page& page = pages[static_cast<std::size_t>(index)];
+    if (page.texture) glDeleteTextures(1, &page.texture);
+    page = Page{};
+    // A decode still under way is dropped, so that its pixels are not held for nobody.
+    pw_page_release(index);
+}
+
+bool WebFrameRenderer::Textures::awaited(const Atlas* atlas, int index) const {
+    return atlas && index >= 0 && index < atlas->pageCount() &&
+           static_cast<std::size_t>(index) < pages.size() && !pages[static_cast<std::size_t>(index)].failed;
 }
 
 bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth,
@@ -193,13 +205,7 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     m_DrawCalls = 0;
     if (!m_Ready) return false;
     glUseProgram(m_Program);
-    if (frame.atlas != m_Atlas) {
-        for (const Page& page : m_Pages) {
-            if (page.texture) glDeleteTextures(1, &page.texture);
-        }
-        m_Pages.assign(frame.atlas ? static_cast<std::size_t>(frame.atlas->pageCount()) : 0, Page{});
-        m_Atlas = frame.atlas;
-    }
+    m_Residency.useAtlas(frame.atlas);
 
     prepareBuffer(frame);
     glUniform2f(m_ScreenUniform, static_cast<float>(m_Width), static_cast<float>(m_Height));
@@ -213,15 +219,25 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     setTint(1.0f, 1.0f, 1.0f, 1.0f);
     bool complete = true;
     const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    // Every page the frame lacks is asked for at once: the browser decodes them in parallel.
+    m_FramePages.clear();
+    for (std::size_t i = 0; i < batches; ++i)
+        m_FramePages.push_back(m_Batches[i].page);
+    m_Residency.require(m_FramePages);
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
-        bool pending = false;
-        const GLuint texture = pageTexture(batch.page, pending);
-        if (pending) complete = false;
-        if (!texture) continue;
-        glBindTexture(GL_TEXTURE_2D, texture);
-        drawBatch(batch, m_Pages[static_cast<std::size_t>(batch.page)]);
+        if (!m_Residency.resident(batch.page)) {
+            if (m_Textures.awaited(m_Residency.atlas().get(), batch.page)) complete = false;
+            continue;
+        }
+        const Textures::Page& page = m_Textures.pages[static_cast<std::size_t>(batch.page)];
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+        drawBatch(batch, page);
     }
+    m_Residency.endFrame();
+    // A page still on its way: the page's canvas keeps the last whole picture for these few frames
+    // rather than show this one with pictures missing.
+    if (!complete) return false;
 
     // The kept picture onto the page's canvas, then the labels over it.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -236,7 +252,7 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     return complete;
 }
 
-void WebFrameRenderer::drawBatch(const RenderBatch& batch, const Page& page) {
+void WebFrameRenderer::drawBatch(const RenderBatch& batch, const Textures::Page& page) {
     for (std::size_t first = 0; first < batch.quads.size(); first += k_QuadsPerCall) {
         const std::size_t count = std::min(k_QuadsPerCall, batch.quads.size() - first);
         m_Vertices.clear();

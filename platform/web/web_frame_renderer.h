@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/page_residency.h"
 #include "platform/render_batches.h"
 #include "platform/render_frame.h"
 #include "platform/text/text_placement.h"
@@ -33,19 +34,33 @@ class WebFrameRenderer {
     /// Draws the frame onto the kept picture, shows it on an output of the frame's screen size and
     /// draws the labels over it into `canvas` (output pixels, origin bottom-left, y up), a canvas
     /// `canvasWidth` units wide. False when some atlas page of the frame was not decoded yet, so
-    /// its pictures are missing from this frame.
+    /// its pictures are missing from this frame. Pages are textures only while frames draw from
+    /// them (see `PageResidency`); one let go is fetched and decoded by the browser again when a
+    /// frame needs it.
     bool present(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth,
                  const TextLabels& labels);
 
     /// Draw calls the last `present` made for the images.
     int drawCalls() const { return m_DrawCalls; }
+    /// How many atlas pages are textures now.
+    int residentPages() const { return m_Residency.residentCount(); }
 
   private:
-    struct Page {
-        GLuint texture = 0;
-        bool failed = false;
-        float width = 1.0f;
-        float height = 1.0f;
+    /// Atlas pages as WebGL textures, filled from the pictures the browser decodes and deleted
+    /// as `m_Residency` decides.
+    struct Textures final : PageTextures {
+        Load loadPage(Atlas& atlas, int index) override;
+        void releasePage(int index) override;
+        /// Whether a frame that draws from page `index` of `atlas` waits for it: it is on its way.
+        bool awaited(const Atlas* atlas, int index) const;
+        struct Page {
+            /// Made when the page is first asked for and kept while the browser decodes it.
+            GLuint texture = 0;
+            bool failed = false;
+            float width = 1.0f;
+            float height = 1.0f;
+        };
+        std::vector<Page> pages;
     };
     struct Label {
         GLuint texture = 0;
@@ -57,9 +72,7 @@ class WebFrameRenderer {
     };
 
     void prepareBuffer(const RenderFrame& frame);
-    /// The page's texture, or 0 when it is not there (yet); `pending` is set when it may come.
-    GLuint pageTexture(int index, bool& pending);
-    void drawBatch(const RenderBatch& batch, const Page& page);
+    void drawBatch(const RenderBatch& batch, const Textures::Page& page);
     void drawLabels(const CanvasRect& canvas, float canvasWidth, int outputHeight, const TextLabels& labels);
     void drawQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
     void setTint(float r, float g, float b, float a);
@@ -78,8 +91,9 @@ class WebFrameRenderer {
     int m_Height = 0;
     int m_Generation = -1;
 
-    std::shared_ptr<Atlas> m_Atlas;
-    std::vector<Page> m_Pages;
+    Textures m_Textures;
+    PageResidency m_Residency{m_Textures};
+    std::vector<int> m_FramePages;
     std::vector<Label> m_Labels;
     std::vector<float> m_Vertices;
     std::vector<RenderBatch> m_Batches;
