@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -24,5 +25,15 @@ struct RenderBatch {
 /// `batches` is reused from frame to frame; only its first `count` entries (returned) are the
 /// frame's.
 std::size_t batchByPage(const std::vector<RenderQuad>& quads, std::vector<RenderBatch>& batches);
+
+/// The texture coordinates of a quad's four corners, in the order of its corners (u, v for each),
+/// on a page of `pageWidth` by `pageHeight` pixels.
+inline std::array<float, 8> pageCoordinates(const RenderQuad& q, float pageWidth, float pageHeight) {
+    const float u0 = q.sourceX / pageWidth;
+    const float v0 = q.sourceY / pageHeight;
+    const float u1 = (q.sourceX + q.sourceWidth) / pageWidth;
+    const float v1 = (q.sourceY + q.sourceHeight) / pageHeight;
+    return {u0, v0, u1, v0, u1, v1, u0, v1};
+}
 
 }  // namespace platform

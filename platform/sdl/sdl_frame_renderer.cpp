@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_frame_renderer.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -132,11 +133,7 @@ void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch)
 
     int base = 0;
     for (const RenderQuad* q : batch.quads) {
-        const float u0 = q->sourceX / page.width;
-        const float v0 = q->sourceY / page.height;
-        const float u1 = (q->sourceX + q->sourceWidth) / page.width;
-        const float v1 = (q->sourceY + q->sourceHeight) / page.height;
-        const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+        const std::array<float, 8> uv = pageCoordinates(*q, page.width, page.height);
         for (int i = 0; i < 4; ++i) {
             m_Xy.push_back(q->corners[i].x);
             m_Xy.push_back(q->corners[i].y);

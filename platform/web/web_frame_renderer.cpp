@@ -1,6 +1,7 @@
 #include "platform/web/web_frame_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/web/web_bridge.h"
@@ -258,11 +259,7 @@ void WebFrameRenderer::drawBatch(const RenderBatch& batch, const Textures::Page&
         m_Vertices.clear();
         for (std::size_t k = first; k < first + count; ++k) {
             const RenderQuad* q = batch.quads[k];
-            const float u0 = q->sourceX / page.width;
-            const float v0 = q->sourceY / page.height;
-            const float u1 = (q->sourceX + q->sourceWidth) / page.width;
-            const float v1 = (q->sourceY + q->sourceHeight) / page.height;
-            const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+            const std::array<float, 8> uv = pageCoordinates(*q, page.width, page.height);
             for (int i = 0; i < 4; ++i) {
                 m_Vertices.push_back(q->corners[i].x);
                 m_Vertices.push_back(q->corners[i].y);
