@@ -57,6 +57,7 @@ void AudioMixer::resetSource(int source) {
     s.main = Voice{};
     for (Voice& v : s.extra)
         v = Voice{};
+    s.extraInUse = 0;
 }
 
 void AudioMixer::retireMain(Source& s) {
@@ -73,11 +74,20 @@ void AudioMixer::retireMain(Source& s) {
 
 AudioMixer::Voice& AudioMixer::freeExtraVoice(Source& s) {
     Voice* oldest = &s.extra[0];
-    for (Voice& v : s.extra) {
-        if (!v.active) return v;
+    for (std::size_t i = 0; i < s.extra.size(); ++i) {
+        Voice& v = s.extra[i];
+        if (!v.active) {
+            s.extraInUse = std::max(s.extraInUse, i + 1);
+            return v;
+        }
         if (v.started < oldest->started) oldest = &v;
     }
     return *oldest;
+}
+
+void AudioMixer::trimExtraVoices(Source& s) {
+    while (s.extraInUse > 0 && !s.extra[s.extraInUse - 1].active)
+        --s.extraInUse;
 }
 
 void AudioMixer::setClip(int source, std::shared_ptr<const AudioClip> clip) {
@@ -157,8 +167,8 @@ std::size_t AudioMixer::voiceCount(int source) const {
     if (!valid(source)) return 0;
     const Source& s = m_Sources[source];
     std::size_t count = s.main.active ? 1 : 0;
-    for (const Voice& v : s.extra)
-        count += v.active ? 1 : 0;
+    for (std::size_t i = 0; i < s.extraInUse; ++i)
+        count += s.extra[i].active ? 1 : 0;
     return count;
 }
 
@@ -276,9 +286,11 @@ void AudioMixer::advance(std::size_t frames) {
     for (Source& s : m_Sources) {
         bool ranOut = false;
         if (s.main.active && !skipVoice(s.main, frames, ranOut)) endMain(s, ranOut);
-        for (Voice& v : s.extra) {
+        for (std::size_t i = 0; i < s.extraInUse; ++i) {
+            Voice& v = s.extra[i];
             if (v.active && !skipVoice(v, frames, ranOut)) v = Voice{};
         }
+        trimExtraVoices(s);
     }
 }
 
@@ -293,9 +305,11 @@ void AudioMixer::render(float* out, std::size_t frames) {
             float* bus = m_Bus[s.group >= 0 ? s.group : k_MasterGroup].data();
             bool ranOut = false;
             if (s.main.active && !mixVoice(s.main, bus, n, ranOut)) endMain(s, ranOut);
-            for (Voice& v : s.extra) {
+            for (std::size_t i = 0; i < s.extraInUse; ++i) {
+                Voice& v = s.extra[i];
                 if (v.active && !mixVoice(v, bus, n, ranOut)) v = Voice{};
             }
+            trimExtraVoices(s);
         }
 
         float* o = out + 2 * done;

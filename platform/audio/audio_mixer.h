@@ -103,6 +103,8 @@ class AudioMixer {
         std::uint32_t generation = 0;
         std::uint32_t finished = 0;
         std::array<Voice, k_MaxExtraVoices> extra;
+        // Every extra voice from this index on is silent, so a frame looks at only the voices in use.
+        std::size_t extraInUse = 0;
     };
     struct Group {
         float decibel = 0.0f;
@@ -115,6 +117,8 @@ class AudioMixer {
     bool valid(int source) const { return source >= 0 && static_cast<std::size_t>(source) < k_MaxSources; }
     void retireMain(Source& source);
     Voice& freeExtraVoice(Source& source);
+    /// Brings `extraInUse` down past the silent voices at its end.
+    static void trimExtraVoices(Source& source);
     /// Adds the voice's next frames into `bus`; false when the voice ran out or faded away.
     bool mixVoice(Voice& voice, float* bus, std::size_t frames, bool& ranOut);
     /// `mixVoice` without the samples: the same steps of position and fade, many frames at a time.
