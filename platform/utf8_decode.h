@@ -26,6 +26,9 @@ void forEachCodePoint(std::string_view text, Visit&& visit) {
 /// The code points of UTF-8 text, malformed bytes as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
+/// Appends the UTF-8 form of the code point `c` (at most U+10FFFF) to `out`.
+void appendUtf8(std::string& out, char32_t c);
+
 /// `text` with every malformed byte replaced by U+FFFD, so that it can be handed to libraries
 /// that require valid UTF-8.
 std::string validUtf8(std::string_view text);

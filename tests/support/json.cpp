@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/utf8_decode.h"
+
 namespace testing_support {
 
 class JsonParser {
@@ -144,24 +146,6 @@ class JsonParser {
         return code;
     }
 
-    static void appendUtf8(std::string& out, char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     std::string parseString() {
         expect('"');
         std::string out;
@@ -207,7 +191,7 @@ class JsonParser {
                     } else if (code >= 0xD800 && code <= 0xDFFF) {
                         fail("a lone surrogate");
                     }
-                    appendUtf8(out, code);
+                    platform::appendUtf8(out, code);
                     break;
                 }
                 default:
