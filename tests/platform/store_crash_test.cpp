@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,32 +78,48 @@ class GameOverEveryFrame final : public Tessel::GameBase {
     }
 }
 
+/// Runs `work` in a child that reports numbers on a pipe, kills it at a random moment within 40 ms,
+/// and gives the last number it reported (0 for none).
+int lastReportBeforeKill(void (*work)(const std::filesystem::path&, int), const std::filesystem::path& dir,
+                         std::mt19937& random) {
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return 0;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        work(dir, pipeFds[1]);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    if (child < 0) {
+        ADD_FAILURE() << "no child process";
+        close(pipeFds[0]);
+        return 0;
+    }
+    usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    int last = 0;
+    int n = 0;
+    while (read(pipeFds[0], &n, sizeof n) == sizeof n)
+        last = n;
+    close(pipeFds[0]);
+    return last;
+}
+
 }  // namespace
 
 TEST(StoreCrash, KilledAtRandomMomentsTheStoreStaysWhole) {
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
     for (int round = 0; round < 25; ++round) {
         testing_support::TempDir dir;
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            saveForever(dir.path(), pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-
-        int completed = 0;
-        int n = 0;
-        while (read(pipeFds[0], &n, sizeof n) == sizeof n)
-            completed = n;
-        close(pipeFds[0]);
+        const int completed = lastReportBeforeKill(saveForever, dir.path(), random);
 
         testing_support::FakePlatform::MemoryLog log;
         platform::FilePreferences store(dir.path(), log);
@@ -116,28 +133,9 @@ TEST(StoreCrash, KilledAtRandomMomentsTheStoreStaysWhole) {
 
 TEST(StoreCrash, KilledAtRandomMomentsEveryEndedFrameIsWholeOnTheDisk) {
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
     for (int round = 0; round < 25; ++round) {
         testing_support::TempDir dir;
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            runFramesForever(dir.path(), pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-
-        int ended = 0;
-        int n = 0;
-        while (read(pipeFds[0], &n, sizeof n) == sizeof n)
-            ended = n;
-        close(pipeFds[0]);
+        const int ended = lastReportBeforeKill(runFramesForever, dir.path(), random);
 
         testing_support::FakePlatform::MemoryLog log;
         platform::FilePreferences store(dir.path(), log);
