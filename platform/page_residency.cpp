@@ -41,6 +41,13 @@ void PageResidency::require(const std::vector<int>& pages) {
     }
 }
 
+void PageResidency::requireBatchPages(const std::vector<RenderBatch>& batches, std::size_t count) {
+    m_BatchPages.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        m_BatchPages.push_back(batches[i].page);
+    require(m_BatchPages);
+}
+
 bool PageResidency::resident(int index) const {
     return index >= 0 && index < static_cast<int>(m_Slots.size()) &&
            m_Slots[static_cast<std::size_t>(index)].resident;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/atlas.h"
+#include "platform/render_batches.h"
 
 namespace platform {
 
@@ -55,6 +56,8 @@ class PageResidency {
     /// as drawn from in the current frame. The pages still missing all start decoding before the
     /// first is waited for.
     void require(const std::vector<int>& pages);
+    /// `require` of the pages of a frame's first `count` batches.
+    void requireBatchPages(const std::vector<RenderBatch>& batches, std::size_t count);
     /// Whether page `index` is a texture now.
     bool resident(int index) const;
     /// Ends the frame: pages idle for longer than the limit are let go.
@@ -77,6 +80,7 @@ class PageResidency {
     std::shared_ptr<Atlas> m_Atlas;
     std::vector<Slot> m_Slots;
     std::vector<int> m_Missing;
+    std::vector<int> m_BatchPages;
     std::int64_t m_Frame = 0;
 };
 

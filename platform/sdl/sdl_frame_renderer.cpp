@@ -65,8 +65,7 @@ void SdlFrameRenderer::Textures::releasePage(int index) {
 
 SDL_Texture* SdlFrameRenderer::pageTexture(const std::shared_ptr<Atlas>& atlas, int index) {
     m_Residency.useAtlas(atlas);
-    m_FramePages.assign(1, index);
-    m_Residency.require(m_FramePages);
+    m_Residency.require({index});
     return m_Residency.resident(index) ? m_Textures.pages[static_cast<std::size_t>(index)].texture : nullptr;
 }
 
@@ -109,10 +108,7 @@ void SdlFrameRenderer::render(const RenderFrame& frame) {
     const std::size_t batches = batchByPage(frame.quads, m_Batches);
     // Every page the frame lacks is decoded at once, in parallel where the atlas can.
     m_Residency.useAtlas(frame.atlas);
-    m_FramePages.clear();
-    for (std::size_t i = 0; i < batches; ++i)
-        m_FramePages.push_back(m_Batches[i].page);
-    m_Residency.require(m_FramePages);
+    m_Residency.requireBatchPages(m_Batches, batches);
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
         if (m_Residency.resident(batch.page))

@@ -73,7 +73,6 @@ class SdlFrameRenderer {
 
     Textures m_Textures;
     PageResidency m_Residency{m_Textures};
-    std::vector<int> m_FramePages;
 
     // Vertex arrays reused from frame to frame.
     std::vector<float> m_Xy;

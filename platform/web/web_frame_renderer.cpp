@@ -221,10 +221,7 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     bool complete = true;
     const std::size_t batches = batchByPage(frame.quads, m_Batches);
     // Every page the frame lacks is asked for at once: the browser decodes them in parallel.
-    m_FramePages.clear();
-    for (std::size_t i = 0; i < batches; ++i)
-        m_FramePages.push_back(m_Batches[i].page);
-    m_Residency.require(m_FramePages);
+    m_Residency.requireBatchPages(m_Batches, batches);
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
         if (!m_Residency.resident(batch.page)) {

@@ -93,7 +93,6 @@ class WebFrameRenderer {
 
     Textures m_Textures;
     PageResidency m_Residency{m_Textures};
-    std::vector<int> m_FramePages;
     std::vector<Label> m_Labels;
     std::vector<float> m_Vertices;
     std::vector<RenderBatch> m_Batches;
