@@ -214,14 +214,19 @@ bool AudioMixer::mixVoice(Voice& v, float* bus, std::size_t frames, bool& ranOut
         ++v.position;
         ++i;
         v.fade += v.fadeDirection;
-        if (v.fade >= k_Full) {
-            v.fade = k_Full;
-            v.fadeDirection = 0;
-        } else if (v.fade <= 0) {
-            v.fade = 0;
-            v.fadeDirection = 0;
-            if (v.after != After::Continue) return false;
-        }
+        if (!settleFade(v)) return false;
+    }
+    return true;
+}
+
+bool AudioMixer::settleFade(Voice& v) {
+    if (v.fade >= k_Full) {
+        v.fade = k_Full;
+        v.fadeDirection = 0;
+    } else if (v.fade <= 0) {
+        v.fade = 0;
+        v.fadeDirection = 0;
+        if (v.after != After::Continue) return false;
     }
     return true;
 }
@@ -256,14 +261,7 @@ bool AudioMixer::skipVoice(Voice& v, std::size_t frames, bool& ranOut) {
         v.position += step;
         frames -= step;
         v.fade += v.fadeDirection * static_cast<int>(step);
-        if (v.fade >= k_Full) {
-            v.fade = k_Full;
-            v.fadeDirection = 0;
-        } else if (v.fade <= 0) {
-            v.fade = 0;
-            v.fadeDirection = 0;
-            if (v.after != After::Continue) return false;
-        }
+        if (!settleFade(v)) return false;
     }
     return true;
 }

@@ -119,6 +119,9 @@ class AudioMixer {
     Voice& freeExtraVoice(Source& source);
     /// Brings `extraInUse` down past the silent voices at its end.
     static void trimExtraVoices(Source& source);
+    /// Stops a fade that has reached full or silent; false when the voice ends there (faded out
+    /// to stop or to pause).
+    static bool settleFade(Voice& voice);
     /// Adds the voice's next frames into `bus`; false when the voice ran out or faded away.
     bool mixVoice(Voice& voice, float* bus, std::size_t frames, bool& ranOut);
     /// `mixVoice` without the samples: the same steps of position and fade, many frames at a time.
