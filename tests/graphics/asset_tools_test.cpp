@@ -3,18 +3,14 @@
 #include "app/asset_tools.h"
 #include "platform/file_assets.h"
 #include "platform/headless/contact_sheet.h"
+#include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"
 
 TEST(AssetTools, EveryMissingWrongSizedOrUnreadablePictureIsReported) {
-    testing_support::TempDir dir;
-    testing_support::FixtureAtlas fixture;
-    fixture.writeFiles(dir.path());
-    std::filesystem::remove(dir.path() / "atlas_1.png");
-    testing_support::FakePlatform platform;
-    platform::FileAssets assets(platform.log, dir.path());
-    const auto atlas = assets.openAtlas("TsAtlas");
+    testing_support::AtlasFilesWithoutPage1 files;
+    const auto atlas = files.assets->openAtlas("TsAtlas");
     ASSERT_NE(atlas, nullptr);
 
     const Tessel::TsImage good[] = {Tessel::TsImage::Img67};

@@ -5,6 +5,7 @@
 #include "platform/atlas_manifest.h"
 #include "platform/file_assets.h"
 #include "platform/file_atlas.h"
+#include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"
@@ -61,14 +62,9 @@ TEST(AtlasManifest, DamagedManifestsSayWhatAndWhere) {
 }
 
 TEST(FileAtlas, PagesLoadOnFirstUseAndAMissingPageIsReportedOnce) {
-    testing_support::TempDir dir;
-    testing_support::FixtureAtlas fixture;
-    fixture.writeFiles(dir.path());
-    std::filesystem::remove(dir.path() / "atlas_1.png");
-
-    testing_support::FakePlatform platform;
-    platform::FileAssets assets(platform.log, dir.path());
-    const auto atlas = assets.openAtlas("TsAtlas");
+    testing_support::AtlasFilesWithoutPage1 files;
+    auto& platform = files.platform;
+    const auto atlas = files.assets->openAtlas("TsAtlas");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->spriteCount(), 4);
     EXPECT_EQ(atlas->findSprite("img67"), (platform::AtlasSprite{0, 0, 32, 100, 50}));

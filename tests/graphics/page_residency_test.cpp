@@ -5,6 +5,7 @@
 
 #include "platform/file_assets.h"
 #include "platform/page_residency.h"
+#include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"
@@ -78,13 +79,9 @@ TEST(PageResidency, APageThatCannotBeMadeATextureIsNotTriedEveryFrame) {
 }
 
 TEST(FileAtlas, PrefetchedPagesDecodeInTheBackgroundAndAreHeldOnlyUntilTaken) {
-    testing_support::TempDir dir;
-    testing_support::FixtureAtlas fixture;
-    fixture.writeFiles(dir.path());
-    std::filesystem::remove(dir.path() / "atlas_1.png");
-    testing_support::FakePlatform platform;
-    platform::FileAssets assets(platform.log, dir.path());
-    const auto atlas = assets.openAtlas("TsAtlas");
+    testing_support::AtlasFilesWithoutPage1 files;
+    auto& platform = files.platform;
+    const auto atlas = files.assets->openAtlas("TsAtlas");
     ASSERT_NE(atlas, nullptr);
 
     atlas->prefetch(0);
