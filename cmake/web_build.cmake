@@ -17,6 +17,7 @@ add_library(platewise_platform STATIC
     platform/web/web_log.cpp
     platform/web/web_platform.cpp
     platform/web/web_pointer_input.cpp
+    platform/web/store_loss_notice.cpp
     platform/web/web_preferences.cpp
 )
 target_include_directories(platewise_platform PUBLIC ${PROJECT_SOURCE_DIR})

@@ -34,6 +34,10 @@
   const textContext = textCanvas.getContext('2d');
   let failed = false;
   let running = false;
+  // A message the game plays on under is tapped away; one that stopped the game stays.
+  messageBox.addEventListener('pointerdown', () => {
+    if (!failed) messageBox.hidden = true;
+  });
 
   const page = {
     storeItem: 'platewise-store',
