@@ -113,6 +113,15 @@
       () => { throw new Error(what + ' (' + url + ') could not be downloaded: check the connection and reload the page.'); });
   }
 
+  // The game's script tag has no handler of its own (the page's policy allows no inline script):
+  // its failed download is caught here, on its way down to the tag.
+  const codeScript = new URL('platewise.js', document.baseURI).href;
+  window.addEventListener('error', (event) => {
+    if (event.target instanceof HTMLScriptElement && event.target.src === codeScript) {
+      page.fail('The game\'s code (platewise.js) could not be downloaded: check the connection and reload the page.');
+    }
+  }, true);
+
   // The game's code: fetched here, so that a failed download says so on the page.
   let resolveCode;
   const codeReady = new Promise((resolve) => { resolveCode = resolve; });
