@@ -11,7 +11,9 @@ bool gameSpeaksEnglish(const StoreValues& values, Language device) {
     return device != Language::Japanese;
 }
 
-std::string storeLossNotice(StoreLoss loss, bool english) {
+namespace {
+
+std::string noticeText(StoreLoss loss, bool english) {
     switch (loss) {
         case StoreLoss::StorageRefused:
             return english
@@ -38,6 +40,14 @@ std::string storeLossNotice(StoreLoss loss, bool english) {
     }
     return english ? "The browser refused to store the game's records: they are not being saved."
                    : "ブラウザが記録の保存を受け付けないため、記録が保存されていません。";
+}
+
+}  // namespace
+
+std::string storeLossNotice(StoreLoss loss, bool english) {
+    // The game plays on under the notice, which the page closes at a tap.
+    return noticeText(loss, english) +
+           (english ? " (Tap this message to close it.)" : "（このメッセージはタップで閉じます）");
 }
 
 }  // namespace platform
