@@ -1,7 +1,8 @@
 // Registers the service worker that keeps the game for offline play, once the game is on the
 // screen: the first visit downloads what the game needs first, and the worker then finds the same
 // files in the browser's cache. When a new version finished installing during an earlier visit,
-// it takes over at once, at the start, before any game is played.
+// it takes over at once, at the start, before any game is played, unless another page of the game
+// is still running the old one.
 'use strict';
 (function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
