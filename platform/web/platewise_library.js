@@ -63,6 +63,7 @@ mergeInto(LibraryManager.library, {
   pw_store_keep_aside__deps: ['$pwNewString', '$pwStoreRead'],
   pw_store_keep_aside: function () {
     const text = pwStoreRead.text;
+    pwStoreRead.text = null;
     if (text === null) return 0;
     const stamp = new Date().toISOString().replace(/[-:]/g, '').replace(/\..*/, '');
     const base = window.platewisePage.storeItem + '.damaged-' + stamp;
