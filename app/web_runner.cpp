@@ -13,7 +13,8 @@ constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 
 }  // namespace
 
-WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings) : m_Platform(settings) {}
+WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
+    : m_Platform(settings), m_Renderer(std::make_unique<platform::WebFrameRenderer>(m_Platform.log())) {}
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
@@ -25,16 +26,26 @@ void WebGameRunner::start() {
     m_AdMob->Start();
     const double begin = emscripten_get_now();
     m_Wait = m_Game->Enable();
-    present();
+    m_AwaitingPages = !present();
+    frameDone();
     pw_frame_time(emscripten_get_now() - begin);
 }
 
 void WebGameRunner::displayFrame(double now) {
     using Wait = Tessel::GameLoop::Wait;
-    if (!m_Game || m_Wait == Wait::Finished || !m_Visible) return;
+    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_GpuLost || m_PageHolds) return;
+    if (m_AwaitingPages) {
+        // The frame that ran last is shown first; the next one is due a sixtieth later.
+        if (!present()) return;
+        m_AwaitingPages = false;
+        tellFramesHeld();
+        m_Pacer.restart();
+        return;
+    }
     if (!m_Pacer.due(now)) return;
     const double begin = emscripten_get_now();
     runFrame();
+    frameDone();
     pw_frame_time(emscripten_get_now() - begin);
 }
 
@@ -48,20 +59,79 @@ void WebGameRunner::runFrame() {
     m_Platform.pointerInput().latchFrame();
     m_Platform.keyInput().latchFrame();
     if (m_Wait == Wait::NextUpdate) m_Wait = m_Game->Loop().ResumeAtNextUpdate();
-    if (m_Wait != Wait::Finished) present();
+    if (m_Wait != Wait::Finished) m_AwaitingPages = !present();
 }
 
-void WebGameRunner::present() {
+bool WebGameRunner::present() {
     const auto& graphics = m_Game->Proxy().Context().Graphics();
     const auto& rect = graphics.DeviceScreenRect();
     const platform::RenderFrame& frame = graphics.Frame();
     const bool complete =
-        m_Renderer.present(frame, {rect.x, rect.y, rect.width, rect.height},
-                           static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
+        m_Renderer->present(frame, {rect.x, rect.y, rect.width, rect.height},
+                            static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
     if (complete && !m_FirstFrameDrawn && !frame.quads.empty()) {
         m_FirstFrameDrawn = true;
         pw_first_frame_drawn();
     }
+    return complete;
+}
+
+void WebGameRunner::frameDone() {
+    tellFramesHeld();
+    // The page keeps the screen awake in play and speaks the game's language.
+    const bool inPlay = m_Game->gameState == Game::PLAYING && m_Game->playState != Game::PAUSE &&
+                        m_Game->playState != Game::GAMEOVER;
+    const int state = (inPlay ? 1 : 0) | (m_Game->eng ? 2 : 0);
+    if (state != m_ToldPlayState) {
+        m_ToldPlayState = state;
+        pw_play_state(inPlay ? 1 : 0, m_Game->eng ? 1 : 0);
+    }
+    if (m_TraceFrames) {
+        writeTraceFrame(m_Json, *m_Game, m_Platform.log().takeLines());
+        const std::string line(m_Json.text());
+        pw_trace_line(line.c_str());
+    }
+}
+
+void WebGameRunner::tellFramesHeld() {
+    if (m_AwaitingPages == m_ToldHeld) return;
+    m_ToldHeld = m_AwaitingPages;
+    pw_pages_awaited(m_AwaitingPages ? 1 : 0);
+}
+
+void WebGameRunner::gpuLost() {
+    m_GpuLost = true;
+}
+
+bool WebGameRunner::gpuRestored() {
+    // The old objects died with the context; deleting them is harmless.
+    m_Renderer = std::make_unique<platform::WebFrameRenderer>(m_Platform.log());
+    if (!m_Renderer->ready()) return false;
+    m_GpuLost = false;
+    if (m_Game) {
+        m_AwaitingPages = true;
+        tellFramesHeld();
+    }
+    return true;
+}
+
+void WebGameRunner::setPageHolds(unsigned holds) {
+    if (holds == m_PageHolds) return;
+    m_PageHolds = holds;
+    m_Pacer.restart();
+}
+
+void WebGameRunner::end() {
+    if (m_Ended) return;
+    m_Ended = true;
+    if (m_Game && m_Game->Enabled()) {
+        m_Game->OnApplicationPause(true);
+        m_Game->Disable();
+    }
+}
+
+bool WebGameRunner::soundHeld() const {
+    return m_Ended || m_GpuLost || m_PageHolds != 0 || m_AwaitingPages;
 }
 
 void WebGameRunner::setVisible(bool visible) {
