@@ -33,7 +33,7 @@ void WebGameRunner::start() {
 
 void WebGameRunner::displayFrame(double now) {
     using Wait = Tessel::GameLoop::Wait;
-    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_GpuLost || m_PageHolds) return;
+    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_GpuLost) return;
     if (m_AwaitingPages) {
         // The frame that ran last is shown first; the next one is due a sixtieth later.
         if (!present()) return;
@@ -42,7 +42,7 @@ void WebGameRunner::displayFrame(double now) {
         m_Pacer.restart();
         return;
     }
-    if (!m_Pacer.due(now)) return;
+    if (m_PageHolds || !m_Pacer.due(now)) return;
     const double begin = emscripten_get_now();
     runFrame();
     frameDone();

@@ -123,6 +123,7 @@ mergeInto(LibraryManager.library, {
 
   // The page's modules (the splash, the wake lock, the orientation note) listen for these.
   pw_pages_awaited: function (awaited) {
+    window.platewise.pagesAwaited = !!awaited;
     window.dispatchEvent(new CustomEvent('platewise-pages-awaited', { detail: { awaited: !!awaited } }));
   },
 

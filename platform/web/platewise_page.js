@@ -298,6 +298,7 @@
     node.connect(context.destination);
     context.resume().catch(() => {});
     audio = { context, node, pointer };
+    platewise.audioContext = context;
     return context;
   }
 
