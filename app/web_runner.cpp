@@ -27,8 +27,8 @@ void WebGameRunner::start() {
     const double begin = emscripten_get_now();
     m_Wait = m_Game->Enable();
     m_AwaitingPages = !present();
-    frameDone();
     pw_frame_time(emscripten_get_now() - begin);
+    frameDone();
 }
 
 void WebGameRunner::displayFrame(double now) {
@@ -45,8 +45,8 @@ void WebGameRunner::displayFrame(double now) {
     if (m_PageHolds || !m_Pacer.due(now)) return;
     const double begin = emscripten_get_now();
     runFrame();
-    frameDone();
     pw_frame_time(emscripten_get_now() - begin);
+    frameDone();
 }
 
 void WebGameRunner::runFrame() {
