@@ -104,7 +104,9 @@ void WebGameRunner::gpuLost() {
 }
 
 bool WebGameRunner::gpuRestored() {
-    // The old objects died with the context; deleting them is harmless.
+    // The old objects died with the context; deleting them is harmless. The old renderer goes
+    // first, so that what it lets go of is not what the new one asks for.
+    m_Renderer.reset();
     m_Renderer = std::make_unique<platform::WebFrameRenderer>(m_Platform.log());
     if (!m_Renderer->ready()) return false;
     m_GpuLost = false;

@@ -123,6 +123,20 @@ async function firstVisit(browser, server, { cpu = 1, network = null } = {}) {
   }
 }
 
+// The wait for the service worker must wait: a check that never comes true has to time out.
+async function checkThatPollingWaits(browser, server) {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.url}no-such-page`);
+    const start = Date.now();
+    const answer = await pollInPage(page, async () => false, 1000);
+    if (answer !== null || Date.now() - start < 1000) throw new Error('the wait for the service worker does not wait');
+  } finally {
+    await context.close();
+  }
+}
+
 // How many files the built folder's service worker keeps.
 function workerFileCount(web) {
   const text = fs.readFileSync(path.join(web, 'service-worker.js'), 'utf8');
@@ -200,6 +214,7 @@ async function main() {
     // The figures move with what else the machine runs.
     console.log(`${os.cpus().length} CPUs, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
     const files = workerFileCount(web);
+    await checkThatPollingWaits(browser, server);
     console.log('\nFirst visit, network and CPU unthrottled:');
     printVisit(await firstVisit(browser, server), { aims: false, files });
     console.log('\nFirst visit, network at Slow 4G (1.6 Mbit/s down, 150 ms):');
