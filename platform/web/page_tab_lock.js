@@ -80,6 +80,7 @@ window.platewiseTabLock = (function () {
         console.log('platewise: another tab or window took over the game');
       }
 
+      let waiting = null;
       function showBusy() {
         window.platewise.tabLock = 'busy';
         const ui = shown || (shown = notice());
@@ -88,20 +89,20 @@ window.platewiseTabLock = (function () {
         ui.button.hidden = false;
         ui.box.hidden = false;
         ui.button.addEventListener('click', takeOver, { once: true });
+        // In line for the lock: when the other tab closes (or stops for this one) this one plays.
+        waiting = typeof AbortController === 'function' ? new AbortController() : null;
+        locks.request(LOCK, waiting ? { signal: waiting.signal } : {}, granted).catch(() => {
+          // Taken from this tab while it played, or given up waiting: then taken from the other.
+          if (held) endHere();
+          else locks.request(LOCK, { steal: true }, granted).catch(() => endHere());
+        });
       }
 
+      // The playing tab is asked to stop; one that does not answer soon loses the lock.
       function takeOver() {
         shown.button.disabled = true;
         if (channel) channel.postMessage('take-over');
-        const controller = typeof AbortController === 'function' ? new AbortController() : null;
-        const timer = controller ? setTimeout(() => controller.abort(), TAKE_OVER_WAIT_MS) : 0;
-        locks.request(LOCK, controller ? { signal: controller.signal } : {}, (lock) => {
-          clearTimeout(timer);
-          return granted(lock);
-        }).catch(() => {
-          if (held) return;
-          locks.request(LOCK, { steal: true }, granted).catch(() => endHere());
-        });
+        if (waiting) setTimeout(() => held || waiting.abort(), TAKE_OVER_WAIT_MS);
       }
 
       if (channel) {

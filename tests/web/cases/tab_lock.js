@@ -21,15 +21,25 @@ async function framesStand(page, what) {
   if (ran) throw new Error(`${what}: ${ran} game frames ran in 0.7 s`);
 }
 
+// The playing tab hears the other's request and stops; or it cannot hear it (a phone froze it in
+// the background), and the lock is taken from it.
+const TAKE_OVERS = [
+  { name: 'the first tab stops when asked', deaf: false },
+  { name: 'a first tab that cannot answer loses the lock', deaf: true },
+];
+
 module.exports = (env) => [
-  {
-    name: 'a second tab shows that the game is open elsewhere, runs and writes nothing, and can take over',
+  ...TAKE_OVERS.map(({ name, deaf }) => ({
+    name: `a second tab shows that the game is open elsewhere, runs and writes nothing, and can take over: ${name}`,
     run: async () => {
       const context = await phoneContext(env.browser, { locale: 'en-US', serviceWorkers: 'block' });
       try {
         const store = storeText({ ...TITLE_STORE, highScore0: 1234 });
         await seedStorage(context, env.server.url, { [STORE_KEY]: store });
-        const { page: first } = await openGame(context, `${env.server.url}index.html`);
+        const first = await context.newPage();
+        if (deaf) await first.addInitScript(() => { window.BroadcastChannel = undefined; });
+        await first.goto(`${env.server.url}index.html`);
+        await waitForFirstFrame(first);
         await waitFrames(first, 10);
 
         const second = await context.newPage();
@@ -51,6 +61,25 @@ module.exports = (env) => [
         const ended = await noticeText(first);
         if (!ended.includes('this one has stopped')) throw new Error(`the first tab says "${ended}"`);
         await framesStand(first, 'the first tab after the take-over');
+        if (await noticeText(second)) throw new Error(`the second tab still says "${await noticeText(second)}"`);
+      } finally {
+        await context.close();
+      }
+    },
+  })),
+  {
+    name: 'the second tab plays once the first is closed',
+    run: async () => {
+      const context = await phoneContext(env.browser, { locale: 'en-US', serviceWorkers: 'block' });
+      try {
+        await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page: first } = await openGame(context, `${env.server.url}index.html`);
+        const second = await context.newPage();
+        await second.goto(`${env.server.url}index.html`);
+        await waitInPage(second, () => window.platewise && window.platewise.tabLock === 'busy', null, 20000,
+          'the second tab did not find the game open elsewhere');
+        await first.close();
+        await waitForFirstFrame(second);
         if (await noticeText(second)) throw new Error(`the second tab still says "${await noticeText(second)}"`);
       } finally {
         await context.close();
