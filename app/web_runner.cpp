@@ -10,6 +10,8 @@ namespace {
 
 // One frame of a 60 Hz game at 48 kHz.
 constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
+// How long the frames may wait for their pages before the sound waits with them.
+constexpr double k_ShortPageWaitMs = 250.0;
 
 }  // namespace
 
@@ -96,6 +98,7 @@ void WebGameRunner::frameDone() {
 void WebGameRunner::tellFramesHeld() {
     if (m_AwaitingPages == m_ToldHeld) return;
     m_ToldHeld = m_AwaitingPages;
+    if (m_AwaitingPages) m_AwaitingSince = emscripten_get_now();
     pw_pages_awaited(m_AwaitingPages ? 1 : 0);
 }
 
@@ -133,7 +136,10 @@ void WebGameRunner::end() {
 }
 
 bool WebGameRunner::soundHeld() const {
-    return m_Ended || m_GpuLost || m_PageHolds != 0 || m_AwaitingPages;
+    // A short wait for a page decoded again (from the browser's cache) would only cut holes into
+    // the music; a long one (a download) holds the sound with the frames.
+    const bool waitingLong = m_AwaitingPages && emscripten_get_now() - m_AwaitingSince > k_ShortPageWaitMs;
+    return m_Ended || m_GpuLost || m_PageHolds != 0 || waitingLong;
 }
 
 void WebGameRunner::setVisible(bool visible) {

@@ -20,7 +20,8 @@ namespace app {
 /// No game frame runs either while the player could not see it: while the picture pages of the
 /// last frame are still on their way (that frame is shown once they are in), while the browser
 /// has taken the GPU back, or while the page holds the frames (see `setPageHolds`). The game
-/// itself only sees its frames come later, and its sounds wait with it.
+/// itself only sees its frames come later, and its sounds wait with it (though not for a wait of
+/// a moment, a page decoded again, which would only cut holes into the music).
 class WebGameRunner {
   public:
     /// Why the page holds the frames, as bits of `setPageHolds`.
@@ -68,8 +69,9 @@ class WebGameRunner {
     platform::DisplayFramePacer m_Pacer;
     bool m_Visible = true;
     bool m_FirstFrameDrawn = false;
-    /// The last frame ran but waits to be shown until its pages are in.
+    /// The last frame ran but waits to be shown until its pages are in (since when, in ms).
     bool m_AwaitingPages = false;
+    double m_AwaitingSince = 0.0;
     bool m_GpuLost = false;
     bool m_Ended = false;
     unsigned m_PageHolds = 0;

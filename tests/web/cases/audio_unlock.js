@@ -77,7 +77,11 @@ module.exports = (env) => [
         await setHidden(cdp, true);
         await waitFor(cdp, `(${STATE}) !== 'running'`, 5000, 'hidden, the page did not stop its sound');
         await setHidden(cdp, false);
+        // The page may wake its sound by itself where the browser lets it (chromium does, once
+        // the page had a gesture; Safari does not): the browser then takes it again.
+        await page.waitForTimeout(300);
         await inPage(cdp, 'window.platewise.audioContext.suspend()');
+        await waitFor(cdp, `(${STATE}) === 'suspended'`, 5000, 'the sound could not be suspended');
         await oneTapPlays(cdp, 'after the page was hidden and shown');
 
         // Closed by the browser: a new context on the next tap.
