@@ -257,6 +257,11 @@
   // ---- A player's game ----
 
   let audio = null;
+  // Asks the context to run; a refusal (no gesture yet) is answered by the next gesture.
+  function resumeQuietly(context) {
+    const asked = context.resume();
+    if (asked && asked.catch) asked.catch(() => {});
+  }
   // Makes the audio output or wakes it; answers its context (see page_audio_unlock.js).
   function startAudio() {
     if (audio && audio.context.state === 'closed') {
@@ -265,7 +270,7 @@
       audio = null;
     }
     if (audio) {
-      if (audio.context.state !== 'running' && document.visibilityState === 'visible') audio.context.resume().catch(() => {});
+      if (audio.context.state !== 'running' && document.visibilityState === 'visible') resumeQuietly(audio.context);
       return audio.context;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -296,7 +301,7 @@
       platewise.audioPeak = Math.max(platewise.audioPeak, peak);
     };
     node.connect(context.destination);
-    context.resume().catch(() => {});
+    resumeQuietly(context);
     audio = { context, node, pointer };
     platewise.audioContext = context;
     return context;
@@ -353,7 +358,7 @@
       const visible = document.visibilityState === 'visible';
       Module._platewise_visibility(visible ? 1 : 0);
       if (audio) {
-        if (visible) audio.context.resume();
+        if (visible) resumeQuietly(audio.context);
         else audio.context.suspend();
       }
     });
