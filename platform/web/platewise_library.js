@@ -53,6 +53,7 @@ mergeInto(LibraryManager.library, {
   pw_store_write: function (text) {
     try {
       window.localStorage.setItem(window.platewisePage.storeItem, UTF8ToString(text));
+      window.dispatchEvent(new Event('platewise-store-written'));
       return 0;
     } catch (e) {
       const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
@@ -131,6 +132,19 @@ mergeInto(LibraryManager.library, {
   pw_first_frame_drawn: function () {
     window.platewise.firstFrameDrawn = true;
     performance.mark('platewise-first-frame');
+    window.dispatchEvent(new Event('platewise-first-frame'));
+  },
+
+  // The page's modules (the splash, the wake lock, the orientation note) listen for these.
+  pw_pages_awaited: function (awaited) {
+    window.platewise.pagesAwaited = !!awaited;
+    window.dispatchEvent(new CustomEvent('platewise-pages-awaited', { detail: { awaited: !!awaited } }));
+  },
+
+  pw_play_state: function (inPlay, english) {
+    window.platewise.inPlay = !!inPlay;
+    window.platewise.english = !!english;
+    window.dispatchEvent(new CustomEvent('platewise-play-state', { detail: { inPlay: !!inPlay, english: !!english } }));
   },
 
   pw_frame_time: function (milliseconds) {

@@ -41,6 +41,11 @@ int pw_text_upload(const char* text, float pixelSize, int* box);
 
 /// Tells the page that the first complete picture of the title is on the screen.
 void pw_first_frame_drawn();
+/// Tells the page whether the frames wait for picture pages still on their way (1) or not (0).
+void pw_pages_awaited(int awaited);
+/// Tells the page whether a game is in play (not on a menu, not paused, not over) and whether the
+/// game speaks English (1) or Japanese (0), whenever either changes.
+void pw_play_state(int inPlay, int english);
 /// Hands the page the milliseconds one game frame took on the C++ side.
 void pw_frame_time(double milliseconds);
 /// Hands the page one trace line of a test run.

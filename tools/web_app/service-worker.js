@@ -13,12 +13,32 @@ const CACHE = CACHE_PREFIX + VERSION;
 // Caches were once named "platewise-VERSION" for every folder alike.
 const UNSCOPED_PREFIX = 'platewise-';
 
+// Files fetched at once while installing: in the order of FILES (the order a visit needs them),
+// a few at a time, so that a page the game asks for meanwhile still gets through.
+const AT_ONCE = 2;
+
+function keepInOrder(cache) {
+  let next = 0;
+  const worker = () => {
+    if (next >= FILES.length) return Promise.resolve();
+    // Checked with the server: an HTTP cache must not hand the new version an old file, but a
+    // file the page has just downloaded need not come twice.
+    const request = new Request(FILES[next++], { cache: 'no-cache' });
+    return fetch(request).then((response) => {
+      if (!response.ok) throw new Error(`${request.url}: ${response.status}`);
+      return cache.put(request, response);
+    }).then(worker);
+  };
+  return Promise.all(Array.from({ length: AT_ONCE }, worker));
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) =>
-      // Checked with the server: an HTTP cache must not hand the new version an old file, but a
-      // file the page has just downloaded need not come twice.
-      cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))),
+      // Complete or not at all: a version missing a file is never left to take over.
+      keepInOrder(cache).catch((error) => caches.delete(CACHE).then(() => {
+        throw error;
+      })),
     ),
   );
 });
