@@ -65,7 +65,6 @@ void TsGraphicsEngine::BeginFrame() {
     m_Frame.frameBufferGeneration = m_FrameBuffer ? m_FrameBuffer->generation : 0;
     // Backends count rows from the top.
     m_Frame.canvas = {r.x, static_cast<float>(m_DeviceScreenSize.y) - r.y - r.height, r.width, r.height};
-    m_Frame.pixelsPerUnit = r.width / static_cast<float>(m_CanvasSize.x);
     m_Frame.outside = renderColor(m_ColorOutside);
     m_Frame.background = renderColor(m_ColorBackground);
     m_Frame.clear = false;
