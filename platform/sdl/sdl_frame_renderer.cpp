@@ -179,11 +179,23 @@ std::size_t SdlFrameRenderer::requirePages(const std::vector<RenderQuad>& quads,
     return batches;
 }
 
-void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas) {
+void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas, const RenderQuad* opaqueCover) {
     SDL_RenderSetClipRect(m_Renderer, &canvas);
+    if (opaqueCover && batches > 0 && !m_Batches[0].quads.empty() && m_Batches[0].quads.front() == opaqueCover &&
+        m_Residency.resident(m_Batches[0].page)) {
+        // Nothing shows through an opaque cover: it is copied, not blended with what lies under it.
+        RenderBatch& first = m_Batches[0];
+        SDL_Texture* texture = m_Textures.pages[static_cast<std::size_t>(first.page)].texture;
+        m_Cover.page = first.page;
+        m_Cover.quads.assign(1, opaqueCover);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        drawBatch(texture, m_Cover);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        first.quads.erase(first.quads.begin());
+    }
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
-        if (m_Residency.resident(batch.page))
+        if (!batch.quads.empty() && m_Residency.resident(batch.page))
             drawBatch(m_Textures.pages[static_cast<std::size_t>(batch.page)].texture, batch);
     }
     m_Residency.endFrame();
@@ -275,7 +287,7 @@ void SdlFrameRenderer::drawKept(int width, int height) {
             SDL_RenderFillRect(m_Renderer, &canvas);
         }
     }
-    drawBatches(batches, canvas);
+    drawBatches(batches, canvas, m_SkippedFill ? &m_Kept.quads.front() : nullptr);
 }
 
 bool SdlFrameRenderer::keptCoverIsOpaque() const {

@@ -76,8 +76,9 @@ class SdlFrameRenderer {
                    const SDL_Rect& canvas);
     /// Batches the quads and makes their pages textures; gives the number of batches.
     std::size_t requirePages(const std::vector<RenderQuad>& quads, const std::shared_ptr<Atlas>& atlas);
-    /// Draws the first `batches` of `m_Batches` clipped to `canvas` and ends the residency's frame.
-    void drawBatches(std::size_t batches, const SDL_Rect& canvas);
+    /// Draws the first `batches` of `m_Batches` clipped to `canvas` and ends the residency's frame;
+    /// `opaqueCover`, the first quad when it covers the canvas opaquely, is drawn without blending.
+    void drawBatches(std::size_t batches, const SDL_Rect& canvas, const RenderQuad* opaqueCover = nullptr);
     /// Whether the first kept quad covers the canvas with pixels that are all opaque.
     bool keptCoverIsOpaque() const;
     void drawBatch(SDL_Texture* texture, const RenderBatch& batch);
@@ -142,6 +143,7 @@ class SdlFrameRenderer {
     std::vector<SDL_Color> m_Colors;
     std::vector<int> m_Indices;
     std::vector<RenderBatch> m_Batches;
+    RenderBatch m_Cover;
     int m_GeometryCalls = 0;
 };
 
