@@ -247,6 +247,8 @@ void SdlFrameRenderer::renderToWindow(const RenderFrame& frame) {
         drawQuads(frame.quads, frame.atlas, pixelRect(frame.canvas));
     }
     SDL_SetRenderTarget(m_Renderer, nullptr);
+    // The texture holds them now; the next clear starts the kept picture afresh.
+    m_Kept.quads.clear();
 }
 
 void SdlFrameRenderer::chooseResolution(const RenderFrame& frame) {

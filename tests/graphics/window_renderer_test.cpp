@@ -144,3 +144,26 @@ TEST(WindowRenderer, TheCanvasIsFilledUnlessAnOpaquePictureCoversItFirst) {
         EXPECT_EQ(window.frames->skippedFill(), c.skipsFill) << c.first << " " << c.y;
     }
 }
+
+TEST(WindowRenderer, ALongRunOfFramesWithoutAClearGoesOnInATexture) {
+    Frames f;
+    std::vector<platform::RenderFrame> frames;
+    frames.push_back(f.frame(true));
+    Frames::draw(frames.back(), "BallRed", 20, 0, 16, 16);
+    frames.push_back(f.frame(false));
+    for (std::size_t i = 0; i <= platform::SdlFrameRenderer::k_MaxKeptQuads; ++i)
+        Frames::draw(frames.back(), i % 2 ? "img67_0" : "BallYellow", 20.0f + static_cast<float>(i % 13), 10, 4, 4);
+    frames.push_back(f.frame(false));
+    Frames::draw(frames.back(), "BallRed", 30, 30, 8, 8);
+    frames.push_back(f.frame(true));
+    Frames::draw(frames.back(), "img67_0", 24, 4, 8, 8);
+    const bool throughTexture[] = {false, true, true, false};
+
+    Target kept(platform::SdlFrameRenderer::Buffer::Output);
+    Target window(platform::SdlFrameRenderer::Buffer::Window);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        window.spoil();
+        EXPECT_EQ(window.present(frames[i]), kept.present(frames[i])) << "frame " << i;
+        EXPECT_EQ(window.frames->showsTexture(), throughTexture[i]) << "frame " << i;
+    }
+}
