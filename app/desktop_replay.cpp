@@ -72,18 +72,11 @@ int watchReplay(const Options& options) {
     const std::filesystem::path playerDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
     std::optional<TemporaryDirectory> temporary;
-    std::filesystem::path storeDirectory = options.dataDirectory;
-    if (storeDirectory.empty()) {
-        temporary.emplace();
-        if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
-            return 1;
-        }
-        storeDirectory = temporary->path();
-    }
+    std::filesystem::path storeDirectory;
+    if (const int refused = chooseReplayStore(options, temporary, storeDirectory)) return refused;
     // Before anything is written: a store another copy of the game is using is not ours to touch.
     const DataDirectoryLock lock(storeDirectory);
-    if (heldByAnotherCopy(lock, storeDirectory)) return 1;
+    if (dataDirectoryRefused(lock, storeDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
@@ -144,6 +137,7 @@ int watchReplay(const Options& options) {
         }
         if (game.Enabled()) game.Disable();
         controls.save();
+        if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "platewise: %s\n", e.what());
         return 1;

@@ -12,6 +12,7 @@
 #include "app/desktop_replay.h"
 #include "app/desktop_settings.h"
 #include "app/replay_recorder.h"
+#include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/ad_mob.h"
@@ -101,7 +102,7 @@ int runDesktop(const Options& options) {
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
     // Before anything is written: a store another copy of the game is using is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
-    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
@@ -191,11 +192,7 @@ int runDesktop(const Options& options) {
                 return 1;
             }
         }
-        if (trace && !trace->close()) {
-            std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
-                         trace->error().c_str());
-            return 1;
-        }
+        if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "platewise: %s\n", e.what());
         return 1;

@@ -44,25 +44,11 @@ int runHeadless(const Options& options) {
     }
 
     std::optional<TemporaryDirectory> temporary;
-    std::filesystem::path dataDirectory = options.dataDirectory;
-    if (!dataDirectory.empty()) {
-        const std::string problem = dataDirectoryProblem(dataDirectory);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
-            return 2;
-        }
-    } else {
-        temporary.emplace();
-        if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory: %s\n",
-                         temporary->error().c_str());
-            return 1;
-        }
-        dataDirectory = temporary->path();
-    }
+    std::filesystem::path dataDirectory;
+    if (const int refused = chooseReplayStore(options, temporary, dataDirectory)) return refused;
     // Before anything is written: a store another copy of the game is using is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
-    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
@@ -146,11 +132,7 @@ int runHeadless(const Options& options) {
         renderMix();
     }
     game.Disable();
-    if (trace && !trace->close()) {
-        std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
-                     trace->error().c_str());
-        return 1;
-    }
+    if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     if (!options.audioOutPath.empty() && !audioOut.close()) {
         std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
         return 1;
