@@ -19,7 +19,8 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     // Never through a link, never waiting on a pipe or a device planted under the name.
-    m_Fd = ::open((directory / k_FileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    m_Fd = ::open((directory / k_FileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0600);
     if (m_Fd < 0) {
         m_Problem = errno == ELOOP ? std::string("it is a symbolic link") : std::strerror(errno);
         return;

@@ -18,6 +18,7 @@
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/replay_pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shown_text.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,7 @@ void pumpEvents(DesktopControls& controls, WindowState& state) {
 int watchReplay(const Options& options) {
     ReplayReadResult read = readReplayFile(options.replayPath);
     if (!read.ok()) {
-        std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
         return 2;
     }
     Replay replay = std::move(read.replay);
@@ -82,7 +83,8 @@ int watchReplay(const Options& options) {
     if (!options.tracePath.empty()) {
         trace = std::make_unique<TraceWriter>(options.tracePath);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
@@ -139,7 +141,7 @@ int watchReplay(const Options& options) {
         controls.save();
         if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: %s\n", e.what());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shown_text.h"
 
 namespace app {
 namespace {
@@ -94,7 +95,7 @@ int runDesktop(const Options& options) {
     if (!options.dataDirectory.empty()) {
         const std::string problem = dataDirectoryProblem(options.dataDirectory);
         if (!problem.empty()) {
-            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", platform::shownText(problem).c_str());
             return 2;
         }
     }
@@ -109,7 +110,8 @@ int runDesktop(const Options& options) {
     if (!options.recordPath.empty()) {
         recordFile.open(options.recordPath, std::ios::trunc);
         if (!recordFile) {
-            std::fprintf(stderr, "platewise: --record: cannot write '%s'\n", options.recordPath.c_str());
+            std::fprintf(stderr, "platewise: --record: cannot write '%s'\n",
+                         platform::shownText(options.recordPath).c_str());
             return 2;
         }
     }
@@ -118,7 +120,8 @@ int runDesktop(const Options& options) {
     if (!options.tracePath.empty()) {
         trace = std::make_unique<TraceWriter>(options.tracePath);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
@@ -188,13 +191,13 @@ int runDesktop(const Options& options) {
                 reason = errno != 0 ? std::strerror(errno) : "write error";
             if (!reason.empty()) {
                 std::fprintf(stderr, "platewise: --record: writing '%s' failed: %s\n",
-                             options.recordPath.c_str(), reason.c_str());
+                             platform::shownText(options.recordPath).c_str(), reason.c_str());
                 return 1;
             }
         }
         if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: %s\n", e.what());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
     return 0;

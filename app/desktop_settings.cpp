@@ -84,9 +84,11 @@ DesktopSettingsRead readDesktopSettings(const std::filesystem::path& file) {
     DesktopSettingsRead result;
     std::string text;
     std::string error;
-    const platform::SmallFileRead read = platform::readSmallFile(file, k_DesktopSettingsMaxBytes, text, error);
+    const platform::SmallFileRead read =
+        platform::readSmallFile(file, k_DesktopSettingsMaxBytes, text, error);
     if (read == platform::SmallFileRead::Missing) return result;
-    if (read == platform::SmallFileRead::Read && parseDesktopSettings(text, result.settings, error)) return result;
+    if (read == platform::SmallFileRead::Read && parseDesktopSettings(text, result.settings, error))
+        return result;
     result.warning = file.string() + ": " + error + "; the window opens at its default place and size";
     result.settings = {};
     return result;

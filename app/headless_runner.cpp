@@ -22,6 +22,7 @@
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/replay_pointer_input.h"
+#include "platform/shown_text.h"
 #include "platform/system_clock.h"
 
 namespace app {
@@ -37,7 +38,7 @@ int runHeadless(const Options& options) {
     if (!options.replayPath.empty()) {
         ReplayReadResult read = readReplayFile(options.replayPath);
         if (!read.ok()) {
-            std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
+            std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
             return 2;
         }
         replay = std::move(read.replay);
@@ -55,14 +56,16 @@ int runHeadless(const Options& options) {
         // Frames run back to back: hand the file system a few hundred lines at a time.
         trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
 
     platform::WavWriter audioOut;
     if (!options.audioOutPath.empty() && !audioOut.open(options.audioOutPath)) {
-        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n", options.audioOutPath.c_str());
+        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n",
+                     platform::shownText(options.audioOutPath).c_str());
         return 2;
     }
 
@@ -83,7 +86,7 @@ int runHeadless(const Options& options) {
         shots = std::make_unique<HeadlessShots>(options.shots, options.screenWidth, options.screenHeight,
                                                 platform.log());
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: --shot: %s\n", e.what());
+        std::fprintf(stderr, "platewise: --shot: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
 
@@ -134,7 +137,8 @@ int runHeadless(const Options& options) {
     game.Disable();
     if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     if (!options.audioOutPath.empty() && !audioOut.close()) {
-        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
+        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n",
+                     platform::shownText(options.audioOutPath).c_str());
         return 1;
     }
     return shots->failed() ? 1 : 0;

@@ -46,7 +46,7 @@ int chooseReplayStore(const Options& options, std::optional<TemporaryDirectory>&
     if (!options.dataDirectory.empty()) {
         const std::string problem = dataDirectoryProblem(options.dataDirectory);
         if (!problem.empty()) {
-            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", platform::shownText(problem).c_str());
             return 2;
         }
         directory = options.dataDirectory;
@@ -95,7 +95,7 @@ void seedReplayStore(platform::Preferences& store, const Replay& replay, bool fr
             stderr,
             "platewise: warning: %s: the store lines are ignored; the store of --data-dir is used as "
             "it is\n",
-            replayPath.c_str());
+            platform::shownText(replayPath).c_str());
     }
 }
 

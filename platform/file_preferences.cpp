@@ -193,8 +193,8 @@ void FilePreferences::setAsideDamaged(const std::string& reason) {
     // store, never leaves the directory without one of them.
     if (!keepCopy(aside)) {
         // Writing over a file we could not keep would lose it.
-        stopSaving("the store " + m_Path.string() + " is damaged (" + reason + ") and cannot be kept aside (" +
-                   errnoText() + ")");
+        stopSaving("the store " + m_Path.string() + " is damaged (" + reason +
+                   ") and cannot be kept aside (" + errnoText() + ")");
         return;
     }
     if (!writeAtomically(writeStoreText(m_Values))) {

@@ -25,9 +25,9 @@ bool replaceFile(const std::filesystem::path& path, const std::string& bytes, st
 
 /// What `readSmallFile` found.
 enum class SmallFileRead {
-    Read,      ///< `text` holds the file
-    Missing,   ///< no file of that name
-    Refused,   ///< `error` says why it was not read
+    Read,     ///< `text` holds the file
+    Missing,  ///< no file of that name
+    Refused,  ///< `error` says why it was not read
 };
 
 /// Reads a small file the game keeps for itself: without following a link, without waiting on a

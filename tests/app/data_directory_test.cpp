@@ -106,7 +106,9 @@ TEST(DataDirectory, ALockThatCannotBeTakenStopsTheRunBeforeItWrites) {
     };
     const Blocked cases[] = {
         {"a dangling link",
-         [](const std::filesystem::path& lock) { std::filesystem::create_symlink(lock.string() + ".gone", lock); },
+         [](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink(lock.string() + ".gone", lock);
+         },
          "it is a symbolic link"},
         {"a link to a file",
          [](const std::filesystem::path& lock) {
@@ -134,8 +136,8 @@ TEST(DataDirectory, ALockThatCannotBeTakenStopsTheRunBeforeItWrites) {
         const std::set<std::string> before = namesIn(dir.path());
         const auto run = testing_support::runPlatewiseCapturing(headlessOn(dir.path()));
         EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_NE(run.err.find("cannot lock the data directory " + dir.path().string() + ": store.lock: " +
-                               c.reason),
+        EXPECT_NE(run.err.find("cannot lock the data directory " + dir.path().string() +
+                               ": store.lock: " + c.reason),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(namesIn(dir.path()), before) << "nothing written, no link followed";

@@ -27,7 +27,9 @@ struct Mode {
 std::vector<Mode> modes(const fs::path& replay) {
     return {
         {"headless", {"--headless", "--frames", "5", "--replay", replay.string()}, {}},
-        {"window", {"--frames", "5", "--replay", replay.string()}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}},
+        {"window",
+         {"--frames", "5", "--replay", replay.string()},
+         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}},
     };
 }
 
@@ -47,11 +49,17 @@ TEST(DesktopChecks, AWatchedReplayFollowsTheHeadlessRules) {
     std::ofstream(replay) << "screen 540 960\nlang en\n";
     const std::string missing = (dir.path() / "missing").string();
     const Check checks[] = {
-        {"a trace on a full disk", {"--trace", "/dev/full"}, {}, 1,
+        {"a trace on a full disk",
+         {"--trace", "/dev/full"},
+         {},
+         1,
          "--trace: writing '/dev/full' failed: No space left on device"},
         {"a data directory that is a device", {"--data-dir", "/dev/null"}, {}, 2, "--data-dir: "},
         {"a data directory of the system's", {"--data-dir", "/proc/self"}, {}, 2, "--data-dir: "},
-        {"a temporary directory that is not there", {}, {"TMPDIR=" + missing}, 1,
+        {"a temporary directory that is not there",
+         {},
+         {"TMPDIR=" + missing},
+         1,
          "cannot create a temporary store directory: TMPDIR=" + missing + ": No such file or directory"},
         {"an empty TMPDIR, which is the default", {}, {"TMPDIR="}, 0, ""},
     };
@@ -81,10 +89,11 @@ TEST(DesktopChecks, WithNoDisplayTheGameSaysSoAndEnds) {
     };
     for (const std::vector<std::string>& arguments : runs) {
         SCOPED_TRACE(arguments.front());
-        testing_support::ChildRun run(arguments,
-                                      {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                                       "XDG_DATA_HOME=" + (dir.path() / "xdg").string()},
-                                      dir.path() / "stderr.txt");
+        testing_support::ChildRun run(
+            arguments,
+            {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+             "XDG_DATA_HOME=" + (dir.path() / "xdg").string()},
+            dir.path() / "stderr.txt");
         EXPECT_EQ(run.finish(20s), 1) << (run.timedOut() ? "it ran on unseen" : run.errors());
         EXPECT_NE(run.errors().find("no display to open a window on (set DISPLAY or use --headless)"),
                   std::string::npos)

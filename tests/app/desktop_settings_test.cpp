@@ -94,7 +94,8 @@ TEST(DesktopSettings, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("desktop.txt"), std::string::npos) << error;
     EXPECT_TRUE(app::readDesktopSettings(file).settings.muted);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file left";
 }
 
 /// Reads the settings in a child process with little memory, so that a read that never ends or
@@ -154,8 +155,8 @@ struct Planted {
 TEST(DesktopSettings, WhatIsNotASmallFileOfItsOwnIsNotReadAndTheWindowStartsAtItsDefaults) {
     const std::string sound = "platewise-desktop 1\nwindow 10 10 600 900\nmuted 1\n";
     const Planted cases[] = {
-        {"a pipe no one writes to",
-         [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }, "not a regular file"},
+        {"a pipe no one writes to", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); },
+         "not a regular file"},
         {"a link to an endless device",
          [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
          "it is a link"},

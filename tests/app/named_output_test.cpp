@@ -76,8 +76,7 @@ struct PathCase {
 
 std::vector<PathCase> pathCases() {
     return {
-        {"a new file",
-         [](const fs::path& dir) { return dir / "out.png"; },
+        {"a new file", [](const fs::path& dir) { return dir / "out.png"; },
          [](const fs::path& dir, const std::string&) {
              EXPECT_TRUE(isPng(readAll(dir / "out.png")));
              EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "the picture and the log only";
@@ -93,8 +92,7 @@ std::vector<PathCase> pathCases() {
              EXPECT_TRUE(fs::is_symlink(dir / "out.png"));
              EXPECT_TRUE(isPng(readAll(dir / "elsewhere" / "target.png")));
          },
-         false,
-         true},
+         false, true},
         {"a dangling link: its target is made, the link stays",
          [](const fs::path& dir) {
              fs::create_directory(dir / "elsewhere");
@@ -144,7 +142,10 @@ const Writer k_Writers[] = {
      },
      true},
     {"--contact-sheet",
-     [](const fs::path& out) { return std::vector<std::string>{"--contact-sheet", out.string()}; }, false},
+     [](const fs::path& out) {
+         return std::vector<std::string>{"--contact-sheet", out.string()};
+     },
+     false},
 };
 
 }  // namespace

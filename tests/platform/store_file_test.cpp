@@ -349,7 +349,8 @@ TEST(StoreFile, ADamagedStoreOnAFullDiskStaysWhereItIsAndTheRunSavesNothing) {
     const std::vector<std::string> log = openOnAFullDisk(dir.path());
     EXPECT_EQ(readFile(dir.path() / "store.txt"), damaged);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"store.txt"});
-    EXPECT_TRUE(mentions(log, "no sound store can be written in its place")) << (log.empty() ? "" : log.back());
+    EXPECT_TRUE(mentions(log, "no sound store can be written in its place"))
+        << (log.empty() ? "" : log.back());
     EXPECT_TRUE(mentions(log, "nothing is saved in this run")) << (log.empty() ? "" : log.back());
 }
 
@@ -368,7 +369,8 @@ TEST(StoreFile, KilledWhileADamagedStoreIsSetAsideTheDirectoryKeepsOneOfThem) {
         FakePlatform::MemoryLog log;
         platform::FilePreferences store(timing.path(), log);
     }
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::uniform_int_distribution<long> delay(0, 2 * took.count() + 2000);
     for (int round = 0; round < 40; ++round) {
         TempDir dir;
