@@ -137,8 +137,8 @@ int runHeadless(const Options& options) {
     game.Disable();
     if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     if (!options.audioOutPath.empty() && !audioOut.close()) {
-        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n",
-                     platform::shownText(options.audioOutPath).c_str());
+        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed: %s\n",
+                     platform::shownText(options.audioOutPath).c_str(), audioOut.error().c_str());
         return 1;
     }
     return shots->failed() ? 1 : 0;

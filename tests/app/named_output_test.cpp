@@ -1,5 +1,6 @@
-// The pictures a run is asked to write (--shot, --contact-sheet) go where the user pointed: a link
-// is written through, a device or a pipe is written in place, and nothing else is touched.
+// What a run is asked to write (--shot, --contact-sheet, --trace, --audio-out) goes where the user
+// pointed: a link is written through, a device or a pipe is written in place with its errors
+// reported, and nothing else is touched.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -34,10 +35,6 @@ void writeFile(const fs::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
 }
 
-bool isPng(const std::string& bytes) {
-    return bytes.compare(0, k_PngSignature.size(), k_PngSignature) == 0;
-}
-
 /// Runs the game while reading what it writes into the pipe `fifo`, until the game has ended and
 /// the pipe is drained. What the pipe carried.
 std::string runReadingPipe(testing_support::ChildRun& run, const fs::path& fifo) {
@@ -68,8 +65,11 @@ struct PathCase {
     const char* what;
     /// Makes what stands at the path before the run; returns the path to name.
     std::function<fs::path(const fs::path& dir)> prepare;
-    /// Checks the directory after the run that wrote `carried` into a pipe (empty for no pipe).
-    std::function<void(const fs::path& dir, const std::string& carried)> check;
+    /// Checks the directory after the run that wrote `carried` into a pipe (empty for no pipe);
+    /// `isOutput` tells the writer's output by its first bytes.
+    std::function<void(const fs::path& dir, const std::string& carried,
+                       const std::function<bool(const std::string&)>& isOutput)>
+        check;
     bool pipe = false;
     bool link = false;
 };
@@ -77,9 +77,9 @@ struct PathCase {
 std::vector<PathCase> pathCases() {
     return {
         {"a new file", [](const fs::path& dir) { return dir / "out.png"; },
-         [](const fs::path& dir, const std::string&) {
-             EXPECT_TRUE(isPng(readAll(dir / "out.png")));
-             EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "the picture and the log only";
+         [](const fs::path& dir, const std::string&, const auto& isOutput) {
+             EXPECT_TRUE(isOutput(readAll(dir / "out.png")));
+             EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "the output and the log only";
          }},
         {"a link to a file elsewhere: written through, the link stays",
          [](const fs::path& dir) {
@@ -88,9 +88,9 @@ std::vector<PathCase> pathCases() {
              fs::create_symlink("elsewhere/target.png", dir / "out.png");
              return dir / "out.png";
          },
-         [](const fs::path& dir, const std::string&) {
+         [](const fs::path& dir, const std::string&, const auto& isOutput) {
              EXPECT_TRUE(fs::is_symlink(dir / "out.png"));
-             EXPECT_TRUE(isPng(readAll(dir / "elsewhere" / "target.png")));
+             EXPECT_TRUE(isOutput(readAll(dir / "elsewhere" / "target.png")));
          },
          false, true},
         {"a dangling link: its target is made, the link stays",
@@ -99,9 +99,9 @@ std::vector<PathCase> pathCases() {
              fs::create_symlink(dir / "elsewhere" / "new.png", dir / "out.png");
              return dir / "out.png";
          },
-         [](const fs::path& dir, const std::string&) {
+         [](const fs::path& dir, const std::string&, const auto& isOutput) {
              EXPECT_TRUE(fs::is_symlink(dir / "out.png"));
-             EXPECT_TRUE(isPng(readAll(dir / "elsewhere" / "new.png")));
+             EXPECT_TRUE(isOutput(readAll(dir / "elsewhere" / "new.png")));
          }},
         {"a planted link under the old temporary name: its target is left alone",
          [](const fs::path& dir) {
@@ -109,19 +109,19 @@ std::vector<PathCase> pathCases() {
              fs::create_symlink(dir / "victim.txt", dir / "out.png.part");
              return dir / "out.png";
          },
-         [](const fs::path& dir, const std::string&) {
+         [](const fs::path& dir, const std::string&, const auto& isOutput) {
              EXPECT_EQ(readAll(dir / "victim.txt"), k_Untouched);
              EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "out.png")));
-             EXPECT_TRUE(isPng(readAll(dir / "out.png")));
+             EXPECT_TRUE(isOutput(readAll(dir / "out.png")));
          }},
         {"a pipe: written into, never replaced",
          [](const fs::path& dir) {
              mkfifo((dir / "out.png").c_str(), 0600);
              return dir / "out.png";
          },
-         [](const fs::path& dir, const std::string& carried) {
+         [](const fs::path& dir, const std::string& carried, const auto& isOutput) {
              EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "out.png")));
-             EXPECT_TRUE(isPng(carried)) << carried.size() << " bytes came through";
+             EXPECT_TRUE(isOutput(carried)) << carried.size() << " bytes came through";
          },
          true},
     };
@@ -130,27 +130,47 @@ std::vector<PathCase> pathCases() {
 struct Writer {
     const char* what;
     std::function<std::vector<std::string>(const fs::path& out)> arguments;
-    /// The contact sheet takes seconds to draw and is written by the same code: it is held to the
-    /// cases that differ most.
+    /// How the output begins.
+    std::string signature;
+    /// What the run says when the disk is full.
+    std::string fullDisk;
+    /// The contact sheet takes seconds to draw and is written by the same code as a shot: it is
+    /// held to the cases that differ most.
     bool everyCase;
 };
+
+std::vector<std::string> headlessRun(std::vector<std::string> more) {
+    std::vector<std::string> arguments{"--headless", "--frames", "2"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
 
 const Writer k_Writers[] = {
     {"--shot",
      [](const fs::path& out) {
-         return std::vector<std::string>{"--headless", "--frames", "2", "--shot", "1:" + out.string()};
+         return headlessRun({"--shot", "1:" + out.string()});
      },
-     true},
+     k_PngSignature, "cannot write '/dev/full': No space left on device", true},
     {"--contact-sheet",
      [](const fs::path& out) {
          return std::vector<std::string>{"--contact-sheet", out.string()};
      },
-     false},
+     k_PngSignature, "cannot write '/dev/full': No space left on device", false},
+    {"--trace",
+     [](const fs::path& out) {
+         return headlessRun({"--trace", out.string()});
+     },
+     "{\"frame\":1,", "writing '/dev/full' failed: No space left on device", true},
+    {"--audio-out",
+     [](const fs::path& out) {
+         return headlessRun({"--audio-out", out.string()});
+     },
+     "RIFF", "writing '/dev/full' failed: No space left on device", true},
 };
 
 }  // namespace
 
-TEST(NamedOutput, APictureGoesWhereThePathPointsAndTouchesNothingElse) {
+TEST(NamedOutput, WhatARunWritesGoesWhereThePathPointsAndTouchesNothingElse) {
     for (const Writer& writer : k_Writers) {
         for (const PathCase& c : pathCases()) {
             if (!writer.everyCase && !c.pipe && !c.link) continue;
@@ -160,7 +180,9 @@ TEST(NamedOutput, APictureGoesWhereThePathPointsAndTouchesNothingElse) {
             testing_support::ChildRun run(writer.arguments(out), {}, dir.path() / "stderr.txt");
             const std::string carried = c.pipe ? runReadingPipe(run, out) : "";
             EXPECT_EQ(run.finish(60s), 0) << run.errors();
-            c.check(dir.path(), carried);
+            c.check(dir.path(), carried, [&](const std::string& bytes) {
+                return bytes.compare(0, writer.signature.size(), writer.signature) == 0;
+            });
         }
     }
 }
@@ -175,9 +197,7 @@ TEST(NamedOutput, ADeviceIsWrittenInPlaceWithItsErrorsReported) {
         testing_support::TempDir dir;
         testing_support::ChildRun run(writer.arguments("/dev/full"), {}, dir.path() / "stderr.txt");
         EXPECT_EQ(run.finish(60s), 1);
-        EXPECT_NE(run.errors().find(std::string(writer.what) +
-                                    ": cannot write '/dev/full': No space left on device"),
-                  std::string::npos)
+        EXPECT_NE(run.errors().find(std::string(writer.what) + ": " + writer.fullDisk), std::string::npos)
             << run.errors();
         struct stat after {};
         ASSERT_EQ(stat("/dev/full", &after), 0);
