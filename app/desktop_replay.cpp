@@ -75,7 +75,8 @@ int watchReplay(const Options& options) {
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path storeDirectory;
     if (const int refused = chooseReplayStore(options, temporary, storeDirectory)) return refused;
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(storeDirectory);
     if (dataDirectoryRefused(lock, storeDirectory)) return 1;
 

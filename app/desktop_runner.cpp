@@ -101,7 +101,8 @@ int runDesktop(const Options& options) {
     }
     const std::filesystem::path dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
     if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 

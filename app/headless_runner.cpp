@@ -47,7 +47,8 @@ int runHeadless(const Options& options) {
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory;
     if (const int refused = chooseReplayStore(options, temporary, dataDirectory)) return refused;
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
     if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
