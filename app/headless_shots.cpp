@@ -1,4 +1,5 @@
 #include "app/headless_shots.h"
+#include "platform/shown_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +23,8 @@ void HeadlessShots::afterFrame(int frame, const platform::RenderFrame& picture,
         if (shot.frame != frame) continue;
         std::string error;
         if (!m_Shooter->writeShot(shot.path, error, labels, canvasWidth)) {
-            std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n", shot.path.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n",
+                         platform::shownText(shot.path).c_str(), platform::shownText(error).c_str());
             m_Failed = true;
         }
     }

@@ -10,9 +10,25 @@
 
 namespace platform {
 
+namespace {
+
+bool drawsNowhere(const char* videoDriver) {
+    const std::string name = videoDriver ? videoDriver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
+}
+
+}  // namespace
+
 SdlPlatform::SdlInit::SdlInit() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    // With no display SDL falls back to a driver that draws nowhere: the game would run unseen,
+    // holding the data directory, until killed. Asked for by name (tests, benchmarks), it is meant.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!(asked && *asked) && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on (set DISPLAY or use --headless)");
     }
 }
 
