@@ -25,13 +25,6 @@
 #include "platform/system_clock.h"
 
 namespace app {
-namespace {
-
-// One frame of a 60 Hz game at 48 kHz.
-constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
-
-}  // namespace
-
 int runHeadless(const Options& options) {
     Replay replay;
     if (!options.replayPath.empty()) {
@@ -104,14 +97,14 @@ int runHeadless(const Options& options) {
     // The sound runs on with the frames whether or not it is kept, so that a sound ends at the same
     // frame with and without --audio-out; only a kept sound is mixed.
     std::vector<float> mix;
-    if (audioOut.isOpen()) mix.resize(k_MixFramesPerFrame * platform::k_AudioChannels);
+    if (audioOut.isOpen()) mix.resize(platform::k_AudioFramesPerGameFrame * platform::k_AudioChannels);
     auto renderMix = [&] {
         if (mix.empty()) {
-            platform.audio().advance(k_MixFramesPerFrame);
+            platform.audio().advance(platform::k_AudioFramesPerGameFrame);
             return;
         }
-        platform.audio().render(mix.data(), k_MixFramesPerFrame);
-        audioOut.append(mix.data(), k_MixFramesPerFrame);
+        platform.audio().render(mix.data(), platform::k_AudioFramesPerGameFrame);
+        audioOut.append(mix.data(), platform::k_AudioFramesPerGameFrame);
     };
 
     Game game(platform.services());

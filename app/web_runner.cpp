@@ -6,13 +6,6 @@
 #include "platform/web/web_bridge.h"
 
 namespace app {
-namespace {
-
-// One frame of a 60 Hz game at 48 kHz.
-constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
-
-}  // namespace
-
 WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings) : m_Platform(settings) {}
 
 void WebGameRunner::start() {
@@ -80,7 +73,7 @@ WebTestRunner::WebTestRunner(const platform::WebPlatform::Settings& settings, Re
     : m_Replay(std::move(replay)),
       m_Frames(frames),
       m_Platform(settings),
-      m_Mix(k_MixFramesPerFrame * platform::k_AudioChannels) {}
+      m_Mix(platform::k_AudioFramesPerGameFrame * platform::k_AudioChannels) {}
 
 void WebTestRunner::start() {
     for (const auto& [key, value] : m_Replay.store)
@@ -105,7 +98,7 @@ void WebTestRunner::frameDone() {
     pw_trace_line(line.c_str());
     // The mix runs on with the frames, so that a sound ends at the same frame as in the headless
     // runner.
-    m_Platform.audio().render(m_Mix.data(), k_MixFramesPerFrame);
+    m_Platform.audio().render(m_Mix.data(), platform::k_AudioFramesPerGameFrame);
 }
 
 bool WebTestRunner::run(int count) {

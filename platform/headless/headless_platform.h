@@ -55,7 +55,7 @@ class HeadlessPlatform {
   private:
     struct Timing final : FrameTiming {
         int vSyncCount = 1;
-        int targetFrameRate = 60;
+        int targetFrameRate = k_GameFramesPerSecond;
         void setVSyncCount(int count) override { vSyncCount = count; }
         void setTargetFrameRate(int rate) override { targetFrameRate = rate; }
     };
