@@ -184,6 +184,12 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void checkClearDouji(int deleteNowNumber);
     void checkClearRare();
     void checkClearSP(int i, int h);
+    /// The score missions, after a match's points are added.
+    void checkClearScore();
+    /// The level mission, after a level up.
+    void checkClearLevel();
+    /// Eating fatty tuna.
+    void checkClearEatenRare();
 
     // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();

@@ -80,9 +80,9 @@ void Game::showLesson() {
     demoCount += 1;
 
     const Cue* cue = nullptr;
-    if (lessonSelect == 2) cue = cueAt(k_Lesson2, frame);
-    if (lessonSelect == 3) cue = cueAt(k_Lesson3, frame);
-    if (lessonSelect == 4) cue = cueAt(k_Lesson4, frame);
+    if (lessonSelect == k_LessonCombos) cue = cueAt(k_Lesson2, frame);
+    if (lessonSelect == k_LessonMoreCombos) cue = cueAt(k_Lesson3, frame);
+    if (lessonSelect == k_LessonModes) cue = cueAt(k_Lesson4, frame);
     if (!cue) return;
 
     switch (cue->act) {
@@ -95,11 +95,11 @@ void Game::showLesson() {
             break;
         }
         case Act::Show:
-            playSwitch = 1;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::ShowSkippingOne:
             pageNum += 1;
-            playSwitch = 1;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::HoldFast:
             isTouchingFastBotton = true;
@@ -114,19 +114,19 @@ void Game::showLesson() {
             faceCount = 0;
             ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
             ts().StopSound(TsSoundTrack::BGM1);
-            nowBGM = 99;
+            nowBGM = k_NoTune;
             break;
         case Act::ShowFreshPuzzle:
-            puzzleState = 0;
-            playSwitch = 1;
+            puzzleState = k_PuzzleInPlay;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::PuzzleCleared:
             face = VERYHAPPY;
-            puzzleState = 3;
+            puzzleState = k_PuzzleCleared;
             faceCount = 0;
             ts().PlaySound(TsSound::Snd11, TsSoundTrack::SE, false);
             ts().StopSound(TsSoundTrack::BGM1);
-            nowBGM = 99;
+            nowBGM = k_NoTune;
             break;
     }
 }

@@ -48,7 +48,7 @@ void Game::ProcessTouchingSelectPuzzle() {
 void Game::ProcessReleased_SelectPuzzle() {
     if (isTouchingPlayBotton) {
         setStage(level, true);
-        ChangeBGM(0);
+        ChangeBGM(k_TunePlaying);
         ts().UnpauseSound(TsSoundTrack::BGM1);
         ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
     } else if (isTouchingReturnBotton) {

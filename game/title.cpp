@@ -51,7 +51,7 @@ void Game::ProcessReleased_Title() {
             InitState(ENDLESS);
             SetLevel();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(2);
+            ChangeBGM(k_TunePlaying);
             faceCount = 0;
             break;
         case PUZZLE:
@@ -60,7 +60,7 @@ void Game::ProcessReleased_Title() {
             score = 1;
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             faceCount = 0;
             break;
@@ -73,7 +73,7 @@ void Game::ProcessReleased_Title() {
             isTouchingReturnBotton = false;
             gameState = SELECT_RECORD;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             break;
         case STORY:
             storyPage = 0;
@@ -81,7 +81,7 @@ void Game::ProcessReleased_Title() {
             isTouchingReturnBotton = false;
             faceCount = 0;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             break;
         case ENG:
             eng = !eng;

@@ -21,7 +21,7 @@ constexpr int k_VerdictTouchDelay = 60;
 }  // namespace
 
 void Game::ProcessTouched_Playing() {
-    if (playSwitch == 1) {
+    if (playSwitch == k_PlayShowsPage) {
         // A demo or lesson page is shown: the touch only turns it.
         if (gameMode == LESSON) {
             AddPlayLesson();
@@ -78,7 +78,8 @@ void Game::ProcessTouched_Playing() {
 void Game::touchBoard(int x, int y) {
     if (gameMode == PUZZLE && score == 0) {
         // No swaps left: once the verdict has been shown a while, the board leaves to the stage menu.
-        if ((puzzleState == 2 || puzzleState == 3) && count > k_VerdictTouchDelay) leavePuzzle();
+        if ((puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared) && count > k_VerdictTouchDelay)
+            leavePuzzle();
         return;
     }
     touchedCake = nullptr;
@@ -119,7 +120,7 @@ void Game::leavePuzzle() {
     gameState = SELECT_PUZZLE;
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
-    ChangeBGM(1);
+    ChangeBGM(k_TuneMenu);
 }
 
 void Game::ProcessTouching_Playing() {
@@ -140,7 +141,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(0);
+            ChangeBGM(k_TunePlaying);
             ts().UnpauseSound(TsSoundTrack::BGM1);
         } else if (isTouchingReturnBotton) {
             setStage(level, true);
@@ -148,7 +149,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
         }
     } else if (gameMode == ENDLESS) {
         isTouchingFastBotton = false;
