@@ -17,8 +17,11 @@
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
-#include "game/game.h"
+#include "game/game_host.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/replay_pointer_input.h"
@@ -107,7 +110,8 @@ int runHeadless(const Options& options) {
         audioOut.append(mix.data(), platform::k_AudioFramesPerGameFrame);
     };
 
-    Game game(platform.services());
+    GameHost hosted(platform.services());
+    Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
@@ -117,7 +121,7 @@ int runHeadless(const Options& options) {
     adMob.Start();
     auto wait = game.Enable();
     const auto frameDone = [&] {
-        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        if (trace) trace->writeFrame(hosted.game(), platform.log().takeLines());
         Tessel::TsContext& context = game.Proxy().Context();
         if (context.Disposed()) return;
         const auto& graphics = context.Graphics();

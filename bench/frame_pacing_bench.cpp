@@ -12,6 +12,8 @@
 
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "platform/frame_rate.h"
 
 namespace {
@@ -70,8 +72,8 @@ std::vector<double> runFrameLoop() {
 std::vector<double> runNaiveLoop() {
     std::vector<SteadyClock::time_point> stamps;
     auto target = SteadyClock::now();
-    const auto interval =
-        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(platform::k_GameFrameSeconds));
+    const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(platform::k_GameFrameSeconds));
     for (int i = 0; i <= k_Frames; ++i) {
         stamps.push_back(SteadyClock::now());
         target += interval;

@@ -12,6 +12,7 @@
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
 #include "framework/ts_context.h"
+#include "framework/ts_proxy.h"
 #include "platform/audio/wav_file.h"
 
 namespace {

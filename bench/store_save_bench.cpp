@@ -10,6 +10,7 @@
 
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
 #include "platform/file_preferences.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
 #include "platform/file_preferences.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
