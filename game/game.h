@@ -330,6 +330,19 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
         return eng ? english : japanese;
     }
 
+    // The steps of PlayGame, in their order (play_loop.cpp).
+    void riseAtStart();
+    void countFinishedGame();
+    void countVerdictOrWatchDanger();
+    void pageAtSelection();
+    /// Neither over, paused nor still in its opening rise: the board moves this frame.
+    bool boardInPlay() const;
+    void stepSwap();
+    void riseQuietBoard();
+    void passChainBoard();
+    /// Where a chain advances: a frame whose pass began eating pieces is its next match.
+    void advanceChain(int eatenNow);
+    void waitForLessonEating();
     struct BoardPassTally;
     void boardPassCell(int x, int y, BoardPassTally& tally);
     bool boardIsBusy() const;

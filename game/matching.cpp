@@ -1,26 +1,7 @@
 #include <algorithm>
 
+#include "game/chain_points.h"
 #include "game/game.h"
-
-namespace {
-
-int baseValueOf(int kind) {
-    switch (kind) {
-        case GameConstants::BIG:
-            return 2;
-        case GameConstants::CHOCOLATE:
-            return 3;
-        case GameConstants::MONTBLANC:
-        case GameConstants::MILLEFEUILLE:
-            return 10;
-        case GameConstants::RARECHEESE:
-            return 100;
-        default:
-            return 1;
-    }
-}
-
-}  // namespace
 
 bool Game::canDelete(int i, int h, bool originLanded) {
     const Panel& cell = panel[i][h];
@@ -148,7 +129,7 @@ void Game::judgeCake(int x, int y) {
             const int pieces = (across > 0 && down > 0) ? across + down - 1 : std::max(across, down);
             if (kind == RARECHEESE) rareNum = std::max(0, rareNum - freshRare);
             if (gameMode == ENDLESS && kind == RARECHEESE) checkClearEatenRare();
-            const int points = pieces * (rareNum + baseValueOf(kind)) * comboNum * 10;
+            const int points = chainPoints(pieces, kind, rareNum, comboNum);
             if (gameMode == ENDLESS) {
                 score += points;
                 checkClearScore();

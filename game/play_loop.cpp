@@ -9,32 +9,52 @@ struct Game::BoardPassTally {
 };
 
 void Game::PlayGame() {
-    // 1. The opening rise of an Endless game: 150 units in 30 frames.
-    if (playState == STARTGAME) {
-        count += 1;
-        for (int step = 0; step < 5; ++step)
-            MoveUp();
-        if (count >= 30) {
-            playState = 0;
-            if (playDemoFlags[k_GuideFirstChoice]) playSwitch = k_PlayShowsPage;
+    riseAtStart();
+    countFinishedGame();
+    allCake = (allCake + 1) % 10;  // the rainbow plate's colour cycle
+    countVerdictOrWatchDanger();
+    pageAtSelection();
+    if (boardInPlay()) {
+        // The swap animation freezes the board and ends the frame, lesson script included.
+        if (swappingNow) {
+            stepSwap();
+            return;
         }
-    }
-
-    // 2. The counter of a finished game.
-    if ((gameMode == ENDLESS && playState == GAMEOVER) ||
-        (gameMode == PUZZLE && puzzleState == k_PuzzleCleared)) {
-        if (finishCount <= 69) {
-            finishCount += 1;
-            if (finishCount == 69 && gameMode == ENDLESS)
-                ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+        if (eraseFlag == 1 && gameMode != PUZZLE) {
+            riseQuietBoard();
+        } else {
+            passChainBoard();
         }
+        waitForLessonEating();
     }
+    if (gameState == PLAYING && gameMode == LESSON && playSwitch == k_PlayDemonstrates) showLesson();
+}
 
-    // 3.
-    allCake = (allCake + 1) % 10;
+void Game::riseAtStart() {
+    // The opening rise of an Endless game: 150 units in 30 frames.
+    if (playState != STARTGAME) return;
+    count += 1;
+    for (int step = 0; step < 5; ++step)
+        MoveUp();
+    if (count >= 30) {
+        playState = 0;
+        if (playDemoFlags[k_GuideFirstChoice]) playSwitch = k_PlayShowsPage;
+    }
+}
 
-    // 4. The verdict's counter, or the danger step.
+void Game::countFinishedGame() {
+    if (!((gameMode == ENDLESS && playState == GAMEOVER) ||
+          (gameMode == PUZZLE && puzzleState == k_PuzzleCleared)))
+        return;
+    if (finishCount <= 69) {
+        finishCount += 1;
+        if (finishCount == 69 && gameMode == ENDLESS) ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+    }
+}
+
+void Game::countVerdictOrWatchDanger() {
     if (gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared)) {
+        // The verdict's animation counter: once through, then round its last part.
         count += 1;
         if (count == 101) count = 61;
     } else if (gameMode == ENDLESS && gameState == PLAYING && playState == 0) {
@@ -56,87 +76,89 @@ void Game::PlayGame() {
         }
         if (normaCount > 0) normaCount -= 1;
     }
+}
 
-    // 5. Pauses of the lesson and of the demo when a piece is selected.
+void Game::pageAtSelection() {
+    // The lesson and the guide show their page about choosing once a piece is chosen.
     if (gameMode == LESSON && lessonSelect == k_LessonEating && pageNum == k_EatingPageChoose && selectFlag)
         playSwitch = k_PlayShowsPage;
     if (playDemoFlags[k_GuideFirstChoice] && selectFlag) {
         playSwitch = k_PlayShowsPage;
         pageNum = k_GuidePageFirstChoice;
     }
+}
 
-    // 6. A board that stands still.
-    if (playState != GAMEOVER && playState != PAUSE && playState != STARTGAME) {
-        // 7. The swap animation freezes the board and ends the frame.
-        if (swappingNow) {
-            changeCount -= 1;
-            if (changeCount < 0) {
-                swapCakeNow();
-                if (gameMode == LESSON && lessonSelect == k_LessonEating && pageNum == k_EatingPageSwap)
-                    playSwitch = k_PlayShowsPage;
-            }
-            return;
-        }
+bool Game::boardInPlay() const {
+    return playState != GAMEOVER && playState != PAUSE && playState != STARTGAME;
+}
 
-        if (eraseFlag == 1 && gameMode != PUZZLE) {
-            // 8. A quiet board only rises; nothing is eaten, dropped or judged.
-            const bool autoRise =
-                gameState == PLAYING &&
-                (gameMode == ENDLESS ||
-                 (gameMode == LESSON && lessonSelect == k_LessonModes && pageNum <= k_ModesPageLastRising));
-            if (autoRise) {
-                scrollCount += 1;
-                if (scrollCount >= scrollFrequency) {
-                    scrollCount = 0;
-                    MoveUp();
-                }
-            }
-            if (isTouchingFastBotton) {
-                for (int step = 0; step < 5; ++step)
-                    MoveUp();
-            }
-        } else {
-            if (gameMode == PUZZLE) createPanelRow = 0;  // puzzle boards never scroll
+void Game::stepSwap() {
+    changeCount -= 1;
+    if (changeCount >= 0) return;
+    swapCakeNow();
+    if (gameMode == LESSON && lessonSelect == k_LessonEating && pageNum == k_EatingPageSwap)
+        playSwitch = k_PlayShowsPage;
+}
 
-            // 9. The board pass of a running chain (and of every puzzle frame).
-            checkClearKumi();
-            BoardPassTally tally;
-            for (int x = 0; x < k_Columns; ++x) {
-                // The oldest row first, then from the lowest row upward, so that a piece sees the
-                // cell below it already moved on in this frame.
-                for (int j = 0; j < k_Rows; ++j)
-                    boardPassCell(x, (createPanelRow - j + k_Rows) % k_Rows, tally);
-            }
-            if (tally.eatenNow >= 1) ts().PlaySound(TsSound::Snd6, TsSoundTrack::SE, false);
-            if (tally.eatenNow >= 1 && comboNum <= 98) {
-                if (maxCombo < comboNum) maxCombo = comboNum;
-                comboNum += 1;
-            }
-            if (gameMode != PUZZLE) {
-                if (tally.eatenNow >= 1) {
-                    checkClearCombo();
-                    if (tally.eatenNow >= 4) spMon += tally.eatenNow - 3;
-                }
-                checkClearDouji(tally.eatenNow);
-            }
-            const bool busy = boardIsBusy();
-            if (rensaFlag) judgeLandedPieces();
-            endChainIfSettled(busy);
-
-            // 10. The puzzle's verdict.
-            if (gameMode == PUZZLE && puzzleState == k_PuzzleVerdictDue) judgePuzzleVerdict();
-        }
-
-        // 11. Lesson 2 waits for the piece at (3, 7) to be eaten.
-        if (gameMode == LESSON && lessonSelect == k_LessonCombos && panel[3][7].deleteCount == 1 &&
-            playSwitch == k_PlayRuns &&
-            (pageNum == k_CombosPageEatFirst || pageNum == k_CombosPageEatAgain)) {
-            playSwitch = k_PlayShowsPage;
+void Game::riseQuietBoard() {
+    // A quiet board only rises; nothing is eaten, dropped or judged.
+    const bool autoRise = gameState == PLAYING &&
+                          (gameMode == ENDLESS || (gameMode == LESSON && lessonSelect == k_LessonModes &&
+                                                   pageNum <= k_ModesPageLastRising));
+    if (autoRise) {
+        scrollCount += 1;
+        if (scrollCount >= scrollFrequency) {
+            scrollCount = 0;
+            MoveUp();
         }
     }
+    if (isTouchingFastBotton) {
+        for (int step = 0; step < 5; ++step)
+            MoveUp();
+    }
+}
 
-    // 12. The lesson script.
-    if (gameState == PLAYING && gameMode == LESSON && playSwitch == k_PlayDemonstrates) showLesson();
+void Game::passChainBoard() {
+    // The board pass of a running chain, and of every puzzle frame.
+    if (gameMode == PUZZLE) createPanelRow = 0;  // puzzle boards never scroll
+
+    checkClearKumi();
+    BoardPassTally tally;
+    for (int x = 0; x < k_Columns; ++x) {
+        // The oldest row first, then from the lowest row upward, so that a piece sees the cell
+        // below it already moved on in this frame.
+        for (int j = 0; j < k_Rows; ++j)
+            boardPassCell(x, (createPanelRow - j + k_Rows) % k_Rows, tally);
+    }
+    if (tally.eatenNow >= 1) ts().PlaySound(TsSound::Snd6, TsSoundTrack::SE, false);
+    advanceChain(tally.eatenNow);
+    if (gameMode != PUZZLE) {
+        if (tally.eatenNow >= 1) {
+            checkClearCombo();
+            if (tally.eatenNow >= 4) spMon += tally.eatenNow - 3;
+        }
+        checkClearDouji(tally.eatenNow);
+    }
+    const bool busy = boardIsBusy();
+    if (rensaFlag) judgeLandedPieces();
+    endChainIfSettled(busy);
+
+    if (gameMode == PUZZLE && puzzleState == k_PuzzleVerdictDue) judgePuzzleVerdict();
+}
+
+void Game::advanceChain(int eatenNow) {
+    // A frame in which pieces start being eaten is the next match of the chain.
+    if (eatenNow < 1 || comboNum > 98) return;
+    if (maxCombo < comboNum) maxCombo = comboNum;
+    comboNum += 1;
+}
+
+void Game::waitForLessonEating() {
+    // Lesson 2 waits for the piece at (3, 7) to be eaten.
+    if (gameMode == LESSON && lessonSelect == k_LessonCombos && panel[3][7].deleteCount == 1 &&
+        playSwitch == k_PlayRuns && (pageNum == k_CombosPageEatFirst || pageNum == k_CombosPageEatAgain)) {
+        playSwitch = k_PlayShowsPage;
+    }
 }
 
 void Game::boardPassCell(int x, int y, BoardPassTally& tally) {
