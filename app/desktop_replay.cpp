@@ -18,8 +18,8 @@
 #include "game/ad_mob.h"
 #include "game/game_host.h"
 #include "platform/frame_pointer_input.h"
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/headless_clock.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace app {

@@ -24,7 +24,7 @@
 #include "game/game_host.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/system_clock.h"
 
 namespace app {

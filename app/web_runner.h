@@ -9,7 +9,7 @@
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/display_frame_pacer.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/web/web_frame_renderer.h"
 #include "platform/web/web_platform.h"
 

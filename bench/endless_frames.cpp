@@ -17,7 +17,7 @@
 #include "framework/ts_proxy.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 
 namespace {
 

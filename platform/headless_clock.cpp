@@ -1,4 +1,4 @@
-#include "platform/headless/headless_clock.h"
+#include "platform/headless_clock.h"
 
 namespace platform {
 
