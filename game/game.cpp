@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "framework/ts_sound.h"
+
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
 

@@ -1,4 +1,5 @@
 // The lesson menu: five lessons and the switch of the guide that accompanies Endless play.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 

@@ -1,6 +1,7 @@
 // The demonstrations of lessons 2, 3 and 4: the game plays the board by itself, frame by frame,
 // and shows the next page when there is something to explain. The script counts demonstration
 // frames only, across every board of a lesson.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;

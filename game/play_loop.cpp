@@ -1,3 +1,4 @@
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;

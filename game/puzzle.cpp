@@ -1,4 +1,5 @@
 // The puzzle stage menu's touches: choosing a stage, starting it, and going back to the title.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/stage_menu_layout.h"
 #include "game/touch_boxes.h"

@@ -2,6 +2,7 @@
 // character. What they draw is in draw_records.cpp.
 #include <string>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 

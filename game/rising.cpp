@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;

@@ -1,5 +1,6 @@
 // The title menu and the first-run story: five mode buttons and the language button down the left
 // edge, the privacy link in the top-left corner, and the two story pages, each tap turning one.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/privacy_policy.h"
 

@@ -4,6 +4,7 @@
 // Every button works the same way: the touch-down inside its box arms it, sliding out of the box
 // disarms it, and the release acts if it is still armed, wherever the finger comes up. Only
 // pausing acts at once, on the touch-down.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 
