@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/trace_writer.h"
+#include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
 
 namespace app {

@@ -6,6 +6,7 @@
 
 #include "app/json_writer.h"
 #include "app/replay_file.h"
+#include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/display_frame_pacer.h"
