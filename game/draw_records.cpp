@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/text_labels.h"
 
 using Tessel::TsImage;
 

@@ -10,7 +10,11 @@
 #include "game/game_constants.h"
 #include "game/image_tables.h"
 #include "game/panel.h"
-#include "platform/text_labels.h"
+
+namespace platform {
+class TextLabel;
+struct TextColor;
+}  // namespace platform
 
 /// The game: its state record and all its logic. The host calls `InitGame` on the first frame and
 /// `UpdateGame` and `DrawGame` on every frame.

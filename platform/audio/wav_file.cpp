@@ -156,6 +156,7 @@ void WavWriter::append(const std::int16_t* interleaved, std::size_t frames) {
 }
 
 void WavWriter::write(const std::vector<unsigned char>& bytes, std::size_t frames) {
+    if (bytes.empty()) return;  // an empty vector's data() may be null, which fwrite must not see
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) m_Failed = true;
     m_Frames += frames;
 }
