@@ -280,7 +280,8 @@ Headless runs (no window, no sound device; frames run back to back):
 
 Asset tools (no game runs):
   --check-assets    Load every picture of the catalogue and report any that is missing or not of
-                    its catalogue size; exit 1 then, 0 when all is well.
+                    its catalogue size, and every sound of the catalogue that is missing, not a
+                    48 kHz WAV or empty; exit 1 then, 0 when all is well.
   --contact-sheet FILE.png
                     Draw every picture with its name and size on one sheet, for review.
 
