@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/sound_check.h"
+#include "app/sound_directory.h"
 #include "platform/file_assets.h"
 #include "platform/headless/contact_sheet.h"
 #include "platform/shown_text.h"
@@ -51,25 +53,35 @@ std::vector<std::string> findAtlasProblems(platform::Atlas& atlas, std::span<con
     return problems;
 }
 
-int checkAssets(std::span<const Tessel::TsImage> images) {
+namespace {
+
+bool checkPictures(std::span<const Tessel::TsImage> images) {
     if (images.empty()) {
         std::fprintf(stderr, "platewise: --check-assets: this build holds no picture catalogue to check\n");
-        return 1;
+        return false;
     }
     platform::StreamLog log;
     platform::FileAssets assets(log);
     const auto atlas = assets.openAtlas("TsAtlas");
-    if (!atlas) return 1;  // the log has said where it looked and why
+    if (!atlas) return false;  // the log has said where it looked and why
     const auto problems = findAtlasProblems(*atlas, images);
     for (const auto& problem : problems)
         std::printf("%s\n", problem.c_str());
     if (!problems.empty()) {
         std::printf("%zu problem(s) with the %zu pictures of the atlas in %s\n", problems.size(),
                     images.size(), assets.directory().c_str());
-        return 1;
+        return false;
     }
     std::printf("all %zu pictures present at their sizes in %s\n", images.size(), assets.directory().c_str());
-    return 0;
+    return true;
+}
+
+}  // namespace
+
+int checkAssets(std::span<const Tessel::TsImage> images) {
+    const bool pictures = checkPictures(images);
+    const bool sounds = checkSounds(soundDirectory());
+    return pictures && sounds ? 0 : 1;
 }
 
 int writeContactSheet(std::span<const Tessel::TsImage> images, const std::string& path) {

@@ -17,7 +17,8 @@ std::span<const Tessel::TsImage> catalogueImages();
 /// well. Every page is loaded once.
 std::vector<std::string> findAtlasProblems(platform::Atlas& atlas, std::span<const Tessel::TsImage> images);
 
-/// `--check-assets`: reports on standard output and returns the exit code (0 all well, 1 not).
+/// `--check-assets`: the pictures of the atlas and the sound catalogue's clips; reports on standard
+/// output and returns the exit code (0 all well, 1 not).
 int checkAssets(std::span<const Tessel::TsImage> images);
 
 /// `--contact-sheet FILE`: returns the exit code.

@@ -12,11 +12,14 @@
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
-#include "game/game.h"
+#include "game/game_host.h"
 #include "platform/frame_pointer_input.h"
-#include "platform/headless/headless_clock.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/headless_clock.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shown_text.h"
 
@@ -110,7 +113,8 @@ int watchReplay(const Options& options) {
         seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
         platform::ReplayPointerInput pointers(std::move(replay.pointers), touches);
 
-        Game game(platform.services());
+        GameHost hosted(platform.services());
+        Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         const auto& graphics = game.Proxy().Context().Graphics();
         gameClock.pinFrame(1);
@@ -119,7 +123,7 @@ int watchReplay(const Options& options) {
         adMob.Start();
         using Wait = Tessel::GameLoop::Wait;
         Wait wait = game.Enable();
-        if (trace) trace->writeFrame(game, {});
+        if (trace) trace->writeFrame(hosted.game(), {});
 
         WindowState state;
         for (int frame = 2; (options.frames == 0 || frame <= options.frames) && wait != Wait::Finished;
@@ -136,7 +140,7 @@ int watchReplay(const Options& options) {
             gameClock.pinFrame(frame);
             pointers.setFrame(frame);
             wait = game.Loop().ResumeAtNextUpdate();
-            if (trace) trace->writeFrame(game, {});
+            if (trace) trace->writeFrame(hosted.game(), {});
         }
         if (game.Enabled()) game.Disable();
         controls.save();

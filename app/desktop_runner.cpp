@@ -15,8 +15,11 @@
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
-#include "game/game.h"
+#include "game/game_host.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shown_text.h"
@@ -26,7 +29,7 @@ namespace {
 
 /// Applies one window event to the host. While the window is minimised no frame is shown, so
 /// the loop waits here, as a phone's game does in the background.
-void handle(platform::HostEvent event, Game& game, bool& minimised) {
+void handle(platform::HostEvent event, Tessel::BehaviourBase& game, bool& minimised) {
     switch (event) {
         case platform::HostEvent::Quit:
             game.Disable();
@@ -61,7 +64,7 @@ struct Inputs {
     }
 };
 
-void dispatch(const SDL_Event& event, Inputs& inputs, Game& game, bool& minimised) {
+void dispatch(const SDL_Event& event, Inputs& inputs, Tessel::BehaviourBase& game, bool& minimised) {
     if (inputs.controls.handle(event)) return;
     if (inputs.pointers.handleEvent(event)) return;
     // Keys reach the key engine and the host alike, so Escape still quits.
@@ -69,7 +72,7 @@ void dispatch(const SDL_Event& event, Inputs& inputs, Game& game, bool& minimise
     handle(platform::translateEvent(event), game, minimised);
 }
 
-void pumpEvents(Inputs& inputs, Game& game, bool& minimised) {
+void pumpEvents(Inputs& inputs, Tessel::BehaviourBase& game, bool& minimised) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         dispatch(event, inputs, game, minimised);
@@ -144,7 +147,8 @@ int runDesktop(const Options& options) {
             recorder =
                 std::make_unique<ReplayRecorder>(recordFile, recordingHeader(platform), platform.log());
         }
-        Game game(platform.services());
+        GameHost hosted(platform.services());
+        Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         const auto& time = game.Proxy().Context().Time();
         const auto& graphics = game.Proxy().Context().Graphics();
@@ -154,7 +158,7 @@ int runDesktop(const Options& options) {
             if (time.CurrentFrame() == recordedFrame) return;
             recordedFrame = time.CurrentFrame();
             if (recorder) recorder->recordFrame(recordedFrame, pointers, graphics);
-            if (trace) trace->writeFrame(game, {});
+            if (trace) trace->writeFrame(hosted.game(), {});
         };
 
         using Wait = Tessel::GameLoop::Wait;

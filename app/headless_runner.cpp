@@ -17,23 +17,19 @@
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/behaviour_base.h"
 #include "framework/engine/ts_graphics_engine.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
-#include "game/game.h"
+#include "game/game_host.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
 
 namespace app {
-namespace {
-
-// One frame of a 60 Hz game at 48 kHz.
-constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
-
-}  // namespace
-
 int runHeadless(const Options& options) {
     Replay replay;
     if (!options.replayPath.empty()) {
@@ -95,17 +91,18 @@ int runHeadless(const Options& options) {
     // The sound runs on with the frames whether or not it is kept, so that a sound ends at the same
     // frame with and without --audio-out; only a kept sound is mixed.
     std::vector<float> mix;
-    if (audioOut.isOpen()) mix.resize(k_MixFramesPerFrame * platform::k_AudioChannels);
+    if (audioOut.isOpen()) mix.resize(platform::k_AudioFramesPerGameFrame * platform::k_AudioChannels);
     auto renderMix = [&] {
         if (mix.empty()) {
-            platform.audio().advance(k_MixFramesPerFrame);
+            platform.audio().advance(platform::k_AudioFramesPerGameFrame);
             return;
         }
-        platform.audio().render(mix.data(), k_MixFramesPerFrame);
-        audioOut.append(mix.data(), k_MixFramesPerFrame);
+        platform.audio().render(mix.data(), platform::k_AudioFramesPerGameFrame);
+        audioOut.append(mix.data(), platform::k_AudioFramesPerGameFrame);
     };
 
-    Game game(platform.services());
+    GameHost hosted(platform.services());
+    Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     // Only a trace reads the frame's list of draws, and only a shot still to come its quads.
     Tessel::Engine::TsGraphicsEngine& drawing = game.Proxy().Context().Graphics();
@@ -119,7 +116,7 @@ int runHeadless(const Options& options) {
     adMob.Start();
     auto wait = game.Enable();
     const auto frameDone = [&] {
-        if (trace) trace->writeFrame(game, platform.log().takeLines());
+        if (trace) trace->writeFrame(hosted.game(), platform.log().takeLines());
         Tessel::TsContext& context = game.Proxy().Context();
         if (context.Disposed()) return;
         const auto& graphics = context.Graphics();

@@ -56,10 +56,109 @@ bool parseShot(const std::string& text, Shot& shot) {
     return parseInt(std::string_view(text).substr(0, colon), shot.frame) && shot.frame >= 1;
 }
 
+namespace {
+
+/// The state of one parse: the options so far, and whether --frames was given.
+struct Parsing {
+    Options& options;
+    bool framesGiven = false;
+};
+
+/// What an option does with its value (empty for a flag): an error message, or "" when it is good.
+using ApplyOption = std::string (*)(const std::string& name, const std::string& value, Parsing& parsing);
+
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+    ApplyOption apply;
+};
+
+template <bool Options::*Flag>
+std::string setFlag(const std::string&, const std::string&, Parsing& parsing) {
+    parsing.options.*Flag = true;
+    return "";
+}
+
+template <std::string Options::*Field>
+std::string setFileName(const std::string& name, const std::string& value, Parsing& parsing) {
+    parsing.options.*Field = value;
+    return value.empty() ? name + ": the file name is empty" : "";
+}
+
+/// Every option of the command line; only --shot may be given more than once.
+constexpr OptionRule k_OptionRules[] = {
+    {"--help", false, setFlag<&Options::help>},
+    {"-h", false, setFlag<&Options::help>},
+    {"--version", false, setFlag<&Options::version>},
+    {"--headless", false, setFlag<&Options::headless>},
+    {"--frames", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         if (!parseInt(v, p.options.frames) || p.options.frames < 1)
+             return "--frames: '" + v + "' is not a positive whole number";
+         p.framesGiven = true;
+         return std::string();
+     }},
+    {"--data-dir", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         p.options.dataDirectory = v;
+         return std::string(v.empty() ? "--data-dir: the directory name is empty" : "");
+     }},
+    {"--trace", true, setFileName<&Options::tracePath>},
+    {"--audio-out", true, setFileName<&Options::audioOutPath>},
+    {"--clock", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         platform::CalendarFields fields;
+         if (!parseClock(v, fields))
+             return "--clock: '" + v + "' is not a time of the form YYYY-MM-DDTHH:MM:SS";
+         p.options.clock = fields;
+         return std::string();
+     }},
+    {"--screen", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         if (!parseScreen(v, p.options.screenWidth, p.options.screenHeight))
+             return "--screen: '" + v + "' is not a size of the form WIDTHxHEIGHT, each side from 1 to " +
+                    std::to_string(k_ScreenMaxSide);
+         p.options.screenGiven = true;
+         return std::string();
+     }},
+    {"--lang", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         if (v == "ja") {
+             p.options.language = platform::Language::Japanese;
+         } else if (v == "en") {
+             p.options.language = platform::Language::English;
+         } else {
+             return "--lang: '" + v + "' is not one of ja, en";
+         }
+         return std::string();
+     }},
+    {"--replay", true, setFileName<&Options::replayPath>},
+    {"--record", true, setFileName<&Options::recordPath>},
+    {"--shot", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         Shot shot;
+         if (!parseShot(v, shot))
+             return "--shot: '" + v + "' is not of the form FRAME:FILE.png with FRAME 1 or more";
+         p.options.shots.push_back(shot);
+         return std::string();
+     }},
+    {"--check-assets", false, setFlag<&Options::checkAssets>},
+    {"--contact-sheet", true, setFileName<&Options::contactSheetPath>},
+};
+
+const OptionRule* findOption(const std::string& name) {
+    for (const OptionRule& rule : k_OptionRules) {
+        if (name == rule.name) return &rule;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
-    bool framesGiven = false;
+    Parsing parsing{o};
     std::set<std::string> given;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -70,101 +169,23 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             result.error = arg + " is given more than once";
             return result;
         }
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                result.error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--frames") {
-            if (!value(v)) return result;
-            if (!parseInt(v, o.frames) || o.frames < 1) {
-                result.error = "--frames: '" + v + "' is not a positive whole number";
-                return result;
-            }
-            framesGiven = true;
-        } else if (arg == "--data-dir") {
-            if (!value(o.dataDirectory)) return result;
-            if (o.dataDirectory.empty()) {
-                result.error = "--data-dir: the directory name is empty";
-                return result;
-            }
-        } else if (arg == "--trace") {
-            if (!value(o.tracePath)) return result;
-            if (o.tracePath.empty()) {
-                result.error = "--trace: the file name is empty";
-                return result;
-            }
-        } else if (arg == "--audio-out") {
-            if (!value(o.audioOutPath)) return result;
-            if (o.audioOutPath.empty()) {
-                result.error = "--audio-out: the file name is empty";
-                return result;
-            }
-        } else if (arg == "--clock") {
-            if (!value(v)) return result;
-            platform::CalendarFields fields;
-            if (!parseClock(v, fields)) {
-                result.error = "--clock: '" + v + "' is not a time of the form YYYY-MM-DDTHH:MM:SS";
-                return result;
-            }
-            o.clock = fields;
-        } else if (arg == "--screen") {
-            if (!value(v)) return result;
-            if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
-                result.error = "--screen: '" + v +
-                               "' is not a size of the form WIDTHxHEIGHT, each side from 1 to " +
-                               std::to_string(k_ScreenMaxSide);
-                return result;
-            }
-            o.screenGiven = true;
-        } else if (arg == "--lang") {
-            if (!value(v)) return result;
-            if (v == "ja") {
-                o.language = platform::Language::Japanese;
-            } else if (v == "en") {
-                o.language = platform::Language::English;
-            } else {
-                result.error = "--lang: '" + v + "' is not one of ja, en";
-                return result;
-            }
-        } else if (arg == "--replay" || arg == "--record") {
-            std::string& path = arg == "--replay" ? o.replayPath : o.recordPath;
-            if (!value(path)) return result;
-            if (path.empty()) {
-                result.error = arg + ": the file name is empty";
-                return result;
-            }
-        } else if (arg == "--shot") {
-            if (!value(v)) return result;
-            Shot shot;
-            if (!parseShot(v, shot)) {
-                result.error = "--shot: '" + v + "' is not of the form FRAME:FILE.png with FRAME 1 or more";
-                return result;
-            }
-            o.shots.push_back(shot);
-        } else if (arg == "--check-assets") {
-            o.checkAssets = true;
-        } else if (arg == "--contact-sheet") {
-            if (!value(o.contactSheetPath)) return result;
-            if (o.contactSheetPath.empty()) {
-                result.error = "--contact-sheet: the file name is empty";
-                return result;
-            }
-        } else {
+        const OptionRule* rule = findOption(arg);
+        if (!rule) {
             result.error = "unknown option '" + arg + "' (see --help)";
             return result;
         }
+        std::string value;
+        if (rule->takesValue) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = rule->apply(arg, value, parsing);
+        if (!result.ok()) return result;
     }
+    const bool framesGiven = parsing.framesGiven;
 
     if (o.help || o.version) return result;
     if (o.checkAssets || !o.contactSheetPath.empty()) {
@@ -260,7 +281,8 @@ Headless runs (no window, no sound device; frames run back to back):
 
 Asset tools (no game runs):
   --check-assets    Load every picture of the catalogue and report any that is missing or not of
-                    its catalogue size; exit 1 then, 0 when all is well.
+                    its catalogue size, and every sound of the catalogue that is missing, not a
+                    48 kHz WAV or empty; exit 1 then, 0 when all is well.
   --contact-sheet FILE.png
                     Draw every picture with its name and size on one sheet, for review.
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
 

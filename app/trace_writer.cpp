@@ -5,6 +5,7 @@
 
 #include "app/game_trace.h"
 #include "framework/ts_math.h"
+#include "framework/ts_proxy.h"
 #include "game/game.h"
 
 namespace app {

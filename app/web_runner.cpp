@@ -3,13 +3,12 @@
 #include <emscripten.h>
 
 #include "app/trace_writer.h"
+#include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
 
 namespace app {
 namespace {
 
-// One frame of a 60 Hz game at 48 kHz.
-constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 // How long the frames may wait for their pages before the sound waits with them.
 constexpr double k_ShortPageWaitMs = 250.0;
 
@@ -158,7 +157,7 @@ WebTestRunner::WebTestRunner(const platform::WebPlatform::Settings& settings, Re
     : m_Replay(std::move(replay)),
       m_Frames(frames),
       m_Platform(settings),
-      m_Mix(k_MixFramesPerFrame * platform::k_AudioChannels) {}
+      m_Mix(platform::k_AudioFramesPerGameFrame * platform::k_AudioChannels) {}
 
 void WebTestRunner::start() {
     for (const auto& [key, value] : m_Replay.store)
@@ -183,7 +182,7 @@ void WebTestRunner::frameDone() {
     pw_trace_line(line.c_str());
     // The mix runs on with the frames, so that a sound ends at the same frame as in the headless
     // runner.
-    m_Platform.audio().render(m_Mix.data(), k_MixFramesPerFrame);
+    m_Platform.audio().render(m_Mix.data(), platform::k_AudioFramesPerGameFrame);
 }
 
 bool WebTestRunner::run(int count) {

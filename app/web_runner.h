@@ -6,10 +6,11 @@
 
 #include "app/json_writer.h"
 #include "app/replay_file.h"
+#include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/display_frame_pacer.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "platform/web/web_frame_renderer.h"
 #include "platform/web/web_platform.h"
 

@@ -9,7 +9,7 @@
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
-#include "platform/services.h"
+#include "platform/services_builder.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
 
@@ -61,21 +61,20 @@ struct BenchPlatform {
     platform::FramePointerInput pointerInput;
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
-    platform::Services services{clock,
-                                log,
-                                store,
-                                timing,
-                                display,
-                                url,
-                                language,
-                                textLabels,
-                                audio,
-                                pointerInput,
-                                keyInput,
-                                devices.accelerometer,
-                                devices.location,
-                                devices.cameras,
-                                devices.webDownloads};
+    platform::Services services = platform::ServicesBuilder()
+                                      .clock(clock)
+                                      .log(log)
+                                      .preferences(store)
+                                      .frameTiming(timing)
+                                      .display(display)
+                                      .urlOpener(url)
+                                      .systemLanguage(language)
+                                      .textLabels(textLabels)
+                                      .audio(audio)
+                                      .pointerInput(pointerInput)
+                                      .keyInput(keyInput)
+                                      .absentDevices(devices)
+                                      .build();
 };
 
 }  // namespace bench

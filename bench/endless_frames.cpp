@@ -12,10 +12,12 @@
 
 #include "app/replay_file.h"
 #include "app/sound_directory.h"
+#include "framework/game_loop.h"
 #include "framework/ts_math.h"
+#include "framework/ts_proxy.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 
 namespace {
 

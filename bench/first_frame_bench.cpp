@@ -12,6 +12,7 @@
 
 #include "bench/bench_screens.h"
 #include "framework/behaviour_base.h"
+#include "framework/ts_proxy.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {

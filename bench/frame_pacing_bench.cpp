@@ -12,11 +12,14 @@
 
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
+#include "platform/frame_rate.h"
 
 namespace {
 
 constexpr int k_Frames = 600;
-constexpr double k_TargetMs = 1000.0 / 60.0;
+constexpr double k_TargetMs = platform::k_GameFrameMilliseconds;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -55,7 +58,7 @@ std::vector<double> runFrameLoop() {
     bench::BenchPlatform platform;
     StampingGame game(platform.services);
     game.Create();
-    game.Proxy().Context().Time().SetFrameRate(60, false);
+    game.Proxy().Context().Time().SetFrameRate(platform::k_GameFramesPerSecond, false);
     using Wait = Tessel::GameLoop::Wait;
     Wait wait = game.Enable();
     while (static_cast<int>(game.frames.size()) <= k_Frames) {
@@ -69,8 +72,8 @@ std::vector<double> runFrameLoop() {
 std::vector<double> runNaiveLoop() {
     std::vector<SteadyClock::time_point> stamps;
     auto target = SteadyClock::now();
-    const auto interval =
-        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(platform::k_GameFrameSeconds));
     for (int i = 0; i <= k_Frames; ++i) {
         stamps.push_back(SteadyClock::now());
         target += interval;

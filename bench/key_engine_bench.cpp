@@ -5,6 +5,8 @@
 #include "bench/allocation_counter.h"
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 
 namespace {
 

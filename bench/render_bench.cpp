@@ -9,6 +9,8 @@
 #include "bench/bench_platform.h"
 #include "bench/bench_screens.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
 #include "framework/ts_context.h"
+#include "framework/ts_proxy.h"
 #include "platform/audio/wav_file.h"
 
 namespace {
@@ -47,17 +48,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     bench::BenchPlatform platform;
-    const char* names[] = {"Click1", "Click2", "Snd0", "Snd1", "Snd2",  "Snd3",  "Snd4",  "Snd5",
-                           "Snd6",   "Snd7",   "Snd8", "Snd9", "Snd10", "Snd11", "Snd12", "Snd13"};
-    for (const char* name : names) {
+    for (const TsSound& catalogued : TsSound::All()) {
+        const std::string name(catalogued.Path());
         auto clip = std::make_shared<platform::AudioClip>();
         std::string error;
-        const std::string path = std::string(PLATEWISE_SOUND_DIRECTORY) + "/TsSound" + name + ".wav";
+        const std::string path = std::string(PLATEWISE_SOUND_DIRECTORY) + "/" + name + ".wav";
         if (!platform::readWav(path, *clip, error)) {
             std::fprintf(stderr, "sound_mix_demo: %s: %s\n", path.c_str(), error.c_str());
             return 1;
         }
-        platform.clips.add(std::string("TsSound") + name, clip);
+        platform.clips.add(name, clip);
     }
     QuietGame game(platform.services);
     game.Create();

@@ -10,7 +10,9 @@
 
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
 #include "platform/file_preferences.h"
+#include "platform/services_builder.h"
 
 namespace {
 
@@ -116,12 +118,8 @@ void runSavingFrames(benchmark::State& state, std::vector<std::string> keys, con
         for (const std::string& key : everyGameKey())
             store.set(key, 1.0f);
         store.save();
-        platform::Services services = platform.services;
-        platform::Services withStore{services.clock,          services.log,        store,
-                                     services.frameTiming,    services.display,    services.urlOpener,
-                                     services.systemLanguage, services.textLabels, services.audio,
-                                     services.pointerInput,   services.keyInput,   services.acceleration,
-                                     services.location,       services.cameras,    services.webDownloads};
+        platform::Services withStore =
+            platform::ServicesBuilder(platform.services).preferences(store).build();
         SavingGame game(withStore, std::move(keys));
         game.Create();
         game.Enable();

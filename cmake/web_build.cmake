@@ -9,8 +9,6 @@ add_link_options($<$<CONFIG:Release>:-O2>)
 include(platform/shared_sources.cmake)
 add_library(platewise_platform STATIC
     ${platewise_platform_shared_sources}
-    platform/headless/headless_clock.cpp
-    platform/headless/replay_pointer_input.cpp
     platform/web/web_assets.cpp
     platform/web/web_frame_renderer.cpp
     platform/web/web_key_input.cpp

@@ -1,17 +1,26 @@
 #include "framework/behaviour_base.h"
 
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
+#include "framework/ts_sequence.h"
+
 namespace Tessel {
+
+BehaviourBase::BehaviourBase(platform::Services& services)
+    : m_Services(services), m_Loop(std::make_unique<GameLoop>(*this)) {}
 
 BehaviourBase::~BehaviourBase() = default;
 
 void BehaviourBase::Create() {
     m_IsPause = false;
     m_Proxy = std::make_unique<TsProxy>(*this, m_Services);
+    m_Ts = m_Proxy.get();
+    m_TextSlots = m_Proxy.get();
 }
 
-GameLoop::Wait BehaviourBase::Enable() {
+LoopWait BehaviourBase::Enable() {
     m_Enabled = true;
-    return m_Loop.RunFirstFrame();
+    return m_Loop->RunFirstFrame();
 }
 
 void BehaviourBase::Disable() {
@@ -52,6 +61,10 @@ BehaviourBase::FocusHandlerId BehaviourBase::AddOnFocusOnce(std::function<void()
 void BehaviourBase::RemoveOnFocusOnce(FocusHandlerId id) {
     std::lock_guard lock(m_FocusMutex);
     std::erase_if(OnFocusOnce, [id](const auto& entry) { return entry.first == id; });
+}
+
+TsSequence GameBase::Entry() {
+    return TsSequence::Empty();
 }
 
 }  // namespace Tessel

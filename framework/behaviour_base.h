@@ -6,19 +6,25 @@
 #include <mutex>
 #include <vector>
 
-#include "framework/game_loop.h"
 #include "framework/i_tessel.h"
-#include "framework/ts_proxy.h"
-#include "framework/ts_sequence.h"
-#include "platform/services.h"
+
+namespace platform {
+struct Services;
+}
 
 namespace Tessel {
+
+class GameLoop;
+class ITextSlots;
+class TsProxy;
+class TsSequence;
+enum class LoopWait;
 
 /// The host component: the one object the platform's backend knows. It builds the service
 /// facade, runs the frame loop, and relays focus and pause notifications to the game.
 class BehaviourBase {
   public:
-    explicit BehaviourBase(platform::Services& services) : m_Services(services) {}
+    explicit BehaviourBase(platform::Services& services);
     virtual ~BehaviourBase();
     BehaviourBase(const BehaviourBase&) = delete;
     BehaviourBase& operator=(const BehaviourBase&) = delete;
@@ -28,14 +34,14 @@ class BehaviourBase {
     /// Builds the proxy and with it the engine context. Once, before anything else.
     void Create();
     /// Starts the frame loop; the first frame runs at once. Returns what the loop waits for.
-    GameLoop::Wait Enable();
+    LoopWait Enable();
     /// Disposes the engine context; the loop ends at its next yield decision.
     void Disable();
     bool Enabled() const { return m_Enabled; }
     void OnApplicationFocus(bool focus);
     void OnApplicationPause(bool paused);
 
-    GameLoop& Loop() { return m_Loop; }
+    GameLoop& Loop() { return *m_Loop; }
     TsProxy& Proxy() { return *m_Proxy; }
     bool IsPause() const { return m_IsPause; }
 
@@ -45,7 +51,8 @@ class BehaviourBase {
     void RemoveOnFocusOnce(FocusHandlerId id);
 
   protected:
-    ITessel& ts() { return *m_Proxy; }
+    ITessel& ts() { return *m_Ts; }
+    ITextSlots& textSlots() { return *m_TextSlots; }
 
     virtual void DrawGame() = 0;
     virtual TsSequence Entry() = 0;
@@ -65,8 +72,10 @@ class BehaviourBase {
     FocusHandlerId m_NextFocusHandlerId = 1;
     bool m_IsPause = false;
     std::unique_ptr<TsProxy> m_Proxy;
-    TsSequence m_Sequence;
-    GameLoop m_Loop{*this};
+    /// The proxy as the game sees it; the header needs no more of the proxy than its interface.
+    ITessel* m_Ts = nullptr;
+    ITextSlots* m_TextSlots = nullptr;
+    std::unique_ptr<GameLoop> m_Loop;
 };
 
 /// The base of a game: every hook does nothing, and the entry sequence has no steps.
@@ -76,7 +85,7 @@ class GameBase : public BehaviourBase {
 
   protected:
     void DrawGame() override {}
-    TsSequence Entry() override { return TsSequence::Empty(); }
+    TsSequence Entry() override;
     void InitGame() override {}
     void PauseGame() override {}
     void ResumeGame() override {}

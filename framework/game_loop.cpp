@@ -5,6 +5,7 @@
 
 #include "framework/behaviour_base.h"
 #include "framework/ts_context.h"
+#include "framework/ts_proxy.h"
 
 namespace Tessel {
 
@@ -27,7 +28,7 @@ GameLoop::Wait GameLoop::RunFirstFrame() {
     if (!proxy.Context().Disposed()) proxy.EnableStep();
     proxy.OnBeforeUpdate(clock.now());
     m_Host.InitGame();
-    m_Host.m_Sequence = m_Host.Entry();
+    m_Sequence = m_Host.Entry();
     proxy.UpdateCurrentScene();
     m_Host.UpdateGame();
     proxy.DrawCurrentScene();
@@ -88,7 +89,7 @@ GameLoop::Wait GameLoop::ResumeAtNextUpdate() {
     proxy.OnBeforeUpdate(m_Host.m_Services.clock.now());
     proxy.UpdateCurrentScene();
     m_Host.UpdateGame();
-    if (m_EntryRunning) m_EntryRunning = m_Host.m_Sequence.MoveNext();
+    if (m_EntryRunning) m_EntryRunning = m_Sequence.MoveNext();
     proxy.DrawCurrentScene();
     m_Host.DrawGame();
     proxy.OnAterDraw();

@@ -5,17 +5,22 @@
 #include <vector>
 
 #include "framework/i_engine.h"
+#include "framework/ts_sequence.h"
 
 namespace Tessel {
 
 class BehaviourBase;
+
+/// What the host's frame loop waits for before its next step: the next frame's update, the end of
+/// the frame just rendered (only when the loop paces frames itself), or nothing, once it has ended.
+enum class LoopWait { NextUpdate, EndOfFrame, Finished };
 
 /// The host's frame loop as a state machine. The backend starts it when the host is enabled and
 /// resumes it at the point it waits for: the next frame's update, or the end of the frame just
 /// rendered (only when the loop paces frames itself because vertical sync is off).
 class GameLoop {
   public:
-    enum class Wait { NextUpdate, EndOfFrame, Finished };
+    using Wait = LoopWait;
 
     /// What the pacing step does for a given time left until the target, in milliseconds.
     struct PacingPlan {
@@ -52,6 +57,8 @@ class GameLoop {
     bool m_EntryRunning = false;
     TsTimeStamp m_TargetFrameTime;
     Wait m_Wait = Wait::Finished;
+    /// The host's entry sequence, stepped once a frame while it runs.
+    TsSequence m_Sequence;
     std::vector<std::string> m_ProfilerSamples;
 };
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/ts_image.h"
-#include "framework/ts_sound.h"
 
 namespace Tessel {
+
+// The sound keys and tracks are only named here: a file that plays a sound reads the catalogue
+// itself, and a change to the catalogue recompiles only those.
+class TsSound;
+enum class TsSoundTrack : std::uint8_t;
 
 class IGraphics {
   public:

@@ -127,8 +127,9 @@ void TsProxy::RemoveActorAll() {
 platform::TextLabel* TsProxy::FindTextLabel(const std::string& path) {
     return m_Context->Platform().textLabels.findLabel(path);
 }
-void TsProxy::NoteTextDrawn(FrameJournal::TextCall call) {
-    m_Context->Journal().texts.push_back(std::move(call));
+void TsProxy::NoteTextDrawn(int slot, const std::string& text, float x, float y, int size,
+                            const platform::TextColor& color) {
+    m_Context->Journal().texts.push_back({slot, text, x, y, size, {color.r, color.g, color.b, color.a}});
 }
 
 void TsProxy::EnableStep() {

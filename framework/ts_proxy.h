@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "framework/i_tessel.h"
+#include "framework/i_text_slots.h"
 #include "framework/ts_context.h"
 #include "framework/ts_scene.h"
 
@@ -13,7 +14,7 @@ namespace Tessel {
 
 /// The one object the game talks to: implements every service interface by forwarding to the
 /// engine that serves it, and keeps the bookkeeping of the current scene.
-class TsProxy final : public ITessel {
+class TsProxy final : public ITessel, public ITextSlots {
   public:
     TsProxy(BehaviourBase& host, platform::Services& services);
     ~TsProxy() override;
@@ -64,11 +65,10 @@ class TsProxy final : public ITessel {
 
     void RemoveActorAll();
 
-    // The scene's text slots.
-    /// The text label at `path` ("Canvas/t0" ...), or nullptr (with a warning) when there is none.
-    platform::TextLabel* FindTextLabel(const std::string& path);
-    /// Notes a string written into a text slot, for the frame's record.
-    void NoteTextDrawn(FrameJournal::TextCall call);
+    // ITextSlots: the scene's text slots.
+    platform::TextLabel* FindTextLabel(const std::string& path) override;
+    void NoteTextDrawn(int slot, const std::string& text, float x, float y, int size,
+                       const platform::TextColor& color) override;
 
     // Frame operations, run by the frame loop in the order it gives.
     void EnableStep();

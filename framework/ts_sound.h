@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -7,18 +8,46 @@
 
 namespace Tessel {
 
+/// The sound catalogue: every sound of the game, by the name of its key (its asset is "TsSound"
+/// and the name). This is the one list of the sounds: the keys below, `TsSound::All()` and
+/// `TsSound::Length` come from it, and the synthesiser, `--check-assets`, the sound tests and the
+/// mix demo go through `All()`.
+#define PLATEWISE_SOUND_CATALOGUE(SOUND) \
+    SOUND(Click1)                        \
+    SOUND(Click2)                        \
+    SOUND(Snd0)                          \
+    SOUND(Snd1)                          \
+    SOUND(Snd2)                          \
+    SOUND(Snd3)                          \
+    SOUND(Snd4)                          \
+    SOUND(Snd5)                          \
+    SOUND(Snd6)                          \
+    SOUND(Snd7)                          \
+    SOUND(Snd8)                          \
+    SOUND(Snd9)                          \
+    SOUND(Snd10)                         \
+    SOUND(Snd11)                         \
+    SOUND(Snd12)                         \
+    SOUND(Snd13)
+
 /// The key of one sound of the game: the name of its asset.
 class TsSound {
   public:
+#define PLATEWISE_COUNT_SOUND(name) +1
     /// The number of public catalogue entries.
-    static constexpr int Length = 16;
+    static constexpr int Length = 0 PLATEWISE_SOUND_CATALOGUE(PLATEWISE_COUNT_SOUND);
+#undef PLATEWISE_COUNT_SOUND
 
-    static const TsSound Click1, Click2, Snd0, Snd1, Snd2, Snd3, Snd4, Snd5, Snd6, Snd7, Snd8, Snd9, Snd10,
-        Snd11, Snd12, Snd13;
+#define PLATEWISE_DECLARE_SOUND(name) static const TsSound name;
+    PLATEWISE_SOUND_CATALOGUE(PLATEWISE_DECLARE_SOUND)
+#undef PLATEWISE_DECLARE_SOUND
     /// A sound that does not come from the catalogue; never resolves to a clip.
     static const TsSound External;
     /// No sound.
     static const TsSound Null;
+
+    /// Every catalogue sound, in catalogue order.
+    static constexpr std::array<TsSound, Length> All();
 
     constexpr TsSound() = default;
 
@@ -38,24 +67,17 @@ class TsSound {
     std::string_view m_Path;
 };
 
-inline constexpr TsSound TsSound::Click1{"TsSoundClick1"};
-inline constexpr TsSound TsSound::Click2{"TsSoundClick2"};
-inline constexpr TsSound TsSound::Snd0{"TsSoundSnd0"};
-inline constexpr TsSound TsSound::Snd1{"TsSoundSnd1"};
-inline constexpr TsSound TsSound::Snd2{"TsSoundSnd2"};
-inline constexpr TsSound TsSound::Snd3{"TsSoundSnd3"};
-inline constexpr TsSound TsSound::Snd4{"TsSoundSnd4"};
-inline constexpr TsSound TsSound::Snd5{"TsSoundSnd5"};
-inline constexpr TsSound TsSound::Snd6{"TsSoundSnd6"};
-inline constexpr TsSound TsSound::Snd7{"TsSoundSnd7"};
-inline constexpr TsSound TsSound::Snd8{"TsSoundSnd8"};
-inline constexpr TsSound TsSound::Snd9{"TsSoundSnd9"};
-inline constexpr TsSound TsSound::Snd10{"TsSoundSnd10"};
-inline constexpr TsSound TsSound::Snd11{"TsSoundSnd11"};
-inline constexpr TsSound TsSound::Snd12{"TsSoundSnd12"};
-inline constexpr TsSound TsSound::Snd13{"TsSoundSnd13"};
+#define PLATEWISE_DEFINE_SOUND(name) inline constexpr TsSound TsSound::name{"TsSound" #name};
+PLATEWISE_SOUND_CATALOGUE(PLATEWISE_DEFINE_SOUND)
+#undef PLATEWISE_DEFINE_SOUND
 inline constexpr TsSound TsSound::External{"@External"};
 inline constexpr TsSound TsSound::Null{};
+
+constexpr std::array<TsSound, TsSound::Length> TsSound::All() {
+#define PLATEWISE_LIST_SOUND(name) TsSound::name,
+    return {PLATEWISE_SOUND_CATALOGUE(PLATEWISE_LIST_SOUND)};
+#undef PLATEWISE_LIST_SOUND
+}
 
 /// The sound tracks: three music tracks, the effects track, and the master volume.
 enum class TsSoundTrack : std::uint8_t { BGM1 = 0, BGM2 = 1, BGM3 = 2, SE = 3, Master = 255 };

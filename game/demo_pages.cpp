@@ -10,9 +10,16 @@ struct ClosingPage {
     int flag;
 };
 
+using C = GameConstants;
 constexpr ClosingPage k_ClosingPages[] = {
-    {12, 0}, {15, 1}, {19, 2}, {22, 4}, {25, 3}, {34, 5}, {38, 6}, {41, 7}, {46, 8},
+    {12, C::k_GuideFirstChoice}, {15, C::k_GuideFirstEating}, {19, C::k_GuideFirstChain},
+    {22, C::k_GuideIkuraRow},    {25, C::k_GuideUrchinRow},   {34, C::k_GuideFattyTuna},
+    {38, C::k_GuideLevelUp},     {41, C::k_GuideDanger},      {46, C::k_GuidePlatelessRow},
 };
+/// The last page of the sushi that come with both an ikura and an urchin row: it retires both.
+constexpr int k_IkuraAndUrchinLastPage = 29;
+/// The last of the pages shown once the opening rise is over.
+constexpr int k_LastRisenPage = 7;
 
 /// The page after the opening page for a player who switched the guide on: how to switch it off.
 constexpr int k_SwitchOffPage = 42;
@@ -25,20 +32,20 @@ void Game::AddPlayDemo() {
     const int page = pageNum;
     pageNum += 1;
 
-    if (page == 0 && showDemo == 1) {
+    if (page == k_GuidePageFirst && showDemo == 1) {
         pageNum = k_SwitchOffPage;
-    } else if (page == k_LastOpeningPage || page == 7) {
-        playSwitch = 0;
-    } else if (page == 29) {
-        playSwitch = 0;
-        playDemoFlags[3] = false;
-        playDemoFlags[4] = false;
+    } else if (page == k_LastOpeningPage || page == k_LastRisenPage) {
+        playSwitch = k_PlayRuns;
+    } else if (page == k_IkuraAndUrchinLastPage) {
+        playSwitch = k_PlayRuns;
+        playDemoFlags[k_GuideUrchinRow] = false;
+        playDemoFlags[k_GuideIkuraRow] = false;
     } else if (page == k_SwitchOffPage) {
         pageNum = k_LastOpeningPage;
     } else {
         for (const ClosingPage& closing : k_ClosingPages) {
             if (closing.page == page) {
-                playSwitch = 0;
+                playSwitch = k_PlayRuns;
                 playDemoFlags[static_cast<std::size_t>(closing.flag)] = false;
             }
         }

@@ -1,5 +1,6 @@
 // The lesson menu, and the pages of the lessons and of the guide over the playing screen.
 #include "game/game.h"
+#include "platform/text_labels.h"
 
 using Tessel::TsImage;
 
@@ -70,7 +71,8 @@ void Game::DrawSelectLesson() {
 }
 
 void Game::DrawLesson(int manualRow) {
-    const int lesson = lessonSelect >= 1 && lessonSelect <= 5 ? lessonSelect : 1;
+    const int lesson =
+        lessonSelect >= k_LessonEating && lessonSelect <= k_LessonSushi ? lessonSelect : k_LessonEating;
     const int page = manualRow + k_LessonFirstPage[lesson];
     draw(ts(), TsImage::Img8, 0, 170);
     for (int line = 0; line < Story::k_LinesPerPage; ++line)

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/screen_texts.h"
+#include "platform/text_labels.h"
 
 using Tessel::TsImage;
 
@@ -41,10 +42,10 @@ void Game::DrawPlaying() {
     if (playState == PAUSE) drawPaused();
     if (playState == GAMEOVER) drawGameOver();
 
-    if (playSwitch == 2) {
+    if (playSwitch == k_PlayDemonstrates) {
         tsDrawString(eng ? ScreenTexts::k_DemoLabelE : ScreenTexts::k_DemoLabel, 400, 420, 48,
                      {1.0f, 1.0f, 1.0f, 1.0f});
-    } else if (playSwitch == 1 && playState != PAUSE) {
+    } else if (playSwitch == k_PlayShowsPage && playState != PAUSE) {
         if (gameMode == LESSON) {
             DrawLesson(pageNum);
         } else {
@@ -57,7 +58,8 @@ void Game::DrawPlaying() {
 }
 
 void Game::drawPlayingButtons() {
-    if (gameMode == ENDLESS || (gameMode == LESSON && lessonSelect == 4 && pageNum <= 21)) {
+    if (gameMode == ENDLESS ||
+        (gameMode == LESSON && lessonSelect == k_LessonModes && pageNum <= k_ModesPageLastButtons)) {
         draw(ts(), isTouchingFastBotton ? TsImage::Img43_0 : TsImage::Img42_0, LEFTBUTTON_X, LEFTBUTTON_Y);
         draw(ts(), playState == PAUSE ? TsImage::Img43_1 : TsImage::Img42_1, RIGHTBUTTON_X, RIGHTBUTTON_Y);
     } else if (gameMode == PUZZLE) {
@@ -78,15 +80,15 @@ void Game::drawScoreArea() {
         // In a puzzle the score holds the swaps left, one icon each.
         for (int k = 0; k < score; ++k)
             draw(ts(), TsImage::Img32, 200 + 100 * k, 170);
-        if (puzzleState == 2) {
+        if (puzzleState == k_PuzzleFailed) {
             draw(ts(), localised(TsImage::Img20, TsImage::Img20e), 380, 600);
             drawSpinThenCrush(count, 250, 600);
             drawSpinThenCrush(count, 750, 600);
-        } else if (puzzleState == 3) {
+        } else if (puzzleState == k_PuzzleCleared) {
             drawClearAnimation();
         }
     } else if (gameMode == LESSON) {
-        if (lessonSelect == 4 && puzzleState == 3) drawClearAnimation();
+        if (lessonSelect == k_LessonModes && puzzleState == k_PuzzleCleared) drawClearAnimation();
     }
 }
 

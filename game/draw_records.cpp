@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/text_labels.h"
 
 using Tessel::TsImage;
 
@@ -31,12 +32,12 @@ void Game::DrawSelectRecord() {
     drawImage(TsImage::Img23, 0, 0);
     drawImage(localised(TsImage::Img25_4, TsImage::Img25_4e), 100, 142);
     drawReturnButton();
-    if (lessonSelect == 1) {
+    if (lessonSelect == k_RecordsMenuMissions) {
         drawImage(localised(TsImage::Img27_4, TsImage::Img27_4e), 0, 600);
     } else {
         drawImage(localised(TsImage::Img28_4, TsImage::Img28_4e), -5, 600);
     }
-    if (lessonSelect == 2) {
+    if (lessonSelect == k_RecordsMenuRecords) {
         drawImage(localised(TsImage::Img27_5, TsImage::Img27_5e), 0, 1000);
     } else {
         drawImage(localised(TsImage::Img28_5, TsImage::Img28_5e), -5, 1000);

@@ -1,11 +1,12 @@
 // The fifteen text slots of the scene, written afresh every frame.
 #include <string>
 
+#include "framework/i_text_slots.h"
 #include "game/game.h"
 
 void Game::InitText() {
     for (int k = 0; k < TEXTNUM; ++k)
-        texts[k] = Proxy().FindTextLabel("Canvas/t" + std::to_string(k));
+        texts[k] = textSlots().FindTextLabel("Canvas/t" + std::to_string(k));
 }
 
 void Game::ClearText() {
@@ -30,6 +31,6 @@ void Game::tsDrawString(const std::string& str, int x, int y, int size, const pl
         label->setFontSize(static_cast<float>(size));
         label->setColor(color.r, color.g, color.b, color.a);
     }
-    Proxy().NoteTextDrawn({textnum, str, canvasX, canvasY, size, {color.r, color.g, color.b, color.a}});
+    textSlots().NoteTextDrawn(textnum, str, canvasX, canvasY, size, color);
     textnum += 1;
 }

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "framework/ts_sound.h"
+
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
 
@@ -15,7 +17,7 @@ void Game::InitGame() {
     ts().SetFullScreen(false);
     ts().SetStatusBarVisible(true);
     if (first != 0.0f) {
-        ChangeBGM(3);
+        ChangeBGM(k_TuneMenu);
     } else {
         gameState = STORY;
     }
@@ -33,7 +35,7 @@ void Game::UpdateGame() {
         ts().SetSoundLevel(30.0f, TsSoundTrack::Master);
         ts().SetSoundLevel(5.0f, TsSoundTrack::SE);
     }
-    if (playSwitch != 1) PlayGame();
+    if (playSwitch != k_PlayShowsPage) PlayGame();
     if (gameState == PLAYING) {
         flashCount += 1;
         if (flashCount == 8) {
@@ -79,20 +81,20 @@ void Game::DrawGame() {
 
 void Game::ChangeBGM(int i) {
     int tune = i;
-    if (tune == 0) tune = 2;
-    if (tune == 1) tune = 3;
+    if (tune == k_TunePlayingShortCode) tune = k_TunePlaying;
+    if (tune == k_TuneMenuShortCode) tune = k_TuneMenu;
     if (tune == nowBGM) return;  // the tune that plays goes on, it is not restarted
     switch (tune) {
-        case 2:
+        case k_TunePlaying:
             ts().PlaySound(TsSound::Snd2, TsSoundTrack::BGM1, true);
             break;
-        case 3:
+        case k_TuneMenu:
             ts().PlaySound(TsSound::Snd3, TsSoundTrack::BGM1, true);
             break;
-        case 4:
+        case k_TuneDanger:
             ts().PlaySound(TsSound::Snd4, TsSoundTrack::BGM1, true);
             break;
-        case 5:
+        case k_TuneChoiceLoop:
             ts().PlaySound(TsSound::Snd5, TsSoundTrack::BGM1, true);
             break;
         default:

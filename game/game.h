@@ -10,7 +10,11 @@
 #include "game/game_constants.h"
 #include "game/image_tables.h"
 #include "game/panel.h"
-#include "platform/text_labels.h"
+
+namespace platform {
+class TextLabel;
+struct TextColor;
+}  // namespace platform
 
 /// The game: its state record and all its logic. The host calls `InitGame` on the first frame and
 /// `UpdateGame` and `DrawGame` on every frame.
@@ -184,6 +188,12 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void checkClearDouji(int deleteNowNumber);
     void checkClearRare();
     void checkClearSP(int i, int h);
+    /// The score missions, after a match's points are added.
+    void checkClearScore();
+    /// The level mission, after a level up.
+    void checkClearLevel();
+    /// Eating fatty tuna.
+    void checkClearEatenRare();
 
     // ---- Records and persistence (records.cpp, reset_gestures.cpp) ----
     void LoadData();
@@ -324,6 +334,19 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
         return eng ? english : japanese;
     }
 
+    // The steps of PlayGame, in their order (play_loop.cpp).
+    void riseAtStart();
+    void countFinishedGame();
+    void countVerdictOrWatchDanger();
+    void pageAtSelection();
+    /// Neither over, paused nor still in its opening rise: the board moves this frame.
+    bool boardInPlay() const;
+    void stepSwap();
+    void riseQuietBoard();
+    void passChainBoard();
+    /// Where a chain advances: a frame whose pass began eating pieces is its next match.
+    void advanceChain(int eatenNow);
+    void waitForLessonEating();
     struct BoardPassTally;
     void boardPassCell(int x, int y, BoardPassTally& tally);
     bool boardIsBusy() const;

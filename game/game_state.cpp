@@ -2,7 +2,7 @@
 
 void Game::InitState() {
     playState = 0;
-    playSwitch = 0;
+    playSwitch = k_PlayRuns;
     createPanelRow = 0;
     scrollFrequency = 40;
     scrollCount = 0;
@@ -53,12 +53,12 @@ void Game::InitState(int game) {
     gameState = PLAYING;
     gameMode = ENDLESS;
     playState = STARTGAME;
-    playSwitch = 0;
+    playSwitch = k_PlayRuns;
     createNewRow();
     if (showDemo <= 1) {
         playDemoFlags.fill(true);
-        playSwitch = 1;
-        pageNum = 0;
+        playSwitch = k_PlayShowsPage;
+        pageNum = k_GuidePageFirst;
     }
 }
 
@@ -71,7 +71,7 @@ void Game::ReturnTitle() {
     select = 1;
     playState = 0;
     faceCount = 0;
-    ChangeBGM(3);
+    ChangeBGM(k_TuneMenu);
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
 }

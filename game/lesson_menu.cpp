@@ -1,4 +1,5 @@
 // The lesson menu: five lessons and the switch of the guide that accompanies Endless play.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 
@@ -13,11 +14,11 @@ constexpr int k_LessonBoards[6] = {0, 51, 53, 56, 58, 62};
 
 /// The lesson whose entry spans canvas y, or 0 between and outside the entries.
 int lessonAt(int y) {
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = GameConstants::k_LessonEating; k <= GameConstants::k_LessonSushi; ++k) {
         const int top = 400 + 200 * (k - 1);
         if (top < y && y < top + 180) return k;
     }
-    return 0;
+    return GameConstants::k_NoLesson;
 }
 
 bool inGuideSwitch(int x, int y) {
@@ -29,12 +30,12 @@ bool inGuideSwitch(int x, int y) {
 void Game::goSelectLesson() {
     gameState = SELECT_LESSON;
     selectFlag = false;
-    lessonSelect = 0;
-    playSwitch = 1;
-    pageNum = 0;
-    puzzleState = 0;
+    lessonSelect = k_NoLesson;
+    playSwitch = k_PlayShowsPage;
+    pageNum = k_LessonPageFirst;
+    puzzleState = k_PuzzleInPlay;
     faceCount = 0;
-    ChangeBGM(1);
+    ChangeBGM(k_TuneMenu);
 }
 
 void Game::ProcessTouched_SelectLesson() {
@@ -59,7 +60,8 @@ void Game::ProcessTouching_SelectLesson() {
     const int x = touchingPointX;
     const int y = touchingPointY;
     if (isTouchingReturnBotton && !inListReturnButton(x, y)) isTouchingReturnBotton = false;
-    if (lessonSelect != 0 && !(100 <= x && x <= 649 && lessonAt(y) == lessonSelect)) lessonSelect = 0;
+    if (lessonSelect != k_NoLesson && !(100 <= x && x <= 649 && lessonAt(y) == lessonSelect))
+        lessonSelect = k_NoLesson;
 }
 
 void Game::ProcessReleased_SelectLesson() {
@@ -70,9 +72,9 @@ void Game::ProcessReleased_SelectLesson() {
         ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
         return;
     }
-    if (lessonSelect < 1 || lessonSelect > 5) return;
+    if (lessonSelect < k_LessonEating || lessonSelect > k_LessonSushi) return;
     demoCount = 0;
     setStage(k_LessonBoards[lessonSelect], false);
-    if (lessonSelect == 5) ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-    ChangeBGM(2);
+    if (lessonSelect == k_LessonSushi) ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+    ChangeBGM(k_TunePlaying);
 }

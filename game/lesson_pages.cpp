@@ -29,44 +29,42 @@ bool isOneOf(int page, std::initializer_list<int> pages) {
 void Game::AddPlayLesson() {
     const int page = pageNum;
     pageNum += 1;
-    constexpr int checkpoint = 0;
-    constexpr int demonstration = 2;
 
     switch (lessonSelect) {
-        case 1:
-            if (page == 5 || page == 9 || page == 12) playSwitch = checkpoint;
+        case k_LessonEating:
+            if (page == 5 || page == 9 || page == 12) playSwitch = k_PlayRuns;
             if (page == 11) setStage(52, false);
             if (page == 14) goSelectLesson();
             break;
-        case 2:
-            if (page == 3 || page == 5) playSwitch = checkpoint;
-            if (isOneOf(page, {8, 10, 14, 15, 18})) playSwitch = demonstration;
+        case k_LessonCombos:
+            if (page == 3 || page == 5) playSwitch = k_PlayRuns;
+            if (isOneOf(page, {8, 10, 14, 15, 18})) playSwitch = k_PlayDemonstrates;
             if (page == 7) setStage(54, false);
             if (page == 13) setStage(55, false);
             if (page == 22) goSelectLesson();
             break;
-        case 3:
-            if (page == 2 || page == 5) playSwitch = demonstration;
+        case k_LessonMoreCombos:
+            if (page == 2 || page == 5) playSwitch = k_PlayDemonstrates;
             if (page == 3) setStage(57, false);
             if (page == 8) goSelectLesson();
             break;
-        case 4:
-            if (isOneOf(page, {3, 4, 5, 7, 8, 12, 15, 29})) playSwitch = demonstration;
+        case k_LessonModes:
+            if (isOneOf(page, {3, 4, 5, 7, 8, 12, 15, 29})) playSwitch = k_PlayDemonstrates;
             if (page == 11 || page == 14) {
                 setStage(page == 11 ? 59 : 60, false);
                 scrollFrequency = page == 11 ? 100 : 3;
-                ChangeBGM(2);
+                ChangeBGM(k_TunePlaying);
             }
             if (page == 20) {
                 // The pages between belong to no board of this lesson.
-                pageNum = 27;
+                pageNum = k_ModesPageLastBoard;
                 setStage(61, false);
                 playState = 0;
-                ChangeBGM(0);
+                ChangeBGM(k_TunePlaying);
             }
             if (page == 31) goSelectLesson();
             break;
-        case 5:
+        case k_LessonSushi:
             // The board stands still for the whole lesson: each sushi stays where it is put.
             for (const PlacedSushi& s : k_SushiOfLesson5) {
                 if (s.page == page) panel[s.column][s.row].SetCakeAndColor(s.kind, s.colour);

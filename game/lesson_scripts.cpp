@@ -1,6 +1,7 @@
 // The demonstrations of lessons 2, 3 and 4: the game plays the board by itself, frame by frame,
 // and shows the next page when there is something to explain. The script counts demonstration
 // frames only, across every board of a lesson.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -80,9 +81,9 @@ void Game::showLesson() {
     demoCount += 1;
 
     const Cue* cue = nullptr;
-    if (lessonSelect == 2) cue = cueAt(k_Lesson2, frame);
-    if (lessonSelect == 3) cue = cueAt(k_Lesson3, frame);
-    if (lessonSelect == 4) cue = cueAt(k_Lesson4, frame);
+    if (lessonSelect == k_LessonCombos) cue = cueAt(k_Lesson2, frame);
+    if (lessonSelect == k_LessonMoreCombos) cue = cueAt(k_Lesson3, frame);
+    if (lessonSelect == k_LessonModes) cue = cueAt(k_Lesson4, frame);
     if (!cue) return;
 
     switch (cue->act) {
@@ -95,11 +96,11 @@ void Game::showLesson() {
             break;
         }
         case Act::Show:
-            playSwitch = 1;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::ShowSkippingOne:
             pageNum += 1;
-            playSwitch = 1;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::HoldFast:
             isTouchingFastBotton = true;
@@ -114,19 +115,19 @@ void Game::showLesson() {
             faceCount = 0;
             ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
             ts().StopSound(TsSoundTrack::BGM1);
-            nowBGM = 99;
+            nowBGM = k_NoTune;
             break;
         case Act::ShowFreshPuzzle:
-            puzzleState = 0;
-            playSwitch = 1;
+            puzzleState = k_PuzzleInPlay;
+            playSwitch = k_PlayShowsPage;
             break;
         case Act::PuzzleCleared:
             face = VERYHAPPY;
-            puzzleState = 3;
+            puzzleState = k_PuzzleCleared;
             faceCount = 0;
             ts().PlaySound(TsSound::Snd11, TsSoundTrack::SE, false);
             ts().StopSound(TsSoundTrack::BGM1);
-            nowBGM = 99;
+            nowBGM = k_NoTune;
             break;
     }
 }

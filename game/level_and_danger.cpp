@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -72,7 +73,7 @@ int Game::judgeDanger() {
 void Game::BeGameOver() {
     playState = GAMEOVER;
     ts().StopSound(TsSoundTrack::BGM1);
-    nowBGM = 99;
+    nowBGM = k_NoTune;
     ts().PlaySound(TsSound::Snd9, TsSoundTrack::SE, false);
     if (showDemo == 0) {
         showDemo = 2;
@@ -109,16 +110,16 @@ void Game::judgePuzzleVerdict() {
     if (unsettled) return;
     if (pieceLeft) {
         faceCount = 0;
-        puzzleState = 2;
+        puzzleState = k_PuzzleFailed;
         face = 6;
         ts().StopSound(TsSoundTrack::BGM1);
-        nowBGM = 99;
+        nowBGM = k_NoTune;
         ts().PlaySound(TsSound::Snd9, TsSoundTrack::SE, false);
     } else {
         face = VERYHAPPY;
-        puzzleState = 3;
+        puzzleState = k_PuzzleCleared;
         ts().StopSound(TsSoundTrack::BGM1);
-        nowBGM = 99;
+        nowBGM = k_NoTune;
         ts().PlaySound(TsSound::Snd11, TsSoundTrack::SE, false);
         faceCount = 0;
         const int stage = level - 1;

@@ -1,26 +1,7 @@
 #include <algorithm>
 
+#include "game/chain_points.h"
 #include "game/game.h"
-
-namespace {
-
-int baseValueOf(int kind) {
-    switch (kind) {
-        case GameConstants::BIG:
-            return 2;
-        case GameConstants::CHOCOLATE:
-            return 3;
-        case GameConstants::MONTBLANC:
-        case GameConstants::MILLEFEUILLE:
-            return 10;
-        case GameConstants::RARECHEESE:
-            return 100;
-        default:
-            return 1;
-    }
-}
-
-}  // namespace
 
 bool Game::canDelete(int i, int h, bool originLanded) {
     const Panel& cell = panel[i][h];
@@ -60,7 +41,6 @@ void Game::judgeCake(int x, int y) {
         origin.waiting = false;
         return;
     }
-    auto watchAddAfter = [this] { return !normaDone(2) || !normaDone(12); };
     // Fatty tuna that start being eaten in this judgement; one already being eaten was taken
     // off the board's count when it was first marked.
     int freshRare = 0;
@@ -90,7 +70,7 @@ void Game::judgeCake(int x, int y) {
             bool addAfter = false;
             for (int i = 0; i < k_Columns; ++i)
                 addAfter = addAfter || (marked[i] && isAddAfter(i, y));
-            if (watchAddAfter() && addAfter) CheckClearAtozuke();
+            if (addAfter) CheckClearAtozuke();
             for (int i = 0; i < k_Columns; ++i) {
                 if (!marked[i]) continue;
                 markForEating(i, y);
@@ -134,7 +114,7 @@ void Game::judgeCake(int x, int y) {
             bool addAfter = false;
             for (int h = 0; h < k_Rows; ++h)
                 addAfter = addAfter || (marked[h] && isAddAfter(x, h));
-            if (watchAddAfter() && addAfter) CheckClearAtozuke();
+            if (addAfter) CheckClearAtozuke();
             for (int h = 0; h < k_Rows; ++h) {
                 if (!marked[h]) continue;
                 markForEating(x, h);
@@ -148,18 +128,11 @@ void Game::judgeCake(int x, int y) {
         if (gameState == PLAYING) {
             const int pieces = (across > 0 && down > 0) ? across + down - 1 : std::max(across, down);
             if (kind == RARECHEESE) rareNum = std::max(0, rareNum - freshRare);
-            if (gameMode == ENDLESS && kind == RARECHEESE && !normaDone(29)) NormaClear(29);
-            const int points = pieces * (rareNum + baseValueOf(kind)) * comboNum * 10;
+            if (gameMode == ENDLESS && kind == RARECHEESE) checkClearEatenRare();
+            const int points = chainPoints(pieces, kind, rareNum, comboNum);
             if (gameMode == ENDLESS) {
                 score += points;
-                // Only the first open score mission is tested; the next one waits for the next match.
-                static constexpr std::array<std::pair<int, int>, 3> k_ScoreMissions{
-                    {{7, 2000}, {17, 5000}, {28, 10000}}};
-                for (const auto& [mission, threshold] : k_ScoreMissions) {
-                    if (normaDone(mission)) continue;
-                    if (score >= threshold) NormaClear(mission);
-                    break;
-                }
+                checkClearScore();
                 score = std::min(score, MAX_VALUE);
             }
             origin.point += points;

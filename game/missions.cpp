@@ -1,7 +1,9 @@
-// The thirty missions watched during an Endless game. Callers test a check only while one of its
-// missions is open; inside a check every mission is tested again, since one check can close a
-// mission that the caller's test still saw open.
+// The thirty missions watched during an Endless game. Each check tests only its own missions and
+// does nothing for one already done, so the play code calls it at its moment without knowing
+// which missions it watches.
+#include <array>
 #include <string>
+#include <utility>
 
 #include "game/content/norma_texts.h"
 #include "game/game.h"
@@ -40,30 +42,52 @@ bool Game::countTowardsNorma(int n, int add, int target) {
 }
 
 void Game::CheckClearAtozuke() {
-    if (!normaDone(2)) {
-        NormaClear(2);
+    if (!normaDone(k_MissionAddAfter)) {
+        NormaClear(k_MissionAddAfter);
         return;
     }
-    countTowardsNorma(12, 1, k_TimesToRepeat);
+    countTowardsNorma(k_MissionAddAfter3Times, 1, k_TimesToRepeat);
 }
 
 void Game::checkClearCombo() {
-    static constexpr std::array<std::pair<int, int>, 4> k_ChainMissions{{{0, 3}, {10, 4}, {15, 5}, {20, 6}}};
+    static constexpr std::array<std::pair<int, int>, 4> k_ChainMissions{
+        {{k_MissionCombo2, 3}, {k_MissionCombo3, 4}, {k_MissionCombo4, 5}, {k_MissionCombo5, 6}}};
     for (const auto& [mission, atLeast] : k_ChainMissions) {
         if (!normaDone(mission) && comboNum >= atLeast) NormaClear(mission);
     }
     // The second match of a chain brings two combos into the total, each later match one more.
-    if (comboNum == 3) countTowardsNorma(21, 2, k_TotalCombos);
-    if (comboNum >= 4) countTowardsNorma(21, 1, k_TotalCombos);
-    if (comboNum == 6) countTowardsNorma(25, 1, k_TimesToRepeat);
-    if (comboNum == 3) countTowardsNorma(5, 1, k_TimesToRepeat);
+    if (comboNum == 3) countTowardsNorma(k_MissionTotal50Combos, 2, k_TotalCombos);
+    if (comboNum >= 4) countTowardsNorma(k_MissionTotal50Combos, 1, k_TotalCombos);
+    if (comboNum == 6) countTowardsNorma(k_MissionCombo5Times3, 1, k_TimesToRepeat);
+    if (comboNum == 3) countTowardsNorma(k_MissionCombo2Times3, 1, k_TimesToRepeat);
+}
+
+void Game::checkClearScore() {
+    // Only the first open score mission is tested; the next one waits for the next match.
+    static constexpr std::array<std::pair<int, int>, 3> k_ScoreMissions{
+        {{k_MissionScore2000, 2000}, {k_MissionScore5000, 5000}, {k_MissionScore10000, 10000}}};
+    for (const auto& [mission, threshold] : k_ScoreMissions) {
+        if (normaDone(mission)) continue;
+        if (score >= threshold) NormaClear(mission);
+        break;
+    }
+}
+
+void Game::checkClearLevel() {
+    if (!normaDone(k_MissionLevel10) && level >= 10) NormaClear(k_MissionLevel10);
+}
+
+void Game::checkClearEatenRare() {
+    if (!normaDone(k_MissionEatFattyTuna)) NormaClear(k_MissionEatFattyTuna);
 }
 
 void Game::checkClearNum() {
-    if (!normaDone(1) && erasePanels >= 30) NormaClear(1);
-    if (!normaDone(6) && erasePanels >= 50) NormaClear(6);
-    if (!normaDone(19) && deletedCakes[PUDDING] >= 50) NormaClear(19);
-    if (!normaDone(14) && deletedCakes[MONTBLANC] >= 3 && deletedCakes[MILLEFEUILLE] >= 3) NormaClear(14);
+    if (!normaDone(k_MissionEat30) && erasePanels >= 30) NormaClear(k_MissionEat30);
+    if (!normaDone(k_MissionEat50) && erasePanels >= 50) NormaClear(k_MissionEat50);
+    if (!normaDone(k_MissionEat50Shrimps) && deletedCakes[PUDDING] >= 50) NormaClear(k_MissionEat50Shrimps);
+    if (!normaDone(k_MissionEatIkuraAndUrchin) && deletedCakes[MONTBLANC] >= 3 &&
+        deletedCakes[MILLEFEUILLE] >= 3)
+        NormaClear(k_MissionEatIkuraAndUrchin);
 }
 
 void Game::checkClearKumi() {
@@ -78,22 +102,26 @@ void Game::checkClearKumi() {
             ++kinds;
         }
     }
-    if (!normaDone(24) && eatenKinds[MONTBLANC] && eatenKinds[MILLEFEUILLE]) NormaClear(24);
-    if (!normaDone(8) && eatenKinds[ROLL] && eatenKinds[PUDDING]) NormaClear(8);
-    if (!normaDone(26) && eatenKinds[SHORT] && eatenKinds[ROLL] && eatenKinds[PUDDING]) NormaClear(26);
-    if (!normaDone(4) && kinds >= 2) NormaClear(4);
+    if (!normaDone(k_MissionIkuraAndUrchinAtOnce) && eatenKinds[MONTBLANC] && eatenKinds[MILLEFEUILLE])
+        NormaClear(k_MissionIkuraAndUrchinAtOnce);
+    if (!normaDone(k_MissionShrimpAndEggAtOnce) && eatenKinds[ROLL] && eatenKinds[PUDDING])
+        NormaClear(k_MissionShrimpAndEggAtOnce);
+    if (!normaDone(k_MissionTunaShrimpEggAtOnce) && eatenKinds[SHORT] && eatenKinds[ROLL] &&
+        eatenKinds[PUDDING])
+        NormaClear(k_MissionTunaShrimpEggAtOnce);
+    if (!normaDone(k_MissionDifferentKindsAtOnce) && kinds >= 2) NormaClear(k_MissionDifferentKindsAtOnce);
 }
 
 void Game::checkClearDouji(int deleteNowNumber) {
-    if (deleteNowNumber >= 4) countTowardsNorma(3, 1, k_TimesToRepeat);
-    if (deleteNowNumber >= 6) countTowardsNorma(18, 1, k_TimesToRepeat);
-    if (!normaDone(22) && deleteNowNumber >= 10) NormaClear(22);
-    if (!normaDone(27) && deleteNowNumber >= 12) NormaClear(27);
+    if (deleteNowNumber >= 4) countTowardsNorma(k_MissionEat4AtOnce3Times, 1, k_TimesToRepeat);
+    if (deleteNowNumber >= 6) countTowardsNorma(k_MissionEat6AtOnce3Times, 1, k_TimesToRepeat);
+    if (!normaDone(k_MissionEat10AtOnce) && deleteNowNumber >= 10) NormaClear(k_MissionEat10AtOnce);
+    if (!normaDone(k_MissionEat12AtOnce) && deleteNowNumber >= 12) NormaClear(k_MissionEat12AtOnce);
 }
 
 void Game::checkClearRare() {
-    if (!normaDone(13) && rareNum > 0) NormaClear(13);
-    if (normaDone(9)) return;
+    if (!normaDone(k_MissionOrderFattyTuna) && rareNum > 0) NormaClear(k_MissionOrderFattyTuna);
+    if (normaDone(k_MissionOrderIkuraAndUrchin)) return;
     bool ikura = false;
     bool seaUrchin = false;
     for (const auto& column : panel) {
@@ -103,22 +131,22 @@ void Game::checkClearRare() {
             seaUrchin = seaUrchin || cell.cake == MILLEFEUILLE;
         }
     }
-    if (ikura && seaUrchin) NormaClear(9);
+    if (ikura && seaUrchin) NormaClear(k_MissionOrderIkuraAndUrchin);
 }
 
 void Game::checkClearSP(int i, int h) {
     const Panel& cell = panel[i][h];
-    if (!normaDone(11) && cell.ydel && cell.xdel) {
+    if (!normaDone(k_MissionCrossOrL3Times) && cell.ydel && cell.xdel) {
         ts().Log("cross!");
-        countTowardsNorma(11, 1, k_TimesToRepeat);
+        countTowardsNorma(k_MissionCrossOrL3Times, 1, k_TimesToRepeat);
     }
-    if (!normaDone(16) && i == 0 && cell.xdel) {
+    if (!normaDone(k_MissionWholeRow3Times) && i == 0 && cell.xdel) {
         bool wholeRow = true;
         for (int x = 0; x < k_Columns; ++x)
             wholeRow = wholeRow && isNowDeleted(x, h);
         if (wholeRow) {
             ts().Log("line!");
-            countTowardsNorma(16, 1, k_TimesToRepeat);
+            countTowardsNorma(k_MissionWholeRow3Times, 1, k_TimesToRepeat);
         }
     }
 }

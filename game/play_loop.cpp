@@ -1,3 +1,4 @@
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -9,31 +10,52 @@ struct Game::BoardPassTally {
 };
 
 void Game::PlayGame() {
-    // 1. The opening rise of an Endless game: 150 units in 30 frames.
-    if (playState == STARTGAME) {
-        count += 1;
-        for (int step = 0; step < 5; ++step)
-            MoveUp();
-        if (count >= 30) {
-            playState = 0;
-            if (playDemoFlags[0]) playSwitch = 1;
+    riseAtStart();
+    countFinishedGame();
+    allCake = (allCake + 1) % 10;  // the rainbow plate's colour cycle
+    countVerdictOrWatchDanger();
+    pageAtSelection();
+    if (boardInPlay()) {
+        // The swap animation freezes the board and ends the frame, lesson script included.
+        if (swappingNow) {
+            stepSwap();
+            return;
         }
-    }
-
-    // 2. The counter of a finished game.
-    if ((gameMode == ENDLESS && playState == GAMEOVER) || (gameMode == PUZZLE && puzzleState == 3)) {
-        if (finishCount <= 69) {
-            finishCount += 1;
-            if (finishCount == 69 && gameMode == ENDLESS)
-                ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+        if (eraseFlag == 1 && gameMode != PUZZLE) {
+            riseQuietBoard();
+        } else {
+            passChainBoard();
         }
+        waitForLessonEating();
     }
+    if (gameState == PLAYING && gameMode == LESSON && playSwitch == k_PlayDemonstrates) showLesson();
+}
 
-    // 3.
-    allCake = (allCake + 1) % 10;
+void Game::riseAtStart() {
+    // The opening rise of an Endless game: 150 units in 30 frames.
+    if (playState != STARTGAME) return;
+    count += 1;
+    for (int step = 0; step < 5; ++step)
+        MoveUp();
+    if (count >= 30) {
+        playState = 0;
+        if (playDemoFlags[k_GuideFirstChoice]) playSwitch = k_PlayShowsPage;
+    }
+}
 
-    // 4. The verdict's counter, or the danger step.
-    if (gameMode == PUZZLE && (puzzleState == 2 || puzzleState == 3)) {
+void Game::countFinishedGame() {
+    if (!((gameMode == ENDLESS && playState == GAMEOVER) ||
+          (gameMode == PUZZLE && puzzleState == k_PuzzleCleared)))
+        return;
+    if (finishCount <= 69) {
+        finishCount += 1;
+        if (finishCount == 69 && gameMode == ENDLESS) ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+    }
+}
+
+void Game::countVerdictOrWatchDanger() {
+    if (gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared)) {
+        // The verdict's animation counter: once through, then round its last part.
         count += 1;
         if (count == 101) count = 61;
     } else if (gameMode == ENDLESS && gameState == PLAYING && playState == 0) {
@@ -41,122 +63,124 @@ void Game::PlayGame() {
         const int before = isDanger;
         judgeDanger();
         const int now = isDanger;
-        if (playDemoFlags[7] && now != 0) {
-            playSwitch = 1;
-            pageNum = 39;
+        if (playDemoFlags[k_GuideDanger] && now != 0) {
+            playSwitch = k_PlayShowsPage;
+            pageNum = k_GuidePageDanger;
         }
         if (before != now && now == 0) {
-            ChangeBGM(2);
+            ChangeBGM(k_TunePlaying);
         } else if (before == 0 && now >= 1) {
-            ChangeBGM(4);  // a jump straight to 3 switches the tune first; the game ends next frame
+            ChangeBGM(
+                k_TuneDanger);  // a jump straight to 3 switches the tune first; the game ends next frame
         } else if (now == 3) {
             BeGameOver();
         }
         if (normaCount > 0) normaCount -= 1;
     }
+}
 
-    // 5. Pauses of the lesson and of the demo when a piece is selected.
-    if (gameMode == LESSON && lessonSelect == 1 && pageNum == 6 && selectFlag) playSwitch = 1;
-    if (playDemoFlags[0] && selectFlag) {
-        playSwitch = 1;
-        pageNum = 8;
+void Game::pageAtSelection() {
+    // The lesson and the guide show their page about choosing once a piece is chosen.
+    if (gameMode == LESSON && lessonSelect == k_LessonEating && pageNum == k_EatingPageChoose && selectFlag)
+        playSwitch = k_PlayShowsPage;
+    if (playDemoFlags[k_GuideFirstChoice] && selectFlag) {
+        playSwitch = k_PlayShowsPage;
+        pageNum = k_GuidePageFirstChoice;
     }
+}
 
-    // 6. A board that stands still.
-    if (playState != GAMEOVER && playState != PAUSE && playState != STARTGAME) {
-        // 7. The swap animation freezes the board and ends the frame.
-        if (swappingNow) {
-            changeCount -= 1;
-            if (changeCount < 0) {
-                swapCakeNow();
-                if (gameMode == LESSON && lessonSelect == 1 && pageNum == 10) playSwitch = 1;
-            }
-            return;
-        }
+bool Game::boardInPlay() const {
+    return playState != GAMEOVER && playState != PAUSE && playState != STARTGAME;
+}
 
-        if (eraseFlag == 1 && gameMode != PUZZLE) {
-            // 8. A quiet board only rises; nothing is eaten, dropped or judged.
-            const bool autoRise =
-                gameState == PLAYING &&
-                (gameMode == ENDLESS || (gameMode == LESSON && lessonSelect == 4 && pageNum <= 24));
-            if (autoRise) {
-                scrollCount += 1;
-                if (scrollCount >= scrollFrequency) {
-                    scrollCount = 0;
-                    MoveUp();
-                }
-            }
-            if (isTouchingFastBotton) {
-                for (int step = 0; step < 5; ++step)
-                    MoveUp();
-            }
-        } else {
-            if (gameMode == PUZZLE) createPanelRow = 0;  // puzzle boards never scroll
+void Game::stepSwap() {
+    changeCount -= 1;
+    if (changeCount >= 0) return;
+    swapCakeNow();
+    if (gameMode == LESSON && lessonSelect == k_LessonEating && pageNum == k_EatingPageSwap)
+        playSwitch = k_PlayShowsPage;
+}
 
-            // 9. The board pass of a running chain (and of every puzzle frame).
-            if (!normaDone(4) || !normaDone(26) || !normaDone(8) || !normaDone(24)) checkClearKumi();
-            BoardPassTally tally;
-            for (int x = 0; x < k_Columns; ++x) {
-                // The oldest row first, then from the lowest row upward, so that a piece sees the
-                // cell below it already moved on in this frame.
-                for (int j = 0; j < k_Rows; ++j)
-                    boardPassCell(x, (createPanelRow - j + k_Rows) % k_Rows, tally);
-            }
-            if (tally.eatenNow >= 1) ts().PlaySound(TsSound::Snd6, TsSoundTrack::SE, false);
-            if (tally.eatenNow >= 1 && comboNum <= 98) {
-                if (maxCombo < comboNum) maxCombo = comboNum;
-                comboNum += 1;
-            }
-            if (gameMode != PUZZLE) {
-                if (tally.eatenNow >= 1) {
-                    if (!normaDone(0) || !normaDone(10) || !normaDone(15) || !normaDone(20) ||
-                        !normaDone(21) || !normaDone(25) || !normaDone(5)) {
-                        checkClearCombo();
-                    }
-                    if (tally.eatenNow >= 4) spMon += tally.eatenNow - 3;
-                }
-                if (!normaDone(3) || !normaDone(18) || !normaDone(22) || !normaDone(27)) {
-                    checkClearDouji(tally.eatenNow);
-                }
-            }
-            const bool busy = boardIsBusy();
-            if (rensaFlag) judgeLandedPieces();
-            endChainIfSettled(busy);
-
-            // 10. The puzzle's verdict.
-            if (gameMode == PUZZLE && puzzleState == 1) judgePuzzleVerdict();
-        }
-
-        // 11. Lesson 2 waits for the piece at (3, 7) to be eaten.
-        if (gameMode == LESSON && lessonSelect == 2 && panel[3][7].deleteCount == 1 && playSwitch == 0 &&
-            (pageNum == 4 || pageNum == 6)) {
-            playSwitch = 1;
+void Game::riseQuietBoard() {
+    // A quiet board only rises; nothing is eaten, dropped or judged.
+    const bool autoRise = gameState == PLAYING &&
+                          (gameMode == ENDLESS || (gameMode == LESSON && lessonSelect == k_LessonModes &&
+                                                   pageNum <= k_ModesPageLastRising));
+    if (autoRise) {
+        scrollCount += 1;
+        if (scrollCount >= scrollFrequency) {
+            scrollCount = 0;
+            MoveUp();
         }
     }
+    if (isTouchingFastBotton) {
+        for (int step = 0; step < 5; ++step)
+            MoveUp();
+    }
+}
 
-    // 12. The lesson script.
-    if (gameState == PLAYING && gameMode == LESSON && playSwitch == 2) showLesson();
+void Game::passChainBoard() {
+    // The board pass of a running chain, and of every puzzle frame.
+    if (gameMode == PUZZLE) createPanelRow = 0;  // puzzle boards never scroll
+
+    checkClearKumi();
+    BoardPassTally tally;
+    for (int x = 0; x < k_Columns; ++x) {
+        // The oldest row first, then from the lowest row upward, so that a piece sees the cell
+        // below it already moved on in this frame.
+        for (int j = 0; j < k_Rows; ++j)
+            boardPassCell(x, (createPanelRow - j + k_Rows) % k_Rows, tally);
+    }
+    if (tally.eatenNow >= 1) ts().PlaySound(TsSound::Snd6, TsSoundTrack::SE, false);
+    advanceChain(tally.eatenNow);
+    if (gameMode != PUZZLE) {
+        if (tally.eatenNow >= 1) {
+            checkClearCombo();
+            if (tally.eatenNow >= 4) spMon += tally.eatenNow - 3;
+        }
+        checkClearDouji(tally.eatenNow);
+    }
+    const bool busy = boardIsBusy();
+    if (rensaFlag) judgeLandedPieces();
+    endChainIfSettled(busy);
+
+    if (gameMode == PUZZLE && puzzleState == k_PuzzleVerdictDue) judgePuzzleVerdict();
+}
+
+void Game::advanceChain(int eatenNow) {
+    // A frame in which pieces start being eaten is the next match of the chain.
+    if (eatenNow < 1 || comboNum > 98) return;
+    if (maxCombo < comboNum) maxCombo = comboNum;
+    comboNum += 1;
+}
+
+void Game::waitForLessonEating() {
+    // Lesson 2 waits for the piece at (3, 7) to be eaten.
+    if (gameMode == LESSON && lessonSelect == k_LessonCombos && panel[3][7].deleteCount == 1 &&
+        playSwitch == k_PlayRuns && (pageNum == k_CombosPageEatFirst || pageNum == k_CombosPageEatAgain)) {
+        playSwitch = k_PlayShowsPage;
+    }
 }
 
 void Game::boardPassCell(int x, int y, BoardPassTally& tally) {
     Panel& cell = panel[x][y];
     if (cell.deleteCount == 1) {
-        if (playDemoFlags[1]) {
-            playDemoFlags[1] = false;
-            playSwitch = 1;
-            pageNum = 13;
-        } else if (playDemoFlags[2] && comboNum >= 3) {
-            playDemoFlags[2] = false;
-            playSwitch = 1;
-            pageNum = 16;
+        if (playDemoFlags[k_GuideFirstEating]) {
+            playDemoFlags[k_GuideFirstEating] = false;
+            playSwitch = k_PlayShowsPage;
+            pageNum = k_GuidePageFirstEating;
+        } else if (playDemoFlags[k_GuideFirstChain] && comboNum >= 3) {
+            playDemoFlags[k_GuideFirstChain] = false;
+            playSwitch = k_PlayShowsPage;
+            pageNum = k_GuidePageFirstChain;
         }
     }
 
     if (isNowDeleted(x, y)) {
-        if (!normaDone(11) || !normaDone(16)) checkClearSP(x, y);
+        checkClearSP(x, y);
         if (cell.cake >= 0 && cell.cake < static_cast<int>(deletedCakes.size())) deletedCakes[cell.cake] += 1;
         erasePanels += 1;
-        if (!normaDone(1) || !normaDone(6) || !normaDone(19) || !normaDone(14)) checkClearNum();
+        checkClearNum();
         tally.eatenNow += 1;
         if (CanLV()) {
             rest -= 1;
@@ -165,11 +189,11 @@ void Game::boardPassCell(int x, int y, BoardPassTally& tally) {
                 ts().PlaySound(TsSound::Snd13, TsSoundTrack::SE, false);
                 rest = 25;
                 SetLevel();
-                if (playDemoFlags[6]) {
-                    playSwitch = 1;
-                    pageNum = 35;
+                if (playDemoFlags[k_GuideLevelUp]) {
+                    playSwitch = k_PlayShowsPage;
+                    pageNum = k_GuidePageLevelUp;
                 }
-                if (!normaDone(23) && level >= 10) NormaClear(23);
+                checkClearLevel();
             }
         }
         faceCount = 0;
@@ -223,11 +247,14 @@ void Game::endChainIfSettled(bool busy) {
     if (gameMode == PUZZLE) {
         eraseFlag = 1;
         comboNum = 1;
-        if (puzzleState == 0 && judgeDanger() == 0) puzzleState = 1;  // only stones are left
+        if (puzzleState == k_PuzzleInPlay && judgeDanger() == 0)
+            puzzleState = k_PuzzleVerdictDue;  // only stones are left
         return;
     }
     if (comboNum >= 3) spMil += comboNum - 2;
-    if (gameMode == LESSON && lessonSelect == 1 && playSwitch == 0 && pageNum == 13) playSwitch = 1;
+    if (gameMode == LESSON && lessonSelect == k_LessonEating && playSwitch == k_PlayRuns &&
+        pageNum == k_EatingPageSettle)
+        playSwitch = k_PlayShowsPage;
     eraseFlag = 1;
     comboNum = 1;
 }

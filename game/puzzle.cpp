@@ -1,4 +1,5 @@
 // The puzzle stage menu's touches: choosing a stage, starting it, and going back to the title.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/stage_menu_layout.h"
 #include "game/touch_boxes.h"
@@ -48,7 +49,7 @@ void Game::ProcessTouchingSelectPuzzle() {
 void Game::ProcessReleased_SelectPuzzle() {
     if (isTouchingPlayBotton) {
         setStage(level, true);
-        ChangeBGM(0);
+        ChangeBGM(k_TunePlaying);
         ts().UnpauseSound(TsSoundTrack::BGM1);
         ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
     } else if (isTouchingReturnBotton) {

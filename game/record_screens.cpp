@@ -2,6 +2,7 @@
 // character. What they draw is in draw_records.cpp.
 #include <string>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 
@@ -36,17 +37,18 @@ void Game::ProcessTouched_SelectRecord() {
         return;
     }
     if (!inBand(x, 0, 649)) return;
-    if (inBand(y, 601, 779)) lessonSelect = 1;
-    if (inBand(y, 1001, 1179)) lessonSelect = 2;
+    if (inBand(y, 601, 779)) lessonSelect = k_RecordsMenuMissions;
+    if (inBand(y, 1001, 1179)) lessonSelect = k_RecordsMenuRecords;
 }
 
 void Game::ProcessTouching_SelectRecord() {
     keepReturnArmedWhileInBox();
     const int x = touchingPointX;
     const int y = touchingPointY;
-    const bool stays = inBand(x, 100, 649) && ((lessonSelect == 1 && inBand(y, 601, 779)) ||
-                                               (lessonSelect == 2 && inBand(y, 1001, 1179)));
-    if (!stays) lessonSelect = 0;
+    const bool stays =
+        inBand(x, 100, 649) && ((lessonSelect == k_RecordsMenuMissions && inBand(y, 601, 779)) ||
+                                (lessonSelect == k_RecordsMenuRecords && inBand(y, 1001, 1179)));
+    if (!stays) lessonSelect = k_RecordsMenuNone;
 }
 
 void Game::ProcessReleased_SelectRecord() {
@@ -57,15 +59,15 @@ void Game::ProcessReleased_SelectRecord() {
         playClick();
         return;
     }
-    if (lessonSelect == 0) return;
-    if (lessonSelect == 1) {
+    if (lessonSelect == k_RecordsMenuNone) return;
+    if (lessonSelect == k_RecordsMenuMissions) {
         faceCount = 0;  // the missions list plays its greeting from the start
         gameState = NORMA;
-    } else if (lessonSelect == 2) {
+    } else if (lessonSelect == k_RecordsMenuRecords) {
         gameState = RECORD;
     }
     playClick();
-    lessonSelect = 0;
+    lessonSelect = k_RecordsMenuNone;
 }
 
 // ---- Records screen ----

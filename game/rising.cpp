@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -52,17 +53,18 @@ void Game::watchOpenedRowForDemo() {
         plateless = plateless || cell.color == NOTHING;
     }
     auto raise = [this](int page) {
-        playSwitch = 1;
+        playSwitch = k_PlayShowsPage;
         pageNum = page;
     };
-    if (playDemoFlags[3] && playDemoFlags[4] && ikura && urchin) {
-        raise(26);
-    } else if (playDemoFlags[4] && ikura) {
-        raise(20);
-    } else if (playDemoFlags[3] && urchin) {
-        raise(23);
-    } else if (!playDemoFlags[3] && !playDemoFlags[4] && playDemoFlags[8] && plateless) {
-        raise(43);
+    if (playDemoFlags[k_GuideUrchinRow] && playDemoFlags[k_GuideIkuraRow] && ikura && urchin) {
+        raise(k_GuidePageIkuraAndUrchinRow);
+    } else if (playDemoFlags[k_GuideIkuraRow] && ikura) {
+        raise(k_GuidePageIkuraRow);
+    } else if (playDemoFlags[k_GuideUrchinRow] && urchin) {
+        raise(k_GuidePageUrchinRow);
+    } else if (!playDemoFlags[k_GuideUrchinRow] && !playDemoFlags[k_GuideIkuraRow] &&
+               playDemoFlags[k_GuidePlatelessRow] && plateless) {
+        raise(k_GuidePagePlatelessRow);
     }
 }
 
@@ -156,10 +158,10 @@ void Game::setKindOfCakes() {
         }
     }
 
-    if (!normaDone(13) || !normaDone(9)) checkClearRare();
-    if (playDemoFlags[5] && rareNum >= 1) {
-        playSwitch = 1;
-        pageNum = 30;
+    checkClearRare();
+    if (playDemoFlags[k_GuideFattyTuna] && rareNum >= 1) {
+        playSwitch = k_PlayShowsPage;
+        pageNum = k_GuidePageFattyTuna;
     }
 }
 

@@ -5,15 +5,15 @@ void Game::setStage(int stageNum, bool isForPuzzle) {
     InitState();
     normaSelect = -1;
     if (isForPuzzle) {
-        playSwitch = 0;
+        playSwitch = k_PlayRuns;
         isTouchingPlayBotton = false;
         isTouchingReturnBotton = false;
         gameMode = PUZZLE;
-        puzzleState = 0;
+        puzzleState = k_PuzzleInPlay;
         puzzleCheck = 0;
     } else {
         scrollFrequency = 1;
-        playSwitch = 1;  // the lesson's first page shows at once
+        playSwitch = k_PlayShowsPage;  // the lesson's first page shows at once
         gameMode = LESSON;
     }
     // The board stands at its final height at once, with no opening rise.

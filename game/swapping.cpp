@@ -1,3 +1,4 @@
+#include "framework/ts_sound.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -29,7 +30,7 @@ void Game::swapCakeNow() {
     judgeCake(p1.xRow, p1.yRow);
     if (gameMode == PUZZLE) {
         // In a puzzle the score holds the swaps left; the last one makes the verdict due.
-        if (score == 1) puzzleState = 1;
+        if (score == 1) puzzleState = k_PuzzleVerdictDue;
         score -= 1;
     }
     swappingNow = false;

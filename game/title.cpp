@@ -1,5 +1,6 @@
 // The title menu and the first-run story: five mode buttons and the language button down the left
 // edge, the privacy link in the top-left corner, and the two story pages, each tap turning one.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/privacy_policy.h"
 
@@ -51,7 +52,7 @@ void Game::ProcessReleased_Title() {
             InitState(ENDLESS);
             SetLevel();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(2);
+            ChangeBGM(k_TunePlaying);
             faceCount = 0;
             break;
         case PUZZLE:
@@ -60,7 +61,7 @@ void Game::ProcessReleased_Title() {
             score = 1;
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             faceCount = 0;
             break;
@@ -73,7 +74,7 @@ void Game::ProcessReleased_Title() {
             isTouchingReturnBotton = false;
             gameState = SELECT_RECORD;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             break;
         case STORY:
             storyPage = 0;
@@ -81,7 +82,7 @@ void Game::ProcessReleased_Title() {
             isTouchingReturnBotton = false;
             faceCount = 0;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
             break;
         case ENG:
             eng = !eng;

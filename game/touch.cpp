@@ -37,7 +37,7 @@ void Game::ProcessTouched() {
             break;
         case PLAYING:
             // While a lesson script plays the board, the player's touch-downs are not taken.
-            if (playSwitch != 2) ProcessTouched_Playing();
+            if (playSwitch != k_PlayDemonstrates) ProcessTouched_Playing();
             break;
         case NORMA:
             ProcessTouched_Norma();

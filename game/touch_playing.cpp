@@ -4,6 +4,7 @@
 // Every button works the same way: the touch-down inside its box arms it, sliding out of the box
 // disarms it, and the release acts if it is still armed, wherever the finger comes up. Only
 // pausing acts at once, on the touch-down.
+#include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/touch_boxes.h"
 
@@ -21,7 +22,7 @@ constexpr int k_VerdictTouchDelay = 60;
 }  // namespace
 
 void Game::ProcessTouched_Playing() {
-    if (playSwitch == 1) {
+    if (playSwitch == k_PlayShowsPage) {
         // A demo or lesson page is shown: the touch only turns it.
         if (gameMode == LESSON) {
             AddPlayLesson();
@@ -78,7 +79,8 @@ void Game::ProcessTouched_Playing() {
 void Game::touchBoard(int x, int y) {
     if (gameMode == PUZZLE && score == 0) {
         // No swaps left: once the verdict has been shown a while, the board leaves to the stage menu.
-        if ((puzzleState == 2 || puzzleState == 3) && count > k_VerdictTouchDelay) leavePuzzle();
+        if ((puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared) && count > k_VerdictTouchDelay)
+            leavePuzzle();
         return;
     }
     touchedCake = nullptr;
@@ -119,7 +121,7 @@ void Game::leavePuzzle() {
     gameState = SELECT_PUZZLE;
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
-    ChangeBGM(1);
+    ChangeBGM(k_TuneMenu);
 }
 
 void Game::ProcessTouching_Playing() {
@@ -140,7 +142,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(0);
+            ChangeBGM(k_TunePlaying);
             ts().UnpauseSound(TsSoundTrack::BGM1);
         } else if (isTouchingReturnBotton) {
             setStage(level, true);
@@ -148,7 +150,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ChangeBGM(1);
+            ChangeBGM(k_TuneMenu);
         }
     } else if (gameMode == ENDLESS) {
         isTouchingFastBotton = false;

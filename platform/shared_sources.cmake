@@ -8,10 +8,12 @@ set(platewise_platform_shared_sources
     ${PROJECT_SOURCE_DIR}/platform/audio/wav_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/atlas_manifest.cpp
     ${PROJECT_SOURCE_DIR}/platform/display_frame_pacer.cpp
+    ${PROJECT_SOURCE_DIR}/platform/headless_clock.cpp
     ${PROJECT_SOURCE_DIR}/platform/latched_key_input.cpp
     ${PROJECT_SOURCE_DIR}/platform/null_advertising.cpp
     ${PROJECT_SOURCE_DIR}/platform/page_residency.cpp
     ${PROJECT_SOURCE_DIR}/platform/render_batches.cpp
+    ${PROJECT_SOURCE_DIR}/platform/replay_pointer_input.cpp
     ${PROJECT_SOURCE_DIR}/platform/scene_text_labels.cpp
     ${PROJECT_SOURCE_DIR}/platform/shown_text.cpp
     ${PROJECT_SOURCE_DIR}/platform/store_text.cpp

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/frame_rate.h"
+
 namespace Tessel::Engine {
 namespace {
 
@@ -16,7 +18,7 @@ TsTimeEngine::TsTimeEngine(platform::Clock& clock, platform::FrameTiming& frameT
     : m_FrameTiming(frameTiming), m_Log(log) {
     m_StartupTime = clock.now();
     m_CurrentTime = m_StartupTime;
-    SetFrameInterval(1.0 / 60.0, true);
+    SetFrameInterval(platform::k_GameFrameSeconds, true);
 }
 
 void TsTimeEngine::SetFrameInterval(double targetDeltaTime, bool vSyncEnabled) {

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/frame_rate.h"
+
 namespace platform {
 
 inline constexpr int k_AudioSampleRate = 48000;
 inline constexpr int k_AudioChannels = 2;
+/// The mix of one game frame: 800 sample frames at 48 kHz and 60 frames a second.
+inline constexpr std::size_t k_AudioFramesPerGameFrame = k_AudioSampleRate / k_GameFramesPerSecond;
+static_assert(k_AudioSampleRate % k_GameFramesPerSecond == 0, "a game frame's mix is a whole number of samples");
 
 /// A sound in memory: interleaved stereo 16-bit samples (left, right, …) at k_AudioSampleRate, the
 /// sample s standing for s × k_AudioSampleUnit, so full scale is ±1. The game's sounds are 16-bit

@@ -189,6 +189,7 @@ void WavWriter::append(const std::int16_t* interleaved, std::size_t frames) {
 }
 
 void WavWriter::write(const std::vector<unsigned char>& bytes, std::size_t frames) {
+    if (bytes.empty()) return;  // an empty vector's data() may be null, which fwrite must not see
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) fail();
     m_Frames += frames;

@@ -10,8 +10,8 @@
 #include "platform/file_preferences.h"
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
-#include "platform/headless/headless_clock.h"
 #include "platform/headless/recording_log.h"
+#include "platform/headless_clock.h"
 #include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
@@ -55,7 +55,7 @@ class HeadlessPlatform {
   private:
     struct Timing final : FrameTiming {
         int vSyncCount = 1;
-        int targetFrameRate = 60;
+        int targetFrameRate = k_GameFramesPerSecond;
         void setVSyncCount(int count) override { vSyncCount = count; }
         void setTargetFrameRate(int rate) override { targetFrameRate = rate; }
     };

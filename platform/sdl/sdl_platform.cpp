@@ -6,6 +6,7 @@
 
 #include "platform/asset_directory.h"
 #include "platform/sdl/program_search.h"
+#include "platform/services_builder.h"
 #include "platform/shipped_page.h"
 
 namespace platform {
@@ -44,21 +45,21 @@ SdlPlatform::SdlPlatform(const Settings& settings)
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
-      m_Services{m_GameClock,
-                 m_Log,
-                 *m_Preferences,
-                 m_Timing,
-                 m_Display,
-                 m_UrlOpener,
-                 m_Language,
-                 m_TextLabels,
-                 m_Audio,
-                 settings.gamePointers ? *settings.gamePointers : *m_PointerInput,
-                 m_KeyInput,
-                 m_Devices.accelerometer,
-                 m_Devices.location,
-                 m_Devices.cameras,
-                 m_Devices.webDownloads} {
+      m_Services(ServicesBuilder()
+                     .clock(m_GameClock)
+                     .log(m_Log)
+                     .preferences(*m_Preferences)
+                     .frameTiming(m_Timing)
+                     .display(m_Display)
+                     .urlOpener(m_UrlOpener)
+                     .systemLanguage(m_Language)
+                     .textLabels(m_TextLabels)
+                     .audio(m_Audio)
+                     .pointerInput(settings.gamePointers ? *settings.gamePointers : *m_PointerInput)
+                     .keyInput(m_KeyInput)
+                     .absentDevices(m_Devices)
+                     .assets(&m_Assets)
+                     .build()) {
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;
     m_Display.window = m_Window.get();
@@ -66,7 +67,6 @@ SdlPlatform::SdlPlatform(const Settings& settings)
     m_Display.fixedHeight = settings.fixedScreenHeight;
     if (settings.fixedScreenWidth > 0 && settings.fixedScreenHeight > 0)
         m_Window->showFixedScreen(settings.fixedScreenWidth, settings.fixedScreenHeight);
-    m_Services.assets = &m_Assets;
     m_Language.value = settings.languageGiven ? settings.language : preferredSystemLanguage();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/audio/mixed_audio.h"
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
-#include "platform/headless/headless_clock.h"
+#include "platform/headless_clock.h"
 #include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"

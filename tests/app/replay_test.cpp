@@ -9,7 +9,7 @@
 #include "app/options.h"
 #include "app/replay_file.h"
 #include "app/replay_recorder.h"
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 #include "tests/support/pointer_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -23,19 +23,20 @@ using testing_support::rmsOf;
 
 namespace {
 
-const char* const k_Names[] = {"Click1", "Click2", "Snd0", "Snd1", "Snd2",  "Snd3",  "Snd4",  "Snd5",
-                               "Snd6",   "Snd7",   "Snd8", "Snd9", "Snd10", "Snd11", "Snd12", "Snd13"};
+std::string nameOf(const TsSound& sound) {
+    return std::string(sound.Path());
+}
 
-std::shared_ptr<platform::AudioClip> load(const std::string& name) {
+std::shared_ptr<platform::AudioClip> load(const TsSound& sound) {
     auto clip = std::make_shared<platform::AudioClip>();
     std::string error;
-    const std::string path = std::string(PLATEWISE_SOUND_DIRECTORY) + "/TsSound" + name + ".wav";
+    const std::string path = std::string(PLATEWISE_SOUND_DIRECTORY) + "/" + nameOf(sound) + ".wav";
     EXPECT_TRUE(platform::readWav(path, *clip, error)) << path << ": " << error;
     return clip;
 }
 
-bool isMusic(const std::string& name) {
-    return name == "Snd2" || name == "Snd3" || name == "Snd4";
+bool isMusic(const TsSound& sound) {
+    return sound == TsSound::Snd2 || sound == TsSound::Snd3 || sound == TsSound::Snd4;
 }
 
 /// How far a sample lies from the straight line through the two before it: large at a click.
@@ -59,8 +60,8 @@ double loudestMoment(const std::vector<float>& samples) {
 class GameLevels : public ::testing::Test {
   protected:
     GameLevels() {
-        for (const char* name : k_Names)
-            platform.clips.add(std::string("TsSound") + name, load(name));
+        for (const TsSound& sound : TsSound::All())
+            platform.clips.add(nameOf(sound), load(sound));
         game.Create();
         for (TsSoundTrack t :
              {TsSoundTrack::BGM1, TsSoundTrack::BGM2, TsSoundTrack::BGM3, TsSoundTrack::Master}) {
@@ -83,22 +84,24 @@ class GameLevels : public ::testing::Test {
 }  // namespace
 
 TEST(SoundAssets, EveryClipIsThereAndEffectsBeginAndEndInSilence) {
-    for (const char* name : k_Names) {
-        const auto clip = load(name);
+    for (const TsSound& sound : TsSound::All()) {
+        const std::string name = nameOf(sound);
+        const auto clip = load(sound);
         ASSERT_GT(clip->frameCount(), 4800u) << name;
         const std::vector<float> samples = floatsOf(*clip);
         const float peak = peakOf(samples);
         EXPECT_LT(peak, 0.9f) << name;
         EXPECT_GT(peak, 0.05f) << name;
-        if (isMusic(name)) continue;
+        if (isMusic(sound)) continue;
         EXPECT_LT(std::fabs(samples.front()), 1e-3f) << name;
         EXPECT_LT(std::fabs(samples.back()), 1e-3f) << name;
     }
 }
 
 TEST(SoundAssets, TheTunesLoopWithoutAClick) {
-    for (const char* name : {"Snd2", "Snd3", "Snd4"}) {
-        const auto clip = load(name);
+    for (const TsSound& tune : {TsSound::Snd2, TsSound::Snd3, TsSound::Snd4}) {
+        const std::string name = nameOf(tune);
+        const auto clip = load(tune);
         const std::vector<float> s = floatsOf(*clip);
         const std::size_t n = clip->frameCount();
         std::vector<double> bends;
@@ -109,7 +112,7 @@ TEST(SoundAssets, TheTunesLoopWithoutAClick) {
         // The two samples that straddle the loop point bend no more than the tune does anyway.
         EXPECT_LE(bend(s, n - 2, n - 1, 0), typical) << name;
         EXPECT_LE(bend(s, n - 1, 0, 1), typical) << name;
-        std::printf("%s: %.2f s, loop-point bend %.1e (99th percentile inside %.1e)\n", name,
+        std::printf("%s: %.2f s, loop-point bend %.1e (99th percentile inside %.1e)\n", name.c_str(),
                     static_cast<double>(n) / 48000.0, bend(s, n - 1, 0, 1), typical);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "framework/behaviour_base.h"
 #include "platform/file_preferences.h"
+#include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"
 #include "tests/support/temp_dir.h"
@@ -25,21 +26,7 @@ class StoredHost {
   public:
     explicit StoredHost(const std::filesystem::path& dir)
         : m_Store(dir, m_Platform.log),
-          m_Services{m_Platform.clock,
-                     m_Platform.log,
-                     m_Store,
-                     m_Platform.timing,
-                     m_Platform.display,
-                     m_Platform.urlOpener,
-                     m_Platform.language,
-                     m_Platform.textLabels,
-                     m_Platform.audio,
-                     m_Platform.pointerInput,
-                     m_Platform.keyInput,
-                     m_Platform.devices.accelerometer,
-                     m_Platform.devices.location,
-                     m_Platform.devices.cameras,
-                     m_Platform.devices.webDownloads},
+          m_Services(platform::ServicesBuilder(m_Platform.services).preferences(m_Store).build()),
           m_Game(m_Services) {
         m_Game.Create();
     }

@@ -6,6 +6,7 @@
 
 #include "framework/behaviour_base.h"
 #include "framework/engine/ts_time_engine.h"
+#include "platform/frame_rate.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"
 
@@ -27,7 +28,7 @@ TEST(TimeEngine, StartsAtFrameZeroWithSixtyFramesAndVSync) {
     EXPECT_EQ(time.TargetFrameRate(), 60);
     EXPECT_TRUE(time.VSyncEnabled());
     EXPECT_EQ(platform.timing.vSyncCount, 1);
-    EXPECT_EQ(platform.timing.targetFrameRate, 60);
+    EXPECT_EQ(platform.timing.targetFrameRate, platform::k_GameFramesPerSecond);
 }
 
 TEST(TimeEngine, EachFrameTakesItsStampAndCountsIt) {

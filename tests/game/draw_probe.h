@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "tests/game/hosted_game.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include "app/game_trace.h"
 #include "app/json_writer.h"
 #include "framework/ts_math.h"
-#include "platform/headless/headless_clock.h"
+#include "platform/headless_clock.h"
 
 namespace testing_support {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "game/game.h"
 #include "tests/support/fake_platform.h"
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/ts_proxy.h"
+
 namespace testing_support {
 
 namespace {

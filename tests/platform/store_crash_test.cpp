@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
 #include "platform/file_preferences.h"
+#include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,21 +42,7 @@ class GameOverEveryFrame final : public Tessel::GameBase {
     for (int i = 0; i < 263; ++i)
         store.set("other" + std::to_string(i), static_cast<float>(i));
     store.save();
-    platform::Services services{p.clock,
-                                p.log,
-                                store,
-                                p.timing,
-                                p.display,
-                                p.urlOpener,
-                                p.language,
-                                p.textLabels,
-                                p.audio,
-                                p.pointerInput,
-                                p.keyInput,
-                                p.devices.accelerometer,
-                                p.devices.location,
-                                p.devices.cameras,
-                                p.devices.webDownloads};
+    platform::Services services = platform::ServicesBuilder(p.services).preferences(store).build();
     GameOverEveryFrame game(services);
     game.Create();
     game.Enable();

@@ -6,6 +6,7 @@
 
 #include "framework/ts_proxy.h"
 #include "platform/frame_key_input.h"
+#include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"
 
@@ -98,21 +99,12 @@ class DeviceHost {
     FakeCameras cameras;
 
   private:
-    platform::Services m_Services{platform.clock,
-                                  platform.log,
-                                  platform.preferences,
-                                  platform.timing,
-                                  platform.display,
-                                  platform.urlOpener,
-                                  platform.language,
-                                  platform.textLabels,
-                                  platform.audio,
-                                  platform.pointerInput,
-                                  keys,
-                                  accelerometer,
-                                  location,
-                                  cameras,
-                                  platform.devices.webDownloads};
+    platform::Services m_Services = platform::ServicesBuilder(platform.services)
+                                        .keyInput(keys)
+                                        .acceleration(accelerometer)
+                                        .location(location)
+                                        .cameras(cameras)
+                                        .build();
     RecordingGame m_Game{m_Services};
 };
 

@@ -10,7 +10,7 @@
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
 #include "platform/scene_text_labels.h"
-#include "platform/services.h"
+#include "platform/services_builder.h"
 
 namespace testing_support {
 
@@ -82,21 +82,20 @@ class FakePlatform {
     platform::FramePointerInput pointerInput;
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
-    platform::Services services{clock,
-                                log,
-                                preferences,
-                                timing,
-                                display,
-                                urlOpener,
-                                language,
-                                textLabels,
-                                audio,
-                                pointerInput,
-                                keyInput,
-                                devices.accelerometer,
-                                devices.location,
-                                devices.cameras,
-                                devices.webDownloads};
+    platform::Services services = platform::ServicesBuilder()
+                                      .clock(clock)
+                                      .log(log)
+                                      .preferences(preferences)
+                                      .frameTiming(timing)
+                                      .display(display)
+                                      .urlOpener(urlOpener)
+                                      .systemLanguage(language)
+                                      .textLabels(textLabels)
+                                      .audio(audio)
+                                      .pointerInput(pointerInput)
+                                      .keyInput(keyInput)
+                                      .absentDevices(devices)
+                                      .build();
 };
 
 }  // namespace testing_support

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 #include "tests/support/fake_platform.h"
 
 namespace testing_support {

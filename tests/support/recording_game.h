@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/behaviour_base.h"
+#include "framework/game_loop.h"
+#include "framework/ts_proxy.h"
 
 namespace testing_support {
 

@@ -143,26 +143,34 @@ StereoBuffer pop() {
 
 }  // namespace
 
-std::vector<Sound> allSounds() {
-    std::vector<Sound> sounds;
-    auto add = [&](const char* name, StereoBuffer buffer) { sounds.push_back({name, std::move(buffer)}); };
-    add("TsSoundClick1", click(2400.0));
-    add("TsSoundClick2", click(1200.0));
-    add("TsSoundSnd0", chime());
-    add("TsSoundSnd1", pop());
-    add("TsSoundSnd2", playingTune());
-    add("TsSoundSnd3", menuTune());
-    add("TsSoundSnd4", dangerTune());
-    add("TsSoundSnd5", selected());
-    add("TsSoundSnd6", eat());
-    add("TsSoundSnd7", refused());
-    add("TsSoundSnd8", pieceLost());
-    add("TsSoundSnd9", gameOver());
-    add("TsSoundSnd10", gameOverSting());
-    add("TsSoundSnd11", cleared());
-    add("TsSoundSnd12", click(1800.0));
-    add("TsSoundSnd13", levelUp());
-    return sounds;
+std::optional<StereoBuffer> synthesise(const Tessel::TsSound& sound) {
+    using Tessel::TsSound;
+    struct Recipe {
+        TsSound sound;
+        StereoBuffer (*make)();
+    };
+    static const Recipe k_Recipes[] = {
+        {TsSound::Click1, [] { return click(2400.0); }},
+        {TsSound::Click2, [] { return click(1200.0); }},
+        {TsSound::Snd0, chime},
+        {TsSound::Snd1, pop},
+        {TsSound::Snd2, playingTune},
+        {TsSound::Snd3, menuTune},
+        {TsSound::Snd4, dangerTune},
+        {TsSound::Snd5, selected},
+        {TsSound::Snd6, eat},
+        {TsSound::Snd7, refused},
+        {TsSound::Snd8, pieceLost},
+        {TsSound::Snd9, gameOver},
+        {TsSound::Snd10, gameOverSting},
+        {TsSound::Snd11, cleared},
+        {TsSound::Snd12, [] { return click(1800.0); }},
+        {TsSound::Snd13, levelUp},
+    };
+    for (const Recipe& recipe : k_Recipes) {
+        if (recipe.sound == sound) return recipe.make();
+    }
+    return std::nullopt;
 }
 
 }  // namespace synth

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <optional>
 
+#include "framework/ts_sound.h"
 #include "tools/synth/stereo_buffer.h"
 
 namespace synth {
@@ -13,17 +13,12 @@ namespace synth {
 /// play at -7 … -15 dBFS.
 inline constexpr double k_MusicRmsDb = -37.0;
 
-struct Sound {
-    std::string name;
-    StereoBuffer buffer;
-};
-
 /// The three seamless loops: the playing tune, the menu tune and the danger tune.
 StereoBuffer playingTune();
 StereoBuffer menuTune();
 StereoBuffer dangerTune();
 
-/// Every one of the 16 sounds, named by its asset name ("TsSoundSnd2" …).
-std::vector<Sound> allSounds();
+/// The samples of a catalogue sound, or none when it has no recipe yet.
+std::optional<StereoBuffer> synthesise(const Tessel::TsSound& sound);
 
 }  // namespace synth

@@ -1,7 +1,9 @@
-// Makes the game's 16 sounds: platewise_synth OUTPUT_DIRECTORY writes OUTPUT_DIRECTORY/<name>.wav.
+// Makes every sound of the catalogue: platewise_synth OUTPUT_DIRECTORY writes
+// OUTPUT_DIRECTORY/<asset name>.wav.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -21,13 +23,21 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 1;
     }
-    for (const synth::Sound& sound : synth::allSounds()) {
-        const std::vector<float> samples = sound.buffer.interleaved();
+    for (const Tessel::TsSound& sound : Tessel::TsSound::All()) {
+        const std::string name(sound.Path());
+        const std::optional<synth::StereoBuffer> buffer = synth::synthesise(sound);
+        if (!buffer) {
+            std::fprintf(stderr,
+                         "platewise_synth: %s is in the sound catalogue but has no recipe in tools/synth\n",
+                         name.c_str());
+            return 1;
+        }
+        const std::vector<float> samples = buffer->interleaved();
         const platform::AudioClip clip =
             platform::clipOfFloats(samples.data(), samples.size() / platform::k_AudioChannels);
         // Written beside and renamed, so that an interrupted build never leaves half a clip.
-        const std::filesystem::path target = directory / (sound.name + ".wav");
-        const std::filesystem::path temporary = directory / (sound.name + ".wav.part");
+        const std::filesystem::path target = directory / (name + ".wav");
+        const std::filesystem::path temporary = directory / (name + ".wav.part");
         if (!platform::writeWav(temporary, clip)) {
             std::fprintf(stderr, "platewise_synth: cannot write %s\n", temporary.c_str());
             return 1;

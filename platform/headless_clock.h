@@ -3,16 +3,15 @@
 #include <cstdint>
 
 #include "platform/clock.h"
+#include "platform/frame_rate.h"
 
 namespace platform {
 
 /// A deterministic clock for runs without a display: the runner pins it to each frame's time,
-/// which is the start time plus n/60 s for frame n. Between pins, sleeping moves it on by the time
+/// which is the start time plus n/k_GameFramesPerSecond s for frame n. Between pins, sleeping moves it on by the time
 /// slept and every reading by one tick, so a loop that waits on the clock always gets there.
 class HeadlessClock final : public Clock {
   public:
-    static constexpr int k_FramesPerSecond = 60;
-
     explicit HeadlessClock(TimeStamp start) : m_Start(start), m_Current(start) {}
 
     /// Sets the clock to the time of frame `frame`.

@@ -1,11 +1,11 @@
-#include "platform/headless/headless_clock.h"
+#include "platform/headless_clock.h"
 
 namespace platform {
 
 std::int64_t HeadlessClock::frameOffsetTicks(int frame) {
     // Rounded to the nearest tick, computed from the frame number so that no error accumulates.
     const std::int64_t scaled = static_cast<std::int64_t>(frame) * TimeStamp::k_TicksPerSecond;
-    return (scaled + k_FramesPerSecond / 2) / k_FramesPerSecond;
+    return (scaled + k_GameFramesPerSecond / 2) / k_GameFramesPerSecond;
 }
 
 void HeadlessClock::pinFrame(int frame) {

@@ -1,4 +1,4 @@
-#include "platform/headless/replay_pointer_input.h"
+#include "platform/replay_pointer_input.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+class Game;
+
+namespace Tessel {
+class BehaviourBase;
+}
+
+namespace platform {
+struct Services;
+}
+
+/// The doorway through which a backend runs the game without seeing its state record: the game
+/// built on the host's services, its host component to drive, and the game itself for the one
+/// reader of the record, the trace writer.
+class GameHost {
+  public:
+    explicit GameHost(platform::Services& services);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    Tessel::BehaviourBase& host();
+    Game& game() { return *m_Game; }
+
+  private:
+    std::unique_ptr<Game> m_Game;
+};
