@@ -9,6 +9,8 @@
 #include "app/desktop_controls.h"
 #include "app/desktop_settings.h"
 #include "app/replay_file.h"
+#include "app/replay_link.h"
+#include "app/replay_start.h"
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
@@ -60,7 +62,7 @@ void pumpEvents(DesktopControls& controls, WindowState& state) {
 }  // namespace
 
 int watchReplay(const Options& options) {
-    ReplayReadResult read = readReplayFile(options.replayPath);
+    ReplayReadResult read = readReplayFileOrLink(options.replayPath);
     if (!read.ok()) {
         std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
         return 2;
@@ -116,6 +118,7 @@ int watchReplay(const Options& options) {
 
         Game game(platform.services());
         game.Create();
+        applyReplayStart(game, replay);
         const auto& graphics = game.Proxy().Context().Graphics();
         gameClock.pinFrame(1);
         pointers.setFrame(1);

@@ -14,6 +14,8 @@
 #include "app/data_directory.h"
 #include "app/headless_shots.h"
 #include "app/replay_file.h"
+#include "app/replay_link.h"
+#include "app/replay_start.h"
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
@@ -35,7 +37,7 @@ constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 int runHeadless(const Options& options) {
     Replay replay;
     if (!options.replayPath.empty()) {
-        ReplayReadResult read = readReplayFile(options.replayPath);
+        ReplayReadResult read = readReplayFileOrLink(options.replayPath);
         if (!read.ok()) {
             std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
             return 2;
@@ -116,6 +118,7 @@ int runHeadless(const Options& options) {
 
     Game game(platform.services());
     game.Create();
+    applyReplayStart(game, replay);
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
     // The banner's component starts with the first frame, beside the game; what it logs is that

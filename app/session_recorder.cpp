@@ -1,0 +1,131 @@
+#include "app/session_recorder.h"
+
+#include <cstdio>
+
+#include "app/replay_file.h"
+#include "app/replay_start.h"
+#include "framework/ts_math.h"
+
+namespace app {
+namespace {
+
+// The replay's first second sets the volumes (Game::UpdateGame): a press placed after it meets a
+// game whose frames ask for nothing a mid-session frame would not.
+constexpr int k_PressFrame = 60;
+// The title's logo counter runs over 0 … 240, one step a title frame (Game::DrawTitle).
+constexpr int k_TitleCounterPeriod = 241;
+
+std::string clockText(const platform::CalendarFields& f) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
+                  f.minute, f.second);
+    return buffer;
+}
+
+}  // namespace
+
+bool gameHasEnded(const Game& game) {
+    if (game.gameState != Game::PLAYING) return false;
+    if (game.gameMode == Game::ENDLESS) return game.playState == Game::GAMEOVER;
+    return game.gameMode == Game::PUZZLE && (game.puzzleState == 2 || game.puzzleState == 3);
+}
+
+SessionRecorder::SessionRecorder(const Conditions& conditions) : m_Conditions(conditions) {
+    ReplayRecorder::Header header;
+    header.screenWidth = conditions.screenWidth;
+    header.screenHeight = conditions.screenHeight;
+    header.language = conditions.language;
+    m_Recorder = std::make_unique<ReplayRecorder>(m_Text, header, m_Log);
+    // The header is written anew for each game handed out.
+    m_Read = m_Text.str().size();
+}
+
+void SessionRecorder::takeNewLines() {
+    const std::string text = m_Text.str();
+    std::size_t at = m_Read;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) break;
+        const std::size_t space = text.find(' ', at);
+        Line line;
+        line.frame = std::stoi(text.substr(at, space - at));
+        line.rest = text.substr(space + 1, end - space - 1);
+        m_Lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    // What is handed out is kept in m_Lines: the stream starts again empty.
+    m_Text.str(text.substr(at));
+    m_Text.seekp(0, std::ios::end);
+    m_Read = 0;
+}
+
+void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
+                                 const Tessel::Engine::TsGraphicsEngine& graphics, const Game& game,
+                                 const std::map<std::string, float>& store, platform::TimeStamp now) {
+    const std::size_t before = m_Lines.size();
+    m_Recorder->recordFrame(frame, input, graphics);
+    takeNewLines();
+    m_LastFrame = frame;
+
+    // A press that begins on the title may lead to a game: the session as the title left it is
+    // where a replay of that game starts.
+    bool pressed = false;
+    for (std::size_t i = before; i < m_Lines.size(); ++i)
+        pressed = pressed || m_Lines[i].rest.rfind("down ", 0) == 0;
+    if (pressed && m_LastTitle && m_LastTitle->frame == frame - 1) {
+        m_Start = std::move(m_LastTitle);
+        m_Finished = false;
+        m_Lines.erase(m_Lines.begin(), m_Lines.begin() + static_cast<std::ptrdiff_t>(before));
+    } else if (!m_Start) {
+        // Nothing before the latest title press is ever handed out.
+        m_Lines.clear();
+    }
+    m_LastTitle.reset();
+
+    if (m_Start && !m_Finished && gameHasEnded(game)) m_Finished = true;
+    if (game.gameState == Game::TITLE) {
+        TitleState title;
+        title.frame = frame;
+        title.now = now;
+        title.store = store;
+        title.rng = Tessel::TsMath::s_Random;
+        for (const char* field : k_CarriedGameFields)
+            title.carried.emplace_back(field, carriedGameField(game, field));
+        m_LastTitle = std::move(title);
+    }
+}
+
+std::string SessionRecorder::finishedGameReplay() const {
+    if (!hasFinishedGame()) return {};
+    const TitleState& s = *m_Start;
+    const int press = s.frame + 1;
+    const int replayPress = press < k_PressFrame ? press : k_PressFrame;
+    const int shift = press - replayPress;
+    // Frame n of the replay runs at its clock plus n/60 s: frame replayPress - 1 at the time the
+    // title's last frame before the press had.
+    const platform::TimeStamp start =
+        s.now.plusTicks(-static_cast<std::int64_t>(replayPress - 1) * platform::TimeStamp::k_TicksPerSecond / 60);
+
+    std::ostringstream out;
+    out << "# Platewise replay of one game\n";
+    out << "screen " << m_Conditions.screenWidth << ' ' << m_Conditions.screenHeight << '\n';
+    out << "clock " << clockText(platform::calendarOf(start)) << '\n';
+    out << "lang " << (m_Conditions.language == platform::Language::Japanese ? "ja" : "en") << '\n';
+    for (const auto& [key, value] : s.store) {
+        if (isReplayStoreKey(key)) out << "store " << key << ' ' << replayNumber(value) << '\n';
+    }
+    out << "rng " << s.rng << '\n';
+    for (const auto& [field, value] : s.carried) {
+        int first = value;
+        // The replay's own title frames before the press move the counter on: it starts as far
+        // back as they go.
+        if (field == "select") first = ((value - (replayPress - 1)) % k_TitleCounterPeriod + k_TitleCounterPeriod) %
+                                       k_TitleCounterPeriod;
+        out << "game " << field << ' ' << first << '\n';
+    }
+    for (const Line& line : m_Lines)
+        out << line.frame - shift << ' ' << line.rest << '\n';
+    return out.str();
+}
+
+}  // namespace app
