@@ -181,7 +181,7 @@ class Reader {
         for (const char* field : k_CarriedGameFields)
             known = known || w[1] == field;
         if (!known) {
-            fail(shownWord(w[1]) + " is not a field a replay carries (flashCount, flashX, flashY, select)");
+            fail(shownWord(w[1]) + " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
             return;
         }
         for (const auto& [field, given] : m_Result.replay.carried) {

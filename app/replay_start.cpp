@@ -10,6 +10,7 @@ int* fieldOf(Game& game, const std::string& field) {
     if (field == "flashX") return &game.flashX;
     if (field == "flashY") return &game.flashY;
     if (field == "select") return &game.select;
+    if (field == "selectCount") return &game.selectCount;
     return nullptr;
 }
 

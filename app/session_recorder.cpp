@@ -11,9 +11,16 @@ namespace {
 
 // The replay's first second sets the volumes (Game::UpdateGame): a press placed after it meets a
 // game whose frames ask for nothing a mid-session frame would not.
-constexpr int k_PressFrame = 60;
-// The title's logo counter runs over 0 … 240, one step a title frame (Game::DrawTitle).
-constexpr int k_TitleCounterPeriod = 241;
+constexpr int k_EarliestPress = 60;
+// The title's counters step once a title frame (Game::DrawTitle): the logo's over 0 … 240, carried
+// by the replay; the guide's blink over 1 … 101, which every entry to the title starts from 0, so
+// the press is put where the replay's own title frames have brought it to the same count.
+constexpr int k_LogoPeriod = 241;
+constexpr int k_GuidePeriod = 101;
+
+int wrap(int value, int period) {
+    return (value % period + period) % period;
+}
 
 std::string clockText(const platform::CalendarFields& f) {
     char buffer[32];
@@ -59,30 +66,41 @@ void SessionRecorder::takeNewLines() {
     m_Read = 0;
 }
 
+void SessionRecorder::Stretch::add(const Line& line) {
+    const bool down = line.rest.rfind("down ", 0) == 0;
+    const bool up = line.rest.rfind("up ", 0) == 0;
+    if (closed && !(up && held > 0)) return;
+    held += down ? 1 : (up ? -1 : 0);
+    lines.push_back(line);
+}
+
 void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
                                  const Tessel::Engine::TsGraphicsEngine& graphics, const Game& game,
                                  const std::map<std::string, float>& store, platform::TimeStamp now) {
-    const std::size_t before = m_Lines.size();
     m_Recorder->recordFrame(frame, input, graphics);
     takeNewLines();
-    m_LastFrame = frame;
 
     // A press that begins on the title may lead to a game: the session as the title left it is
     // where a replay of that game starts.
     bool pressed = false;
-    for (std::size_t i = before; i < m_Lines.size(); ++i)
-        pressed = pressed || m_Lines[i].rest.rfind("down ", 0) == 0;
+    for (const Line& line : m_Lines)
+        pressed = pressed || line.rest.rfind("down ", 0) == 0;
     if (pressed && m_LastTitle && m_LastTitle->frame == frame - 1) {
-        m_Start = std::move(m_LastTitle);
-        m_Finished = false;
-        m_Lines.erase(m_Lines.begin(), m_Lines.begin() + static_cast<std::ptrdiff_t>(before));
-    } else if (!m_Start) {
-        // Nothing before the latest title press is ever handed out.
-        m_Lines.clear();
+        m_Candidate.emplace();
+        m_Candidate->start = std::move(*m_LastTitle);
     }
+    for (const Line& line : m_Lines) {
+        if (m_Candidate) m_Candidate->add(line);
+        if (m_Game) m_Game->add(line);
+    }
+    m_Lines.clear();
     m_LastTitle.reset();
 
-    if (m_Start && !m_Finished && gameHasEnded(game)) m_Finished = true;
+    if (game.gameState == Game::PLAYING && m_LastState != Game::PLAYING && m_Candidate) m_Game = m_Candidate;
+    m_LastState = game.gameState;
+    if (m_Game && !m_Game->finished && gameHasEnded(game)) m_Game->finished = true;
+    if (m_Game && m_Game->finished && game.gameState != Game::PLAYING) m_Game->closed = true;
+
     if (game.gameState == Game::TITLE) {
         TitleState title;
         title.frame = frame;
@@ -91,15 +109,18 @@ void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
         title.rng = Tessel::TsMath::s_Random;
         for (const char* field : k_CarriedGameFields)
             title.carried.emplace_back(field, carriedGameField(game, field));
+        title.guideFrame = game.faceCount;
         m_LastTitle = std::move(title);
     }
 }
 
 std::string SessionRecorder::finishedGameReplay() const {
     if (!hasFinishedGame()) return {};
-    const TitleState& s = *m_Start;
+    const TitleState& s = m_Game->start;
     const int press = s.frame + 1;
-    const int replayPress = press < k_PressFrame ? press : k_PressFrame;
+    const int guide = s.guideFrame;
+    const int aligned = k_EarliestPress + wrap(guide - (k_EarliestPress - 1), k_GuidePeriod);
+    const int replayPress = press < aligned ? press : aligned;
     const int shift = press - replayPress;
     // Frame n of the replay runs at its clock plus n/60 s: frame replayPress - 1 at the time the
     // title's last frame before the press had.
@@ -119,11 +140,10 @@ std::string SessionRecorder::finishedGameReplay() const {
         int first = value;
         // The replay's own title frames before the press move the counter on: it starts as far
         // back as they go.
-        if (field == "select") first = ((value - (replayPress - 1)) % k_TitleCounterPeriod + k_TitleCounterPeriod) %
-                                       k_TitleCounterPeriod;
+        if (field == "select") first = wrap(value - (replayPress - 1), k_LogoPeriod);
         out << "game " << field << ' ' << first << '\n';
     }
-    for (const Line& line : m_Lines)
+    for (const Line& line : m_Game->lines)
         out << line.frame - shift << ' ' << line.rest << '\n';
     return out.str();
 }

@@ -40,7 +40,7 @@ class SessionRecorder {
                     const std::map<std::string, float>& store, platform::TimeStamp now);
 
     /// Whether the latest game started from the title has ended.
-    bool hasFinishedGame() const { return m_Start && m_Finished; }
+    bool hasFinishedGame() const { return m_Game && m_Game->finished; }
     /// The replay of the latest finished game, up to the last frame recorded; empty without one.
     std::string finishedGameReplay() const;
 
@@ -52,11 +52,25 @@ class SessionRecorder {
         std::map<std::string, float> store;
         std::uint32_t rng = 0;
         std::vector<std::pair<std::string, int>> carried;
+        /// The guide's blink counter on the title.
+        int guideFrame = 0;
     };
     struct Line {
         int frame = 0;
         /// The line after its frame number: "down X Y [P]".
         std::string rest;
+    };
+
+    /// A stretch of the session from a press on the title on.
+    struct Stretch {
+        TitleState start;
+        std::vector<Line> lines;
+        bool finished = false;
+        /// The finished game has left the playing screen: later lines belong to no game but the
+        /// releases of pointers still down.
+        bool closed = false;
+        int held = 0;
+        void add(const Line& line);
     };
 
     void takeNewLines();
@@ -69,11 +83,13 @@ class SessionRecorder {
     };
     SilentLog m_Log;
     std::unique_ptr<ReplayRecorder> m_Recorder;
-    std::optional<TitleState> m_LastTitle;
-    std::optional<TitleState> m_Start;
     std::vector<Line> m_Lines;
-    int m_LastFrame = 0;
-    bool m_Finished = false;
+    std::optional<TitleState> m_LastTitle;
+    /// From the latest press on the title, which may lead to a game.
+    std::optional<Stretch> m_Candidate;
+    /// The latest game, from the press on the title that led to it.
+    std::optional<Stretch> m_Game;
+    int m_LastState = -1;
 };
 
 }  // namespace app
