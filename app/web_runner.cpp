@@ -13,7 +13,14 @@ constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 
 }  // namespace
 
-WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings) : m_Platform(settings) {}
+WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
+    : m_Platform(settings), m_Session({settings.screenWidth, settings.screenHeight, settings.language}) {}
+
+void WebGameRunner::recordFrame() {
+    m_Session.afterFrame(m_Game->Proxy().Context().Time().CurrentFrame(), m_Platform.pointerInput(),
+                         m_Game->Proxy().Context().Graphics(), *m_Game, m_Platform.preferences().values(),
+                         m_Platform.services().clock.now());
+}
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
@@ -25,6 +32,7 @@ void WebGameRunner::start() {
     m_AdMob->Start();
     const double begin = emscripten_get_now();
     m_Wait = m_Game->Enable();
+    recordFrame();
     present();
     pw_frame_time(emscripten_get_now() - begin);
 }
@@ -47,7 +55,10 @@ void WebGameRunner::runFrame() {
     if (m_Wait == Wait::EndOfFrame) m_Wait = m_Game->Loop().ResumeAtEndOfFrame();
     m_Platform.pointerInput().latchFrame();
     m_Platform.keyInput().latchFrame();
-    if (m_Wait == Wait::NextUpdate) m_Wait = m_Game->Loop().ResumeAtNextUpdate();
+    if (m_Wait == Wait::NextUpdate) {
+        m_Wait = m_Game->Loop().ResumeAtNextUpdate();
+        recordFrame();
+    }
     if (m_Wait != Wait::Finished) present();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/json_writer.h"
 #include "app/replay_file.h"
+#include "app/session_recorder.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/display_frame_pacer.h"
@@ -32,10 +33,13 @@ class WebGameRunner {
     /// The page hidden (the phone's pause) or shown again.
     void setVisible(bool visible);
     void setFocused(bool focused);
+    /// The session as it was played, from which its latest finished game is handed out.
+    const SessionRecorder& session() const { return m_Session; }
 
   private:
     void runFrame();
     void present();
+    void recordFrame();
 
     platform::WebPlatform m_Platform;
     platform::WebFrameRenderer m_Renderer{m_Platform.log()};
@@ -45,6 +49,7 @@ class WebGameRunner {
     platform::DisplayFramePacer m_Pacer;
     bool m_Visible = true;
     bool m_FirstFrameDrawn = false;
+    SessionRecorder m_Session;
 };
 
 /// The game in a test page, as the headless runner plays it: the replay's touches, a store in

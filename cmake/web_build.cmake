@@ -31,9 +31,13 @@ add_executable(platewise
     app/json_writer.cpp
     app/options.cpp
     app/replay_file.cpp
+    app/replay_recorder.cpp
+    app/replay_start.cpp
+    app/session_recorder.cpp
     app/trace_writer.cpp
     app/web_main.cpp
     app/web_runner.cpp
+    app/web_watch_runner.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)
@@ -50,6 +54,6 @@ target_link_options(platewise PRIVATE
 set_target_properties(platewise PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
 
 # The page and its script go beside the game's code.
-foreach(file index.html platewise_page.js)
+foreach(file index.html platewise_page.js page_link.js page_share.js page_watch.js)
     configure_file(${PROJECT_SOURCE_DIR}/platform/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()

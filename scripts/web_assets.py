@@ -85,7 +85,8 @@ def main():
     os.makedirs(os.path.join(out, 'sounds'), exist_ok=True)
     os.makedirs(os.path.join(out, 'privacy'), exist_ok=True)
 
-    for name in ('index.html', 'platewise_page.js', 'platewise.js', 'platewise.wasm'):
+    for name in ('index.html', 'platewise_page.js', 'page_link.js', 'page_share.js', 'page_watch.js',
+                 'platewise.js', 'platewise.wasm'):
         copy(os.path.join(args.wasm, name), os.path.join(out, name))
     for name in sorted(os.listdir(os.path.join(assets, 'privacy'))):
         copy(os.path.join(assets, 'privacy', name), os.path.join(out, 'privacy', name))

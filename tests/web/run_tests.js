@@ -8,7 +8,7 @@ const path = require('path');
 const { launch } = require('./lib/chromium');
 const { startServer } = require('./lib/static_server');
 
-const CASE_FILES = ['title', 'same_game', 'touch', 'store', 'visibility', 'offline', 'bad_input'];
+const CASE_FILES = ['title', 'same_game', 'touch', 'store', 'visibility', 'offline', 'bad_input', 'replay_links'];
 
 function options(argv) {
   const result = {};
