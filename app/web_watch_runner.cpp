@@ -14,9 +14,9 @@ constexpr double k_FrameMilliseconds = 1000.0 / 60.0;
 // A display frame never runs more than this many game frames, so that a slow device or a page
 // that was away does not freeze catching up.
 constexpr int k_MostFramesPerDisplayFrame = 8;
-// Where a watched replay ends: a while after its game ends, for the result to be seen, and never
-// before its last line has had a second; without a game that ends, four seconds past its last line;
-// and in any case within ten minutes of it.
+// Where a watched replay ends, never before its last line has had a second, nor while a game is in
+// play: three seconds into the result of a game that ended; a second after its last line when that
+// left the result; four seconds after it when no game ended; and in any case ten minutes after it.
 constexpr int k_AfterTheEnd = 180;
 constexpr int k_AfterTheLastLine = 60;
 constexpr int k_AfterTheLastLineWithoutAnEnd = 240;
@@ -78,9 +78,9 @@ void WebWatchRunner::start() {
         const bool inPlay = m_Game->gameState == Game::PLAYING && !isEnded;
         const int f = m_Frame;
         if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= lastLine + k_MostAfterTheLastLine) break;
-        if (f >= lastLine + k_AfterTheLastLine) {
-            if (ended != 0 && f >= ended + k_AfterTheEnd) break;
-            if (!inPlay && f >= lastLine + k_AfterTheLastLineWithoutAnEnd) break;
+        if (f >= lastLine + k_AfterTheLastLine && !inPlay) {
+            if (isEnded && f >= ended + k_AfterTheEnd) break;
+            if (!isEnded && f >= lastLine + (ended != 0 ? k_AfterTheLastLine : k_AfterTheLastLineWithoutAnEnd)) break;
         }
         runFrame(false);
     }
@@ -93,9 +93,10 @@ void WebWatchRunner::start() {
 void WebWatchRunner::present() {
     const auto& graphics = m_Game->Proxy().Context().Graphics();
     const auto& rect = graphics.DeviceScreenRect();
-    const bool complete = m_Renderer.present(graphics.Frame(), {rect.x, rect.y, rect.width, rect.height},
-                                             static_cast<float>(graphics.CanvasSize().x), m_Platform->textLabels());
-    (void)complete;
+    // A picture page still on its way leaves the last whole picture on the screen: the frame is
+    // shown again on the next display frames until it is whole, playing or not.
+    m_Incomplete = !m_Renderer.present(graphics.Frame(), {rect.x, rect.y, rect.width, rect.height},
+                                       static_cast<float>(graphics.CanvasSize().x), m_Platform->textLabels());
 }
 
 void WebWatchRunner::setPlaying(bool playing) {
@@ -123,12 +124,16 @@ void WebWatchRunner::seek(int frame) {
 void WebWatchRunner::displayFrame(double now) {
     if (!m_Playing) {
         m_LastNow = now;
+        if (m_Incomplete) present();
         return;
     }
     if (m_LastNow >= 0.0) m_Due += (now - m_LastNow) * m_Speed / k_FrameMilliseconds;
     m_LastNow = now;
     int frames = std::min(static_cast<int>(m_Due), k_MostFramesPerDisplayFrame);
-    if (frames <= 0) return;
+    if (frames <= 0) {
+        if (m_Incomplete) present();
+        return;
+    }
     m_Due = std::min(m_Due - frames, 1.0);
     for (int n = 0; n < frames && m_Frame < m_Length; ++n)
         runFrame(true);

@@ -64,6 +64,7 @@ class WebWatchRunner {
     int m_Frame = 0;
     int m_Length = 1;
     bool m_Playing = false;
+    bool m_Incomplete = false;
     double m_Speed = 1.0;
     double m_LastNow = -1.0;
     double m_Due = 0.0;

@@ -117,45 +117,65 @@ std::string twoGameSession(int& secondPress) {
     return session.str();
 }
 
-}  // namespace
-
-TEST(SessionRecorder, AGameFromTheMiddleOfASessionReplaysAsPlayed) {
-    int secondPress = 0;
-    const app::Replay session = replayOf(twoGameSession(secondPress));
-    constexpr int k_Frames = 14000;
-    const SessionRun played = play(session, k_Frames, true);
-    ASSERT_FALSE(played.handedOut.empty()) << "the second game did not end within " << k_Frames << " frames";
-
+void expectPlaysAsPlayed(const app::Replay& session, const SessionRun& played, int press, int frames) {
+    ASSERT_FALSE(played.handedOut.empty()) << "no game was handed out";
     const app::Replay handed = replayOf(played.handedOut);
     ASSERT_TRUE(handed.rng.has_value());
     ASSERT_FALSE(handed.pointers.empty());
-    const int shift = secondPress - handed.pointers.front().frame;
-    EXPECT_GE(handed.pointers.front().frame, 60) << played.handedOut.substr(0, 400);
-    const int frames = k_Frames - shift;
-    const SessionRun replayed = play(handed, frames, false);
-    ASSERT_EQ(replayed.trace.size(), static_cast<std::size_t>(frames));
+    const int first = handed.pointers.front().frame;
+    EXPECT_TRUE(first == press || first >= 60) << played.handedOut.substr(0, 400);
+    const int shift = press - first;
+    const SessionRun replayed = play(handed, frames - shift, false);
+    ASSERT_EQ(replayed.trace.size(), static_cast<std::size_t>(frames - shift));
 
-    // From the press on, every part of every frame but its number and log, up to the frame the
-    // game leaves its screen (the replay holds nothing after it). The game's record is held from
-    // the frame the game starts on: until then it holds what the previous game left, which the
-    // title shows nothing of; and the previous game's leftovers that no rule reads stay apart
-    // (where the empty cells stood, the cells the last touches pointed at, the last game over's
-    // date), the trace's other parts showing that nothing follows from them.
+    // The session's first touch after the replay's last line: the replay holds nothing from there.
+    int end = frames - shift;
+    for (const auto& action : session.pointers) {
+        if (action.frame > handed.pointers.back().frame + shift) {
+            end = action.frame - shift - 1;
+            break;
+        }
+    }
+
+    // From the press on, every part of every frame but its number and log, up to the session's
+    // first touch the replay does not hold (the one after the game has left its screen). The game's
+    // record is held from the frame a game starts on: until then it holds what the previous game
+    // left, which the title shows nothing of; and the previous game's leftovers that no rule reads
+    // stay apart (where the empty cells stood, the cells the last touches pointed at, the last game
+    // over's date), the trace's other parts showing that nothing follows from them.
     const std::string leftovers = " panel selectedPanel1 selectedPanel2 touchedCake dateNow ";
     bool started = false;
-    for (int n = handed.pointers.front().frame; n <= frames; ++n) {
+    int compared = 0;
+    for (int n = first; n <= end; ++n) {
         const Json want = Json::parse(played.trace[static_cast<std::size_t>(n + shift - 1)]);
         const Json got = Json::parse(replayed.trace[static_cast<std::size_t>(n - 1)]);
+        const Json& game = want["game"];
+        const bool playing = game["gameState"].integer() == Game::PLAYING;
         for (const char* part : {"rng", "draws", "clear", "texts", "sounds", "saves"})
             ASSERT_EQ(want[part].text(), got[part].text()) << "replay frame " << n << ", " << part;
-        const bool playing = want["game"]["gameState"].integer() == Game::PLAYING;
-        if (started && !playing) break;
         started = started || playing;
+        ++compared;
         if (!started) continue;
-        for (const auto& [field, value] : want["game"].members()) {
+        for (const auto& [field, value] : game.members()) {
             if (leftovers.find(" " + field + " ") != std::string::npos) continue;
             ASSERT_EQ(value.text(), got["game"][field].text()) << "replay frame " << n << ", game." << field;
         }
     }
     EXPECT_TRUE(started);
+    EXPECT_GT(compared, 200);
+}
+
+}  // namespace
+
+TEST(SessionRecorder, AnEndlessGameFromTheMiddleOfASessionReplaysAsPlayed) {
+    int secondPress = 0;
+    const app::Replay session = replayOf(twoGameSession(secondPress));
+    const SessionRun played = play(session, 14000, true);
+    expectPlaysAsPlayed(session, played, secondPress, 14000);
+}
+
+TEST(SessionRecorder, AStageClearedOrFailedIsHandedOutFromThePressOnTheTitle) {
+    const app::Replay session = replayOf(fileText(std::string(PLATEWISE_REPLAY_DIR) + "/puzzle_stages.txt"));
+    const SessionRun played = play(session, 650, true);
+    expectPlaysAsPlayed(session, played, session.pointers.front().frame, 650);
 }

@@ -146,11 +146,41 @@ module.exports = (env) => [
         if (watch.frame !== length || !watch.ended) throw new Error(`a seek to the end stood at ${watch.frame} of ${length}`);
         const offered = await page.evaluate(() => !document.getElementById('watch-play-yourself').hidden);
         if (!offered) throw new Error('the end of the replay does not offer "Play it yourself"');
+        // The pictures of the board may be fetched again after the seeks: the shot waits for them.
+        await page.waitForTimeout(1500);
         await page.screenshot({ path: path.join(env.shotsDir, 'watch-end.png') });
         console.log(`      seek to the end of ${length} frames: ${times.map((t) => t.toFixed(0)).join(', ')} ms (aim: under ${SEEK_AIM_MS} ms)`);
         if (await page.evaluate((key) => localStorage.getItem(key), STORE_KEY) !== null) throw new Error('watching wrote a store');
       } finally {
         await viewer.close();
+      }
+    },
+  },
+  {
+    name: 'a whole Endless game watched from its link seeks to its end (figure printed)',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const text = fs.readFileSync(path.join(env.replayDir, 'endless_autoplay.txt'));
+        const link = `${env.server.url}index.html#watch=${linkData(text)}`;
+        const page = await context.newPage();
+        await page.goto(link);
+        await waitFor(page, () => window.platewise && window.platewise.watch && window.platewise.watch.length > 0, null, 30000,
+          'the link was not watched');
+        const { length } = await page.evaluate(() => window.platewise.watch);
+        if (length !== 5471 + 180) throw new Error(`the watched game ends at frame ${length}, not three seconds after its game over at 5471`);
+        const times = [];
+        for (let i = 0; i < 3; ++i) {
+          await page.evaluate(() => window.platewise.watchSeek(1));
+          times.push(await page.evaluate((f) => window.platewise.watchSeek(f), length));
+        }
+        const frame = await page.evaluate(() => window.platewise.watch.frame);
+        if (frame !== length) throw new Error(`a seek to the end stood at ${frame} of ${length}`);
+        times.sort((a, b) => a - b);
+        console.log(`      link of ${link.length} characters; seek from the start to the end of ${length} frames: ` +
+          `${times.map((t) => t.toFixed(0)).join(', ')} ms (aim: under ${SEEK_AIM_MS} ms)`);
+      } finally {
+        await context.close();
       }
     },
   },
