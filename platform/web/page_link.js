@@ -1,12 +1,56 @@
 // The link form of a replay: the replay's text, compressed with raw deflate and written in
-// base64url without padding, after '#watch=' in the game's address. A link is anyone's input: it
-// is bounded, checked, and what it says wrong is quoted briefly and escaped, never as HTML.
+// base64url without padding, after '#watch=' in the game's address. What is deflated is the text's
+// compact form (see app/replay_link.h: the byte 0x01, then the lines, each pointer line
+// "F KIND X Y[ P]" written "DK X Y[ P]" with D its distance in frames from the previous pointer line,
+// left out when 0, and K the kind's first letter, every other line with '=' before it); the plain
+// text reads too. A link is anyone's input: it is bounded, checked, and what it says wrong is
+// quoted briefly and escaped, never as HTML.
 'use strict';
 
 (function () {
   const MARKER = '#watch=';
   const MAX_TEXT = 1 << 20;
   const MAX_DATA = 2 * MAX_TEXT;
+  const COMPACT = '\x01';
+  const MOST_FRAME = 1000000000;
+  const POINTER = /^([1-9][0-9]{0,9}) (down|move|up) ([^ \t\r\n]+ [^ \t\r\n]+(?: [^ \t\r\n]+)?)$/;
+  const COMPACT_POINTER = /^([0-9]{0,10})([dmu])(.+)$/;
+  const KINDS = { d: 'down', m: 'move', u: 'up' };
+
+  function compact(text) {
+    const lines = text.split('\n');
+    let previous = 0;
+    return COMPACT + lines.map((line, i) => {
+      const m = POINTER.exec(line);
+      const frame = m ? Number(m[1]) : 0;
+      if (m && frame >= previous && frame <= MOST_FRAME) {
+        const distance = frame - previous;
+        previous = frame;
+        return (distance ? String(distance) : '') + m[2][0] + m[3];
+      }
+      return line === '' && i === lines.length - 1 ? '' : '=' + line;
+    }).join('\n');
+  }
+
+  function expand(packed) {
+    const lines = packed.slice(1).split('\n');
+    let previous = 0;
+    const text = lines.map((line, i) => {
+      if (line === '') {
+        if (i !== lines.length - 1) throw new Error('the link\'s replay has an empty line ' + (i + 1) + ' in its compact form');
+        return '';
+      }
+      if (line[0] === '=') return line.slice(1);
+      const m = COMPACT_POINTER.exec(line);
+      if (!m || previous + Number(m[1] || '0') > MOST_FRAME) {
+        throw new Error('the link\'s replay has a line ' + (i + 1) + ' that its compact form cannot have');
+      }
+      previous += Number(m[1] || '0');
+      return previous + ' ' + KINDS[m[2]] + ' ' + m[3];
+    }).join('\n');
+    if (text.length > MAX_TEXT) throw new Error('the link unpacks to more than 1 MB: it is not a replay');
+    return text;
+  }
 
   // At most a couple of dozen characters of `text` from `at`, every one outside printable ASCII as
   // \xNN or \uNNNN.
@@ -80,18 +124,20 @@
       throw new Error('the link\'s data is not a packed replay: it does not unpack');
     }
     if (text === null) throw new Error('the link unpacks to more than 1 MB: it is not a replay');
+    let decoded;
     try {
-      return new TextDecoder('utf-8', { fatal: true }).decode(text);
+      decoded = new TextDecoder('utf-8', { fatal: true }).decode(text);
     } catch (e) {
       throw new Error('the link unpacks to something that is not text: it is not a replay');
     }
+    return decoded[0] === COMPACT ? expand(decoded) : decoded;
   }
 
   // The DATA of a link holding `text`.
   async function encode(text) {
-    const stream = new Blob([new TextEncoder().encode(text)]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+    const stream = new Blob([new TextEncoder().encode(compact(text))]).stream().pipeThrough(new CompressionStream('deflate-raw'));
     return dataOfBytes(await readAll(stream, Infinity));
   }
 
-  window.platewiseLink = { MARKER, decode, encode, isLink: (text) => typeof text === 'string' && text.includes(MARKER) };
+  window.platewiseLink = { MARKER, decode, encode, compact, expand, isLink: (text) => typeof text === 'string' && text.includes(MARKER) };
 })();

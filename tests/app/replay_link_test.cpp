@@ -80,6 +80,36 @@ TEST(ReplayLink, EveryReplayRoundTripsByteForByteInEachFormOfTheAddress) {
     }
 }
 
+TEST(ReplayLink, TheCompactFormGivesBackEveryTextByteForByte) {
+    // Its spelling, once: pointer lines by their distance in frames and the kind's first letter.
+    EXPECT_EQ(app::compactReplayText("screen 1080 1920\n20 down 300 1030\n20 move 301 1030 2\n22 up 300.5 1030\n"),
+              "\x01=screen 1080 1920\n20d300 1030\nm301 1030 2\n2u300.5 1030\n");
+    const std::string texts[] = {
+        "",
+        "\n",
+        "20 down 1 2",
+        "20 down 1 2\n\n\n21 up 1 2\n",
+        "# comment\n  20 down 1 2\n20  move 1 2\n20 move 1 2 # held\n020 up 1 2\n20 up\t1 2\n",
+        "20 down 1 2\r\n21 up 1 2\r\n",
+        "30 down 1 2\n20 up 1 2\n1000000001 down 1 2\n=20 down\n d\n",
+        "5 jump 1 2\n5 down 1\n5 down 1 2 3 4\n5 down  1 2\n5 down 1 2 \n",
+    };
+    for (const std::string& text : texts) {
+        std::string back;
+        std::string error;
+        ASSERT_TRUE(app::expandReplayText(app::compactReplayText(text), back, error)) << text << ": " << error;
+        EXPECT_EQ(back, text);
+        EXPECT_EQ(readReplayLink("#watch=" + replayLinkData(text)).text, text);
+    }
+    for (const std::string& bad : {std::string("\x01" "d1 2\n\nu1 2"), std::string("\x01x1 2"), std::string("\x01") + "12345678901d1 2",
+                                   std::string("\x01") + "999999999d1 2\n2u1 2", std::string("\x01") + "5d"}) {
+        std::string back;
+        std::string error;
+        EXPECT_FALSE(app::expandReplayText(bad, back, error)) << bad;
+        EXPECT_NE(error.find("compact form"), std::string::npos) << error;
+    }
+}
+
 TEST(ReplayLink, TellsALinkFromAFileName) {
     EXPECT_TRUE(app::isReplayLink("index.html#watch=abc"));
     EXPECT_TRUE(app::isReplayLink("#watch="));

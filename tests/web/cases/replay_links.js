@@ -1,5 +1,5 @@
-// Replays as links: every replay of tests/replays given to the test mode as a link plays the
-// headless trace; a game played by touch to its game over offers a link that plays the same game
+// Replays as links: every replay of tests/replays given to the test mode as a link (the script's,
+// in the compact form) plays the headless trace; a game played by touch to its game over offers a link that plays the same game
 // and seeks to its end; a link that is not one gets a plain message and the title after a tap.
 'use strict';
 const fs = require('fs');
@@ -22,8 +22,19 @@ function linkData(text) {
   return zlib.deflateRawSync(Buffer.from(text), { level: 9 }).toString('base64url');
 }
 
-function replayOfLink(link) {
-  return zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#watch=') + 7), 'base64url')).toString();
+const SCRIPT = path.resolve(__dirname, '..', '..', '..', 'scripts', 'replay-link.py');
+
+// A replay file's link as scripts/replay-link.py writes it (in the compact form).
+async function scriptLink(file) {
+  const { stdout } = await promisify(execFile)('python3', [SCRIPT, file, 'index.html']);
+  return stdout.trim();
+}
+
+// The link's replay as scripts/replay-link.py reads it: the page's packing read by the other
+// implementation.
+async function replayOfLink(link) {
+  const { stdout } = await promisify(execFile)('python3', [SCRIPT, '--decode', link], { maxBuffer: 4 << 20 });
+  return stdout;
 }
 
 // A few seconds past the replay's last line, as the trace runs of every replay go.
@@ -66,7 +77,7 @@ module.exports = (env) => [
     run: async () => {
       const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
       try {
-        const link = 'index.html#watch=' + linkData(fs.readFileSync(run.file));
+        const link = await scriptLink(run.file);
         await sameTraceAsHeadless(env, context, run.name, link, run.frames, run);
       } finally {
         await context.close();
@@ -117,7 +128,7 @@ module.exports = (env) => [
         await player.close();
       }
       if (!link.startsWith(`${env.server.url}index.html#watch=`)) throw new Error(`the link is not the game's address: ${link.slice(0, 80)}`);
-      const text = replayOfLink(link);
+      const text = await replayOfLink(link);
       console.log(`      the shared link: ${link.length} characters; its replay ${text.length} bytes`);
 
       // The link plays the game that was played: the page's test mode and the headless runner agree
@@ -161,6 +172,7 @@ module.exports = (env) => [
     run: async () => {
       const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
       try {
+        // The plain form of a link, as another tool may write it.
         const text = fs.readFileSync(path.join(env.replayDir, 'endless_autoplay.txt'));
         const link = `${env.server.url}index.html#watch=${linkData(text)}`;
         const page = await context.newPage();
