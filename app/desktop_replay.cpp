@@ -10,8 +10,8 @@
 #include "app/desktop_settings.h"
 #include "app/replay_file.h"
 #include "app/replay_link.h"
-#include "app/replay_start.h"
 #include "app/replay_setup.h"
+#include "app/replay_start.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/ad_mob.h"
@@ -113,7 +113,8 @@ int watchReplay(const Options& options) {
     try {
         platform::SdlPlatform platform(settings);
         DesktopControls controls(platform, desktopSettingsPath(playerDirectory));
-        seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
+        seedReplayStore(platform.preferences(), replay, temporary.has_value(),
+                        isReplayLink(options.replayPath) ? "the link" : options.replayPath);
         platform::ReplayPointerInput pointers(std::move(replay.pointers), touches);
 
         Game game(platform.services());

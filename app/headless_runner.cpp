@@ -15,8 +15,8 @@
 #include "app/headless_shots.h"
 #include "app/replay_file.h"
 #include "app/replay_link.h"
-#include "app/replay_start.h"
 #include "app/replay_setup.h"
+#include "app/replay_start.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/ad_mob.h"
@@ -91,7 +91,8 @@ int runHeadless(const Options& options) {
     settings.dataDirectory = dataDirectory;
     settings.soundDirectory = soundDirectory();
     platform::HeadlessPlatform platform(settings);
-    seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
+    seedReplayStore(platform.preferences(), replay, temporary.has_value(),
+                    isReplayLink(options.replayPath) ? "the link" : options.replayPath);
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
     std::unique_ptr<HeadlessShots> shots;

@@ -137,8 +137,9 @@ class Reader {
         } else if (first == "rng") {
             unsigned long long state = 0;
             if (!header("rng") || !once("rng", r.rng.has_value())) return;
-            const auto [end, ec] = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), state)
-                                                 : std::from_chars_result{nullptr, std::errc::invalid_argument};
+            const auto [end, ec] = w.size() == 2
+                                       ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), state)
+                                       : std::from_chars_result{nullptr, std::errc::invalid_argument};
             if (ec != std::errc() || end != w[1].data() + w[1].size() || state > 0xffffffffull) {
                 fail("expected 'rng STATE' with a whole number from 0 to 4294967295");
                 return;
@@ -181,7 +182,8 @@ class Reader {
         for (const char* field : k_CarriedGameFields)
             known = known || w[1] == field;
         if (!known) {
-            fail(shownWord(w[1]) + " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
+            fail(shownWord(w[1]) +
+                 " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
             return;
         }
         for (const auto& [field, given] : m_Result.replay.carried) {

@@ -58,7 +58,8 @@ ReplayReadResult readReplayFile(const std::filesystem::path& path);
 /// steer what the next one does or shows, so that a replay of a game from the middle of a session
 /// carries them: when the generator is next drawn from, where the sparkle stands, the counter of
 /// the title's and the pause's pictures, the blink of a chosen sushi.
-inline constexpr const char* k_CarriedGameFields[] = {"flashCount", "flashX", "flashY", "select", "selectCount"};
+inline constexpr const char* k_CarriedGameFields[] = {"flashCount", "flashX", "flashY", "select",
+                                                      "selectCount"};
 
 /// The shortest decimal text that reads back as the same float.
 std::string replayNumber(float value);

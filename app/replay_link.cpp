@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace app {
 namespace {
@@ -148,7 +148,8 @@ bool expandReplayText(const std::string& compact, std::string& text, std::string
         const char kind = at < line.size() ? line[at] : '\0';
         const char* word = kind == 'd' ? "down" : kind == 'm' ? "move" : kind == 'u' ? "up" : nullptr;
         if (!word || previous + distance > k_MostCompactFrame || at + 1 >= line.size()) {
-            error = "the link's replay has a line " + std::to_string(i + 1) + " that its compact form cannot have";
+            error = "the link's replay has a line " + std::to_string(i + 1) +
+                    " that its compact form cannot have";
             return false;
         }
         previous += distance;

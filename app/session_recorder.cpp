@@ -146,8 +146,8 @@ std::string SessionRecorder::finishedGameReplay() const {
     const int shift = press - replayPress;
     // Frame n of the replay runs at its clock plus n/60 s: frame replayPress - 1 at the time the
     // title's last frame before the press had.
-    const platform::TimeStamp start =
-        s.now.plusTicks(-static_cast<std::int64_t>(replayPress - 1) * platform::TimeStamp::k_TicksPerSecond / 60);
+    const platform::TimeStamp start = s.now.plusTicks(-static_cast<std::int64_t>(replayPress - 1) *
+                                                      platform::TimeStamp::k_TicksPerSecond / 60);
 
     std::ostringstream out;
     out << "# Platewise replay of one game\n";
@@ -155,7 +155,8 @@ std::string SessionRecorder::finishedGameReplay() const {
     out << "clock " << clockText(platform::calendarOf(start)) << '\n';
     out << "lang " << (m_Conditions.language == platform::Language::Japanese ? "ja" : "en") << '\n';
     for (const auto& [key, value] : s.store) {
-        if (isReplayStoreKey(key) && gameReads(key)) out << "store " << key << ' ' << replayNumber(value) << '\n';
+        if (isReplayStoreKey(key) && gameReads(key))
+            out << "store " << key << ' ' << replayNumber(value) << '\n';
     }
     out << "rng " << s.rng << '\n';
     for (const auto& [field, value] : s.carried) {

@@ -26,7 +26,6 @@ namespace {
 
 std::unique_ptr<app::WebGameRunner> g_Game;
 std::unique_ptr<app::WebTestRunner> g_Test;
-std::unique_ptr<app::WebWatchRunner> g_Watch;
 // Sounds decoded by the page before the game starts.
 std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> g_PendingClips;
 
@@ -43,6 +42,18 @@ void moveClipsInto(platform::WebPlatform& platform) {
 }
 
 }  // namespace
+
+namespace app {
+
+WebGameRunner* playersGame() {
+    return g_Game.get();
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips() {
+    return std::exchange(g_PendingClips, {});
+}
+
+}  // namespace app
 
 extern "C" {
 
@@ -127,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE void platewise_key(int down, const char* key, const char* c
 /// The next `frames` interleaved stereo frames of the mix, for the page's audio output.
 EMSCRIPTEN_KEEPALIVE void platewise_audio_render(float* out, int frames) {
     if (g_Game) g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
-    if (g_Watch) g_Watch->platform().audio().render(out, static_cast<std::size_t>(frames));
+    if (app::WebWatchRunner* watch = app::watchedReplay())
+        watch->platform().audio().render(out, static_cast<std::size_t>(frames));
 }
 
 /// Starts a test run: the replay's text (its name for messages), the frames to run, and the
@@ -181,102 +193,6 @@ EMSCRIPTEN_KEEPALIVE int platewise_test_run(int count) {
 
 EMSCRIPTEN_KEEPALIVE int platewise_test_frame() {
     return g_Test ? g_Test->framesRun() : 0;
-}
-
-/// Whether the player's latest game has ended and can be handed out, and its replay (kept until
-/// the next call).
-EMSCRIPTEN_KEEPALIVE int platewise_finished_game() {
-    return g_Game && g_Game->session().hasFinishedGame() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* platewise_finished_game_replay() {
-    static std::string text;
-    text = g_Game ? g_Game->session().finishedGameReplay() : std::string();
-    return text.c_str();
-}
-
-/// Starts watching a replay given as its text, on its own store in memory. Answers null, or what is
-/// wrong with the replay (kept until the next call).
-EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest, const char* replayText,
-                                                       const char* languageTag) {
-    static std::string error;
-    error.clear();
-    std::istringstream in(replayText);
-    app::ReplayReadResult read = app::readReplay(in, "the link");
-    if (!read.ok()) return (error = read.error).c_str();
-
-    platform::WebPlatform::Settings settings;
-    settings.atlasManifest = atlasManifest;
-    settings.start = read.replay.clock ? platform::localStampOf(*read.replay.clock) : platform::SystemClock().now();
-    if (read.replay.screen) {
-        settings.screenWidth = read.replay.screen->width;
-        settings.screenHeight = read.replay.screen->height;
-    }
-    settings.language = read.replay.language.value_or(platform::languageOfTag(languageTag));
-
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.premultipliedAlpha = false;
-    attributes.majorVersion = 2;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
-    if (context <= 0) {
-        attributes.majorVersion = 1;
-        context = emscripten_webgl_create_context("#canvas", &attributes);
-    }
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-        return (error = "This browser cannot draw the game: WebGL is missing or turned off.").c_str();
-    g_Watch = std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay), g_PendingClips);
-    g_PendingClips.clear();
-    if (!g_Watch->canDraw()) {
-        g_Watch.reset();
-        return (error = "This browser cannot draw the game: its WebGL lacks what the game needs.").c_str();
-    }
-    g_Watch->start();
-    return nullptr;
-}
-
-EMSCRIPTEN_KEEPALIVE void platewise_watch_display_frame(double now) {
-    if (g_Watch) g_Watch->displayFrame(now);
-}
-
-/// What the watch bar asks: 0 play (value 1) or pause (0), 1 the speed, 2 a step of one frame,
-/// 3 a seek to frame `value`. Answers the frame on the screen.
-EMSCRIPTEN_KEEPALIVE int platewise_watch_control(int what, double value) {
-    if (!g_Watch) return 0;
-    switch (what) {
-        case 0:
-            g_Watch->setPlaying(value != 0.0);
-            break;
-        case 1:
-            g_Watch->setSpeed(value);
-            break;
-        case 2:
-            g_Watch->step();
-            break;
-        case 3:
-            g_Watch->seek(static_cast<int>(value));
-            break;
-        default:
-            break;
-    }
-    return g_Watch->frame();
-}
-
-/// The watched replay's frame on the screen, its last frame, whether it plays.
-EMSCRIPTEN_KEEPALIVE int platewise_watch_frame() {
-    return g_Watch ? g_Watch->frame() : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int platewise_watch_length() {
-    return g_Watch ? g_Watch->length() : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int platewise_watch_playing() {
-    return g_Watch && g_Watch->playing() ? 1 : 0;
 }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/json_writer.h"
@@ -80,5 +81,10 @@ class WebTestRunner {
     JsonWriter m_Json;
     std::vector<float> m_Mix;
 };
+
+/// The page's player's game, when one runs (web_main.cpp).
+WebGameRunner* playersGame();
+/// The sounds the page has decoded and not yet handed to a game, now the caller's.
+std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips();
 
 }  // namespace app

@@ -39,7 +39,8 @@ void WebWatchRunner::restart() {
         m_Platform->clips().add(name, clip);
     for (const auto& [key, value] : m_Replay.store)
         m_Platform->preferences().set(key, value);
-    m_Pointers = std::make_unique<platform::ReplayPointerInput>(m_Replay.pointers, m_Platform->replayPointers());
+    m_Pointers =
+        std::make_unique<platform::ReplayPointerInput>(m_Replay.pointers, m_Platform->replayPointers());
     m_Game = std::make_unique<Game>(m_Platform->services());
     m_Game->Create();
     applyReplayStart(*m_Game, m_Replay);
@@ -80,7 +81,9 @@ void WebWatchRunner::start() {
         if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= lastLine + k_MostAfterTheLastLine) break;
         if (f >= lastLine + k_AfterTheLastLine && !inPlay) {
             if (isEnded && f >= ended + k_AfterTheEnd) break;
-            if (!isEnded && f >= lastLine + (ended != 0 ? k_AfterTheLastLine : k_AfterTheLastLineWithoutAnEnd)) break;
+            if (!isEnded &&
+                f >= lastLine + (ended != 0 ? k_AfterTheLastLine : k_AfterTheLastLineWithoutAnEnd))
+                break;
         }
         runFrame(false);
     }

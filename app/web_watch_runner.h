@@ -70,4 +70,7 @@ class WebWatchRunner {
     double m_Due = 0.0;
 };
 
+/// The replay the page is watching, when it watches one (web_watch_exports.cpp).
+WebWatchRunner* watchedReplay();
+
 }  // namespace app

@@ -37,6 +37,7 @@ add_executable(platewise
     app/trace_writer.cpp
     app/web_main.cpp
     app/web_runner.cpp
+    app/web_watch_exports.cpp
     app/web_watch_runner.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game)

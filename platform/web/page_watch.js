@@ -122,13 +122,20 @@
       state.frame = Module._platewise_watch_frame();
       state.playing = Module._platewise_watch_playing() === 1;
       state.ended = state.frame >= state.length;
+      if (state.playing !== state.soundPlaying) {
+        state.soundPlaying = state.playing;
+        page.holdAudio(!state.playing);
+      }
       ui.play.textContent = state.playing ? '❚❚' : '▶';
       ui.play.title = state.playing ? 'Pause' : 'Play';
       if (document.activeElement !== ui.seek) ui.seek.value = String(state.frame);
       ui.again.hidden = !state.ended;
       window.platewise.frame = state.frame;
     };
-    document.addEventListener('pointerdown', () => page.startAudio(), true);
+    document.addEventListener('pointerdown', () => {
+      page.startAudio();
+      page.holdAudio(!state.playing);
+    }, true);
     ui.play.addEventListener('click', () => { control(0, state.playing ? 0 : 1); show(); });
     ui.step.addEventListener('click', () => { control(2, 0); show(); });
     for (const b of ui.speeds) b.addEventListener('click', () => setSpeed(Number(b.dataset.speed)));

@@ -285,6 +285,12 @@
     audio = { context, node };
   }
   page.startAudio = () => startAudio();
+  // A watched replay paused or hidden holds its sound too.
+  page.holdAudio = (held) => {
+    if (!audio) return;
+    if (held) audio.context.suspend();
+    else if (document.visibilityState === 'visible') audio.context.resume();
+  };
 
   function canvasPoint(event) {
     const rect = canvas.getBoundingClientRect();

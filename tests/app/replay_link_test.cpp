@@ -82,8 +82,9 @@ TEST(ReplayLink, EveryReplayRoundTripsByteForByteInEachFormOfTheAddress) {
 
 TEST(ReplayLink, TheCompactFormGivesBackEveryTextByteForByte) {
     // Its spelling, once: pointer lines by their distance in frames and the kind's first letter.
-    EXPECT_EQ(app::compactReplayText("screen 1080 1920\n20 down 300 1030\n20 move 301 1030 2\n22 up 300.5 1030\n"),
-              "\x01=screen 1080 1920\n20d300 1030\nm301 1030 2\n2u300.5 1030\n");
+    EXPECT_EQ(
+        app::compactReplayText("screen 1080 1920\n20 down 300 1030\n20 move 301 1030 2\n22 up 300.5 1030\n"),
+        "\x01=screen 1080 1920\n20d300 1030\nm301 1030 2\n2u300.5 1030\n");
     const std::string texts[] = {
         "",
         "\n",
@@ -97,12 +98,16 @@ TEST(ReplayLink, TheCompactFormGivesBackEveryTextByteForByte) {
     for (const std::string& text : texts) {
         std::string back;
         std::string error;
-        ASSERT_TRUE(app::expandReplayText(app::compactReplayText(text), back, error)) << text << ": " << error;
+        ASSERT_TRUE(app::expandReplayText(app::compactReplayText(text), back, error))
+            << text << ": " << error;
         EXPECT_EQ(back, text);
         EXPECT_EQ(readReplayLink("#watch=" + replayLinkData(text)).text, text);
     }
-    for (const std::string& bad : {std::string("\x01" "d1 2\n\nu1 2"), std::string("\x01x1 2"), std::string("\x01") + "12345678901d1 2",
-                                   std::string("\x01") + "999999999d1 2\n2u1 2", std::string("\x01") + "5d"}) {
+    for (const std::string& bad :
+         {std::string("\x01"
+                      "d1 2\n\nu1 2"),
+          std::string("\x01x1 2"), std::string("\x01") + "12345678901d1 2",
+          std::string("\x01") + "999999999d1 2\n2u1 2", std::string("\x01") + "5d"}) {
         std::string back;
         std::string error;
         EXPECT_FALSE(app::expandReplayText(bad, back, error)) << bad;
@@ -126,13 +131,18 @@ TEST(ReplayLink, RefusesWhatIsNotAPackedReplayWithAPlainMessage) {
         {"#watch=abc*def<script>", "the link is not base64url from '*def<script>'"},
         {"#watch=" + good + "%20", "the link is not base64url from '%20'"},
         {"#watch=ab\x1b[2Jcd", "the link is not base64url from '\\x1b[2Jcd'"},
-        {"#watch=" + std::string(100, 'Q') + "~" + std::string(100, 'Q'), "the link is not base64url from '~QQQQQQQQQQQQQQQQQQQQQQQ'..."},
+        {"#watch=" + std::string(100, 'Q') + "~" + std::string(100, 'Q'),
+         "the link is not base64url from '~QQQQQQQQQQQQQQQQQQQQQQQ'..."},
         {"#watch=" + good.substr(0, 5), "the link's data ends in the middle of a byte: it is cut short"},
-        {"#watch=" + good.substr(0, good.size() - 8), "the link's data is cut short: it does not unpack to the end"},
-        {"#watch=" + base64url("this is not deflate at all"), "the link's data is not a packed replay: it does not unpack"},
-        {"#watch=" + base64url(packedElsewhere("lang en\n") + "more"), "the link's data goes on after the packed replay's end"},
+        {"#watch=" + good.substr(0, good.size() - 8),
+         "the link's data is cut short: it does not unpack to the end"},
+        {"#watch=" + base64url("this is not deflate at all"),
+         "the link's data is not a packed replay: it does not unpack"},
+        {"#watch=" + base64url(packedElsewhere("lang en\n") + "more"),
+         "the link's data goes on after the packed replay's end"},
         {"#watch=" + huge, "the link unpacks to more than 1 MB: it is not a replay"},
-        {"#watch=" + std::string((2 << 20) + 4, 'A'), "the link is too long to be a replay (2097156 characters)"},
+        {"#watch=" + std::string((2 << 20) + 4, 'A'),
+         "the link is too long to be a replay (2097156 characters)"},
     };
     for (const BadLink& c : cases) {
         const app::ReplayLinkRead read = readReplayLink(c.link);
@@ -145,9 +155,10 @@ TEST(ReplayLink, TheGameTakesALinkWhereItTakesAReplayFile) {
     testing_support::TempDir dir;
     const std::filesystem::path file = std::filesystem::path(PLATEWISE_REPLAY_DIR) / "endless_swap.txt";
     const std::string link = "https://example.org/index.html#watch=" + replayLinkData(fileText(file));
-    for (const auto& [name, replay] : {std::pair{"file.jsonl", file.string()}, std::pair{"link.jsonl", link}}) {
-        ASSERT_EQ(testing_support::runPlatewise({"--headless", "--frames", "200", "--replay", replay, "--trace",
-                                                 (dir.path() / name).string()}),
+    for (const auto& [name, replay] :
+         {std::pair{"file.jsonl", file.string()}, std::pair{"link.jsonl", link}}) {
+        ASSERT_EQ(testing_support::runPlatewise({"--headless", "--frames", "200", "--replay", replay,
+                                                 "--trace", (dir.path() / name).string()}),
                   0);
     }
     EXPECT_EQ(fileText(dir.path() / "file.jsonl"), fileText(dir.path() / "link.jsonl"));
@@ -162,7 +173,8 @@ TEST(ReplayLink, TheGameTakesALinkWhereItTakesAReplayFile) {
          "platewise: the link:2: 'jump' is not one of down, move, up\n"},
     };
     for (const Refused& r : refused) {
-        const auto run = testing_support::runPlatewiseCapturing({"--headless", "--frames", "5", "--replay", r.link});
+        const auto run =
+            testing_support::runPlatewiseCapturing({"--headless", "--frames", "5", "--replay", r.link});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, r.message);
     }
@@ -173,13 +185,16 @@ TEST(ReplayLink, AReplayOfOneGameCarriesTheGeneratorAndTheFieldsAnEarlierGameLef
     const app::ReplayReadResult read = app::readReplay(good, "r.txt");
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.replay.rng, 4294967295u);
-    EXPECT_EQ(read.replay.carried, (std::vector<std::pair<std::string, int>>{{"flashCount", 5}, {"select", 230}}));
+    EXPECT_EQ(read.replay.carried,
+              (std::vector<std::pair<std::string, int>>{{"flashCount", 5}, {"select", 230}}));
 
     const std::pair<const char*, const char*> bad[] = {
         {"rng 4294967296\n", "r.txt:1: expected 'rng STATE' with a whole number from 0 to 4294967295"},
         {"rng -1\n", "r.txt:1: expected 'rng STATE' with a whole number from 0 to 4294967295"},
         {"rng 1\nrng 2\n", "r.txt:2: a second rng line"},
-        {"game score 100\n", "r.txt:1: 'score' is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)"},
+        {"game score 100\n",
+         "r.txt:1: 'score' is not a field a replay carries (flashCount, flashX, flashY, select, "
+         "selectCount)"},
         {"game select x\n", "r.txt:1: expected 'game FIELD VALUE' with a whole number as the value"},
         {"game select 1\ngame select 2\n", "r.txt:2: a second 'game select' line"},
         {"20 down 1 2\nrng 1\n", "r.txt:2: the rng line must come before the pointer lines"},

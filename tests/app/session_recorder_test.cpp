@@ -176,8 +176,8 @@ TEST(SessionRecorder, AnEndlessGameFromTheMiddleOfASessionReplaysAsPlayed) {
 
 TEST(SessionRecorder, AStageClearedOrFailedIsHandedOutFromThePressOnTheTitle) {
     // A store key the game never reads stays out of the replay.
-    const app::Replay session =
-        replayOf("store notTheGames 7\n" + fileText(std::string(PLATEWISE_REPLAY_DIR) + "/puzzle_stages.txt"));
+    const app::Replay session = replayOf("store notTheGames 7\n" +
+                                         fileText(std::string(PLATEWISE_REPLAY_DIR) + "/puzzle_stages.txt"));
     const SessionRun played = play(session, 650, true);
     expectPlaysAsPlayed(session, played, session.pointers.front().frame, 650);
     EXPECT_EQ(played.handedOut.find("notTheGames"), std::string::npos);

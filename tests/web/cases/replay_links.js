@@ -188,9 +188,18 @@ module.exports = (env) => [
         }
         const frame = await page.evaluate(() => window.platewise.watch.frame);
         if (frame !== length) throw new Error(`a seek to the end stood at ${frame} of ${length}`);
-        times.sort((a, b) => a - b);
+        // And on a slow phone's pace: the CPU slowed four times.
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        const slow = [];
+        for (let i = 0; i < 3; ++i) {
+          await page.evaluate(() => window.platewise.watchSeek(1));
+          slow.push(await page.evaluate((f) => window.platewise.watchSeek(f), length));
+        }
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        const figures = (list) => list.sort((a, b) => a - b).map((t) => t.toFixed(0)).join(', ');
         console.log(`      link of ${link.length} characters; seek from the start to the end of ${length} frames: ` +
-          `${times.map((t) => t.toFixed(0)).join(', ')} ms (aim: under ${SEEK_AIM_MS} ms)`);
+          `${figures(times)} ms, with the CPU slowed 4x ${figures(slow)} ms (aim: under ${SEEK_AIM_MS} ms)`);
       } finally {
         await context.close();
       }
