@@ -16,6 +16,8 @@
 
   // What is wrong, as text only, and the title after a tap.
   function refuse(page, what) {
+    const splash = document.getElementById('splash');
+    if (splash) splash.remove();
     page.showMessage('This link does not hold a game that can be watched: ' + what + '. Tap for the title.');
     window.platewise.error = what;
     document.addEventListener('pointerup', toTitle, { once: true });
@@ -162,6 +164,7 @@
     setSpeed(1);
     control(3, 1);
     window.platewise.firstFrameDrawn = true;
+    window.dispatchEvent(new Event('platewise-first-frame'));
     control(0, 1);
     show();
     const frame = (now) => {

@@ -29,6 +29,11 @@ const CASES = [
     says: /webgl|graphics|draw/i,
   },
   {
+    name: 'a failed download of the game\'s script',
+    route: /\/platewise\.js(\?|$)/,
+    says: /platewise\.js.*download/i,
+  },
+  {
     name: 'a failed download of the .wasm',
     route: /\.wasm(\?|$)/,
     says: /download|load|network|connection/i,
