@@ -50,10 +50,13 @@
     s.left = '0';
     s.right = '0';
     s.bottom = '0';
-    s.height = BAR_HEIGHT + 'px';
+    // Above a phone's home indicator, where there is one.
+    s.height = 'calc(' + BAR_HEIGHT + 'px + env(safe-area-inset-bottom, 0px))';
+    s.paddingBottom = 'env(safe-area-inset-bottom, 0px)';
     s.display = 'flex';
     s.alignItems = 'center';
-    s.padding = '0 6px';
+    s.paddingLeft = '6px';
+    s.paddingRight = '6px';
     s.boxSizing = 'border-box';
     s.background = '#2a1a0c';
     s.color = '#fff8ec';
@@ -80,7 +83,9 @@
     seek.style.margin = '0 6px';
     const again = button('Play it yourself', 'Play it yourself');
     again.id = 'watch-play-yourself';
-    again.style.padding = '0 10px';
+    again.style.padding = '0 12px';
+    again.style.whiteSpace = 'nowrap';
+    again.style.flexShrink = '0';
     again.hidden = true;
     bar.append(play, ...speeds, step, seek, again);
     document.body.appendChild(bar);
@@ -106,7 +111,7 @@
     const canvas = document.getElementById('canvas');
     canvas.width = screen ? Number(screen[1]) : 1080;
     canvas.height = screen ? Number(screen[2]) : 1920;
-    canvas.style.height = 'calc(100% - ' + BAR_HEIGHT + 'px)';
+    canvas.style.height = 'calc(100% - ' + BAR_HEIGHT + 'px - env(safe-area-inset-bottom, 0px))';
     canvas.style.objectFit = 'contain';
     const ui = makeBar();
     state.length = Module._platewise_watch_length();
@@ -131,7 +136,11 @@
       ui.play.textContent = state.playing ? '❚❚' : '▶';
       ui.play.title = state.playing ? 'Pause' : 'Play';
       if (document.activeElement !== ui.seek) ui.seek.value = String(state.frame);
-      ui.again.hidden = !state.ended;
+      // At the end the offer to play takes the place of the speeds and the step.
+      if (ui.again.hidden === state.ended) {
+        ui.again.hidden = !state.ended;
+        for (const b of [...ui.speeds, ui.step]) b.hidden = state.ended;
+      }
       window.platewise.frame = state.frame;
     };
     document.addEventListener('pointerdown', () => {

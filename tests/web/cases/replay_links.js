@@ -176,6 +176,13 @@ module.exports = (env) => [
         const text = fs.readFileSync(path.join(env.replayDir, 'endless_autoplay.txt'));
         const link = `${env.server.url}index.html#watch=${linkData(text)}`;
         const page = await context.newPage();
+        // The watch and its bar keep to the page's content security policy.
+        await page.addInitScript(() => {
+          window.policyViolationsForTest = [];
+          document.addEventListener('securitypolicyviolation', (event) => {
+            window.policyViolationsForTest.push(event.effectiveDirective + ' ' + event.blockedURI);
+          });
+        });
         await page.goto(link);
         await waitFor(page, () => window.platewise && window.platewise.watch && window.platewise.watch.length > 0, null, 30000,
           'the link was not watched');
@@ -188,6 +195,8 @@ module.exports = (env) => [
         }
         const frame = await page.evaluate(() => window.platewise.watch.frame);
         if (frame !== length) throw new Error(`a seek to the end stood at ${frame} of ${length}`);
+        const violations = await page.evaluate(() => window.policyViolationsForTest);
+        if (violations.length) throw new Error(`the watch broke the page's policy: ${violations.join('; ')}`);
         // And on a slow phone's pace: the CPU slowed four times.
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
