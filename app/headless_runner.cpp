@@ -19,6 +19,7 @@
 #include "app/replay_start.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/engine/ts_graphics_engine.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/audio/wav_file.h"
@@ -120,6 +121,10 @@ int runHeadless(const Options& options) {
     Game game(platform.services());
     game.Create();
     applyReplayStart(game, replay);
+    // Only a trace reads the frame's list of draws, and only a shot still to come its quads.
+    Tessel::Engine::TsGraphicsEngine& drawing = game.Proxy().Context().Graphics();
+    drawing.KeepFrameDraws(trace != nullptr);
+    drawing.KeepFrameQuads(shots->wantsFrames());
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
     // The banner's component starts with the first frame, beside the game; what it logs is that
@@ -145,6 +150,7 @@ int runHeadless(const Options& options) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
         pointers.setFrame(frame);
+        drawing.KeepFrameQuads(shots->wantsFrames());
         wait = game.Loop().ResumeAtNextUpdate();
         frameDone();
         renderMix();

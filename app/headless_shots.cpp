@@ -16,6 +16,7 @@ HeadlessShots::HeadlessShots(std::vector<Shot> shots, int screenWidth, int scree
 void HeadlessShots::afterFrame(int frame, const platform::RenderFrame& picture,
                                const platform::TextLabels* labels, float canvasWidth) {
     if (!m_Shooter || frame > m_LastFrame) return;
+    m_Finished = frame == m_LastFrame;
     m_Shooter->frameDone(picture);
     for (const Shot& shot : m_Shots) {
         if (shot.frame != frame) continue;

@@ -24,7 +24,7 @@ SdlPlatform::SdlPlatform(const Settings& settings)
     : m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
       m_Clips(settings.soundDirectory, m_Log),
       m_EarlyStart(m_Assets, m_Clips),
-      m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
+      m_Window(std::make_unique<SdlWindow>("Platewise", k_CanvasWidth, k_CanvasHeight, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
