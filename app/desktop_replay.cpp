@@ -9,7 +9,9 @@
 #include "app/desktop_controls.h"
 #include "app/desktop_settings.h"
 #include "app/replay_file.h"
+#include "app/replay_link.h"
 #include "app/replay_setup.h"
+#include "app/replay_start.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "framework/behaviour_base.h"
@@ -64,7 +66,7 @@ void pumpEvents(DesktopControls& controls, WindowState& state) {
 }  // namespace
 
 int watchReplay(const Options& options) {
-    ReplayReadResult read = readReplayFile(options.replayPath);
+    ReplayReadResult read = readReplayFileOrLink(options.replayPath);
     if (!read.ok()) {
         std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
         return 2;
@@ -110,12 +112,14 @@ int watchReplay(const Options& options) {
     try {
         platform::SdlPlatform platform(settings);
         DesktopControls controls(platform, desktopSettingsPath(playerDirectory));
-        seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
+        seedReplayStore(platform.preferences(), replay, temporary.has_value(),
+                        isReplayLink(options.replayPath) ? "the link" : options.replayPath);
         platform::ReplayPointerInput pointers(std::move(replay.pointers), touches);
 
         GameHost hosted(platform.services());
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
+        applyReplayStart(hosted.game(), replay);
         const auto& graphics = game.Proxy().Context().Graphics();
         gameClock.pinFrame(1);
         pointers.setFrame(1);

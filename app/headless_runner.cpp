@@ -14,7 +14,9 @@
 #include "app/data_directory.h"
 #include "app/headless_shots.h"
 #include "app/replay_file.h"
+#include "app/replay_link.h"
 #include "app/replay_setup.h"
+#include "app/replay_start.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "framework/behaviour_base.h"
@@ -33,7 +35,7 @@ namespace app {
 int runHeadless(const Options& options) {
     Replay replay;
     if (!options.replayPath.empty()) {
-        ReplayReadResult read = readReplayFile(options.replayPath);
+        ReplayReadResult read = readReplayFileOrLink(options.replayPath);
         if (!read.ok()) {
             std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
             return 2;
@@ -76,7 +78,8 @@ int runHeadless(const Options& options) {
     settings.dataDirectory = dataDirectory;
     settings.soundDirectory = soundDirectory();
     platform::HeadlessPlatform platform(settings);
-    seedReplayStore(platform.preferences(), replay, temporary.has_value(), options.replayPath);
+    seedReplayStore(platform.preferences(), replay, temporary.has_value(),
+                    isReplayLink(options.replayPath) ? "the link" : options.replayPath);
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
     std::unique_ptr<HeadlessShots> shots;
@@ -104,6 +107,7 @@ int runHeadless(const Options& options) {
     GameHost hosted(platform.services());
     Tessel::BehaviourBase& game = hosted.host();
     game.Create();
+    applyReplayStart(hosted.game(), replay);
     // Only a trace reads the frame's list of draws, and only a shot still to come its quads.
     Tessel::Engine::TsGraphicsEngine& drawing = game.Proxy().Context().Graphics();
     drawing.KeepFrameDraws(trace != nullptr);

@@ -261,7 +261,9 @@ Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run
                     plays it (its screen, shown letterboxed; its clock, language and store, with
                     the same rules and overrides as below). Clicks and touches are ignored;
-                    Escape or closing the window ends it.
+                    Escape or closing the window ends it. FILE may also be a link to a replay
+                    (an address with #watch=DATA, as the web version shares a game), here and
+                    with --headless.
   --frames N        Stop after N frames (without it the game plays on after the replay's last
                     line until Escape).
 

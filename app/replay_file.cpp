@@ -167,6 +167,19 @@ class Reader {
             }
         } else if (first == "store") {
             readStore(w, line);
+        } else if (first == "rng") {
+            unsigned long long state = 0;
+            if (!header("rng") || !once("rng", r.rng.has_value())) return;
+            const auto [end, ec] = w.size() == 2
+                                       ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), state)
+                                       : std::from_chars_result{nullptr, std::errc::invalid_argument};
+            if (ec != std::errc() || end != w[1].data() + w[1].size() || state > 0xffffffffull) {
+                fail("expected 'rng STATE' with a whole number from 0 to 4294967295");
+                return;
+            }
+            r.rng = static_cast<std::uint32_t>(state);
+        } else if (first == "game") {
+            readCarried(w);
         } else {
             readPointer(w);
         }
@@ -189,6 +202,30 @@ class Reader {
             return;
         }
         m_Result.replay.store.emplace_back(key, value);
+    }
+
+    void readCarried(const std::vector<std::string>& w) {
+        if (!header("game")) return;
+        int value = 0;
+        if (w.size() != 3 || !parseWhole(w[2], value)) {
+            fail("expected 'game FIELD VALUE' with a whole number as the value");
+            return;
+        }
+        bool known = false;
+        for (const char* field : k_CarriedGameFields)
+            known = known || w[1] == field;
+        if (!known) {
+            fail(shownWord(w[1]) +
+                 " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
+            return;
+        }
+        for (const auto& [field, given] : m_Result.replay.carried) {
+            if (field == w[1]) {
+                fail("a second 'game " + w[1] + "' line");
+                return;
+            }
+        }
+        m_Result.replay.carried.emplace_back(w[1], value);
     }
 
     void readPointer(const std::vector<std::string>& w) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -20,6 +21,9 @@ namespace app {
 ///     clock YYYY-MM-DDTHH:MM:SS
 ///     lang ja|en
 ///     store KEY VALUE                the store as it was when the run began; one line per key
+///     rng STATE                      the shared generator's state when the run began
+///     game FIELD VALUE               a field of the game's state that an earlier game of the
+///                                    session left behind (k_CarriedGameFields); one line per field
 ///     F down X Y [P]                 frame F, device-screen pixels, origin bottom-left, y up;
 ///     F move X Y [P]                 P is the pointer, 1 (the primary mouse button) if left out
 ///     F up X Y [P]
@@ -34,6 +38,8 @@ struct Replay {
     std::optional<platform::CalendarFields> clock;
     std::optional<platform::Language> language;
     std::vector<std::pair<std::string, float>> store;
+    std::optional<std::uint32_t> rng;
+    std::vector<std::pair<std::string, int>> carried;
     std::vector<platform::ReplayPointerAction> pointers;
 };
 
@@ -47,6 +53,13 @@ struct ReplayReadResult {
 
 ReplayReadResult readReplay(std::istream& in, const std::string& name);
 ReplayReadResult readReplayFile(const std::filesystem::path& path);
+
+/// The fields of the game's state that survive from one game of a session into the next and
+/// steer what the next one does or shows, so that a replay of a game from the middle of a session
+/// carries them: when the generator is next drawn from, where the sparkle stands, the counter of
+/// the title's and the pause's pictures, the blink of a chosen sushi.
+inline constexpr const char* k_CarriedGameFields[] = {"flashCount", "flashX", "flashY", "select",
+                                                      "selectCount"};
 
 /// The shortest decimal text that reads back as the same float.
 std::string replayNumber(float value);

@@ -18,6 +18,7 @@
 #include "app/options.h"
 #include "app/replay_file.h"
 #include "app/web_runner.h"
+#include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_key_input.h"
@@ -43,6 +44,18 @@ void moveClipsInto(platform::WebPlatform& platform) {
 }
 
 }  // namespace
+
+namespace app {
+
+WebGameRunner* playersGame() {
+    return g_Game.get();
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips() {
+    return std::exchange(g_PendingClips, {});
+}
+
+}  // namespace app
 
 extern "C" {
 
@@ -133,6 +146,8 @@ EMSCRIPTEN_KEEPALIVE void platewise_audio_render(float* out, int frames) {
     } else if (g_Game) {
         g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
     }
+    if (app::WebWatchRunner* watch = app::watchedReplay())
+        watch->platform().audio().render(out, static_cast<std::size_t>(frames));
 }
 
 /// The page's side of a phone's life: the GPU taken back and given again (1 when the game draws

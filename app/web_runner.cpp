@@ -15,7 +15,15 @@ constexpr double k_ShortPageWaitMs = 250.0;
 }  // namespace
 
 WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
-    : m_Platform(settings), m_Renderer(std::make_unique<platform::WebFrameRenderer>(m_Platform.log())) {}
+    : m_Platform(settings),
+      m_Renderer(std::make_unique<platform::WebFrameRenderer>(m_Platform.log())),
+      m_Session({settings.screenWidth, settings.screenHeight, settings.language}) {}
+
+void WebGameRunner::recordFrame() {
+    m_Session.afterFrame(m_Game->Proxy().Context().Time().CurrentFrame(), m_Platform.pointerInput(),
+                         m_Game->Proxy().Context().Graphics(), *m_Game, m_Platform.preferences().values(),
+                         m_Platform.services().clock.now());
+}
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
@@ -78,6 +86,7 @@ bool WebGameRunner::present() {
 }
 
 void WebGameRunner::frameDone() {
+    recordFrame();
     tellFramesHeld();
     // The page keeps the screen awake in play and speaks the game's language.
     const bool inPlay = m_Game->gameState == Game::PLAYING && m_Game->playState != Game::PAUSE &&

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/json_writer.h"
 #include "app/replay_file.h"
+#include "app/session_recorder.h"
 #include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
@@ -43,6 +45,8 @@ class WebGameRunner {
     /// The page hidden (the phone's pause) or shown again.
     void setVisible(bool visible);
     void setFocused(bool focused);
+    /// The session as it was played, from which its latest finished game is handed out.
+    const SessionRecorder& session() const { return m_Session; }
     /// The browser took the GPU back: every GL object is gone, no frame runs.
     void gpuLost();
     /// The browser gave a GPU back: the renderer is made again and the frame that was on the
@@ -61,6 +65,7 @@ class WebGameRunner {
     bool present();
     void frameDone();
     void tellFramesHeld();
+    void recordFrame();
 
     platform::WebPlatform m_Platform;
     std::unique_ptr<platform::WebFrameRenderer> m_Renderer;
@@ -80,6 +85,7 @@ class WebGameRunner {
     int m_ToldPlayState = -1;
     bool m_TraceFrames = false;
     JsonWriter m_Json;
+    SessionRecorder m_Session;
 };
 
 /// The game in a test page, as the headless runner plays it: the replay's touches, a store in
@@ -110,5 +116,10 @@ class WebTestRunner {
     JsonWriter m_Json;
     std::vector<float> m_Mix;
 };
+
+/// The page's player's game, when one runs (web_main.cpp).
+WebGameRunner* playersGame();
+/// The sounds the page has decoded and not yet handed to a game, now the caller's.
+std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips();
 
 }  // namespace app

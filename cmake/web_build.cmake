@@ -30,9 +30,14 @@ add_executable(platewise
     app/json_writer.cpp
     app/options.cpp
     app/replay_file.cpp
+    app/replay_recorder.cpp
+    app/replay_start.cpp
+    app/session_recorder.cpp
     app/trace_writer.cpp
     app/web_main.cpp
     app/web_runner.cpp
+    app/web_watch_exports.cpp
+    app/web_watch_runner.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)

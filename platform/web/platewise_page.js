@@ -1,12 +1,15 @@
 // The page around the game: fetches what the game needs (the pictures' manifest and pages, the
 // sounds), starts the game's code when everything is there, and hands it the display's frames, the
 // pointers, the keys, the page's visibility and the audio output. With ?test=1 it runs a replay
-// instead, frames back to back, and collects the trace lines.
+// instead, frames back to back, and collects the trace lines. With #watch=LINK it plays the link's
+// replay with a watch bar (page_watch.js); after a finished game it offers a link to it
+// (page_share.js).
 'use strict';
 
 (function () {
   const params = new URLSearchParams(window.location.search);
   const test = params.get('test') === '1';
+  const watching = !test && window.platewiseWatch && window.platewiseWatch.watching();
   // Every font named here has Japanese glyphs: phones' and desktops' own first, then the web's.
   const FONT_STACK = '"Hiragino Sans", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Noto Sans JP", ' +
     '"Yu Gothic", "YuGothic", "Meiryo", sans-serif';
@@ -262,6 +265,9 @@
     }
   }
 
+  page.handClips = (clips) => handClips(clips);
+  page.languageTag = () => languageTag();
+
   function languageTag() {
     const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
     return languages[0] || '';
@@ -319,6 +325,13 @@
     platewise.audioContext = context;
     return context;
   }
+  page.startAudio = () => startAudio();
+  // A watched replay paused or hidden holds its sound too.
+  page.holdAudio = (held) => {
+    if (!audio) return;
+    if (held) audio.context.suspend();
+    else if (document.visibilityState === 'visible') audio.context.resume();
+  };
 
   function canvasPoint(event) {
     const rect = canvas.getBoundingClientRect();
@@ -397,16 +410,22 @@
       window.requestAnimationFrame(frame);
     };
     window.requestAnimationFrame(frame);
+    if (window.platewiseShare) window.platewiseShare.start();
   }
 
   // ---- A test run ----
 
   function runTest(manifest, clips) {
-    const replay = params.get('replay') || '';
+    // The replay: a file's address, or a link (in the parameter or as the page's own fragment).
+    const hashLink = window.platewiseLink.isLink(window.location.hash) ? window.location.hash : '';
+    const link = window.platewiseLink.isLink(params.get('replay')) ? params.get('replay') : hashLink;
+    const replay = link ? 'the link' : params.get('replay') || '';
     const frames = Number(params.get('frames') || '0');
-    const replayText = replay
-      ? fetchOk(new URL(replay, document.baseURI).href, 'The replay').then((r) => r.text())
-      : Promise.resolve('');
+    const replayText = link
+      ? window.platewiseLink.decode(link)
+      : replay
+        ? fetchOk(new URL(replay, document.baseURI).href, 'The replay').then((r) => r.text())
+        : Promise.resolve('');
     return replayText.then((text) => {
       handClips(clips);
       const error = Module.ccall('platewise_start_test', 'string',
@@ -447,9 +466,11 @@
       ...(list.startPages || []).map((i) => page.pages[i] && page.pages[i].file).filter(Boolean),
       ...list.sounds.map((s) => s.file)]);
     // Only one tab at a time plays on the one store: this one waits until it is its turn.
-    const ours = test ? Promise.resolve() : window.platewiseTabLock.whenOurs();
+    // (A watched replay touches no store: it needs no turn.)
+    const ours = test || watching ? Promise.resolve() : window.platewiseTabLock.whenOurs();
     return Promise.all([sounds, pages, codeReady, ours]).then(([clips]) => {
       if (failed) return;
+      if (watching) return window.platewiseWatch.run({ manifest, clips, page });
       return test ? runTest(manifest, clips) : runGame(manifest, clips);
     });
   }).catch((error) => page.fail(error && error.message ? error.message : String(error)));

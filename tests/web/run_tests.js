@@ -9,7 +9,8 @@ const { launch } = require('./lib/chromium');
 const { startServer } = require('./lib/static_server');
 
 const CASE_FILES = ['title', 'same_game', 'touch', 'store', 'store_losses', 'visibility', 'offline', 'offline_copies',
-  'bad_input', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock', 'wake_orientation', 'first_visit', 'store_persist'];
+  'bad_input', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock', 'wake_orientation', 'first_visit', 'store_persist',
+  'replay_links'];
 
 function options(argv) {
   const result = {};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# scripts/replay-link.py gives back every replay of tests/replays byte for byte from its link, and
+# refuses a link that is not one with exit 1 and a message.
+#   bash tests/tools/replay_link_script_test.sh SOURCE_DIR [PLATEWISE]   (with the game: it plays each link)
+set -euo pipefail
+source="$1"
+platewise="${2:-}"
+script="$source/scripts/replay-link.py"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for replay in "$source"/tests/replays/*.txt; do
+    link="$(python3 "$script" "$replay" https://example.org/platewise/index.html)"
+    case "$link" in https://example.org/platewise/index.html#watch=*) ;; *) echo "FAIL: $replay: $link"; exit 1 ;; esac
+    python3 "$script" --decode "$link" >"$work/back.txt"
+    cmp "$replay" "$work/back.txt" || { echo "FAIL: $replay does not come back byte for byte"; exit 1; }
+    # The game reads the script's links as it reads the file.
+    if [ -n "$platewise" ]; then
+        "$platewise" --headless --frames 300 --clock 2026-12-22T12:00:00 --lang en --replay "$replay" --trace "$work/file.jsonl"
+        "$platewise" --headless --frames 300 --clock 2026-12-22T12:00:00 --lang en --replay "$link" --trace "$work/link.jsonl"
+        cmp "$work/file.jsonl" "$work/link.jsonl" || { echo "FAIL: the link of $replay plays another game"; exit 1; }
+    fi
+done
+for bad in 'index.html#watch=a*b' 'index.html#watch=' 'index.html' 'index.html#watch=AAAA'; do
+    if python3 "$script" --decode "$bad" >/dev/null 2>"$work/err.txt"; then
+        echo "FAIL: '$bad' was taken as a link"; exit 1
+    fi
+    grep -q '^replay-link: ' "$work/err.txt" || { echo "FAIL: '$bad' without a message"; exit 1; }
+done
+echo "replay-link.py: every replay round-trips"
