@@ -4,6 +4,7 @@
 
 #include "app/replay_start.h"
 #include "app/session_recorder.h"
+#include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
 
 namespace app {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/replay_file.h"
+#include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/replay_pointer_input.h"
