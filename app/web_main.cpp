@@ -3,7 +3,6 @@
 // calls in on every display frame and for every input and lifecycle event.
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +16,7 @@
 
 #include "app/options.h"
 #include "app/replay_file.h"
+#include "app/web_game_screen.h"
 #include "app/web_runner.h"
 #include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
@@ -75,27 +75,14 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
     settings.screenHeight = 0;
     pw_canvas_size(&settings.screenWidth, &settings.screenHeight);
 
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.premultipliedAlpha = false;
-    attributes.majorVersion = 2;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
-    if (context <= 0) {
-        attributes.majorVersion = 1;
-        context = emscripten_webgl_create_context("#canvas", &attributes);
-    }
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        pw_fail("This browser cannot draw the game: WebGL is missing or turned off.");
+    if (const char* error = app::makeWebGlContext()) {
+        pw_fail(error);
         return 1;
     }
     g_Game = std::make_unique<app::WebGameRunner>(settings);
     if (!g_Game->canDraw()) {
         g_Game.reset();
-        pw_fail("This browser cannot draw the game: its WebGL lacks what the game needs.");
+        pw_fail(app::k_WebGlLacking);
         return 1;
     }
     moveClipsInto(g_Game->platform());
@@ -146,17 +133,24 @@ EMSCRIPTEN_KEEPALIVE void platewise_audio_render(float* out, int frames) {
     } else if (g_Game) {
         g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
     }
-    if (app::WebWatchRunner* watch = app::watchedReplay())
-        watch->platform().audio().render(out, static_cast<std::size_t>(frames));
+    if (app::WebWatchRunner* watch = app::watchedReplay()) {
+        if (watch->soundHeld())
+            std::fill(out, out + static_cast<std::size_t>(frames) * platform::k_AudioChannels, 0.0f);
+        else
+            watch->platform().audio().render(out, static_cast<std::size_t>(frames));
+    }
 }
 
-/// The page's side of a phone's life: the GPU taken back and given again (1 when the game draws
-/// again), the page's holds on the frames, another tab taking over, and a trace of every frame.
+/// The page's side of a phone's life: the GPU taken back and given again (1 when the game, or the
+/// replay watched, draws again), the page's holds on the frames, another tab taking over, and a
+/// trace of every frame.
 EMSCRIPTEN_KEEPALIVE void platewise_gpu_lost() {
     if (g_Game) g_Game->gpuLost();
+    if (app::WebWatchRunner* watch = app::watchedReplay()) watch->gpuLost();
 }
 
 EMSCRIPTEN_KEEPALIVE int platewise_gpu_restored() {
+    if (app::WebWatchRunner* watch = app::watchedReplay()) return watch->gpuRestored() ? 1 : 0;
     return g_Game && g_Game->gpuRestored() ? 1 : 0;
 }
 

@@ -16,7 +16,7 @@ constexpr double k_ShortPageWaitMs = 250.0;
 
 WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
     : m_Platform(settings),
-      m_Renderer(std::make_unique<platform::WebFrameRenderer>(m_Platform.log())),
+      m_Screen(m_Platform.log()),
       m_Session({settings.screenWidth, settings.screenHeight, settings.language}) {}
 
 void WebGameRunner::recordFrame() {
@@ -42,7 +42,7 @@ void WebGameRunner::start() {
 
 void WebGameRunner::displayFrame(double now) {
     using Wait = Tessel::GameLoop::Wait;
-    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_GpuLost) return;
+    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_Screen.lost()) return;
     if (m_AwaitingPages) {
         // The frame that ran last is shown first; the next one is due a sixtieth later.
         if (!present()) return;
@@ -72,13 +72,8 @@ void WebGameRunner::runFrame() {
 }
 
 bool WebGameRunner::present() {
-    const auto& graphics = m_Game->Proxy().Context().Graphics();
-    const auto& rect = graphics.DeviceScreenRect();
-    const platform::RenderFrame& frame = graphics.Frame();
-    const bool complete =
-        m_Renderer->present(frame, {rect.x, rect.y, rect.width, rect.height},
-                            static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
-    if (complete && !m_FirstFrameDrawn && !frame.quads.empty()) {
+    const bool complete = m_Screen.present(*m_Game, m_Platform.textLabels());
+    if (complete && !m_FirstFrameDrawn && !m_Game->Proxy().Context().Graphics().Frame().quads.empty()) {
         m_FirstFrameDrawn = true;
         pw_first_frame_drawn();
     }
@@ -111,16 +106,11 @@ void WebGameRunner::tellFramesHeld() {
 }
 
 void WebGameRunner::gpuLost() {
-    m_GpuLost = true;
+    m_Screen.lose();
 }
 
 bool WebGameRunner::gpuRestored() {
-    // The old objects died with the context; deleting them is harmless. The old renderer goes
-    // first, so that what it lets go of is not what the new one asks for.
-    m_Renderer.reset();
-    m_Renderer = std::make_unique<platform::WebFrameRenderer>(m_Platform.log());
-    if (!m_Renderer->ready()) return false;
-    m_GpuLost = false;
+    if (!m_Screen.restore()) return false;
     if (m_Game) {
         m_AwaitingPages = true;
         tellFramesHeld();
@@ -147,7 +137,7 @@ bool WebGameRunner::soundHeld() const {
     // A short wait for a page decoded again (from the browser's cache) would only cut holes into
     // the music; a long one (a download) holds the sound with the frames.
     const bool waitingLong = m_AwaitingPages && emscripten_get_now() - m_AwaitingSince > k_ShortPageWaitMs;
-    return m_Ended || m_GpuLost || m_PageHolds != 0 || waitingLong;
+    return m_Ended || m_Screen.lost() || m_PageHolds != 0 || waitingLong;
 }
 
 void WebGameRunner::setVisible(bool visible) {

@@ -8,12 +8,12 @@
 #include "app/json_writer.h"
 #include "app/replay_file.h"
 #include "app/session_recorder.h"
+#include "app/web_game_screen.h"
 #include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/display_frame_pacer.h"
 #include "platform/replay_pointer_input.h"
-#include "platform/web/web_frame_renderer.h"
 #include "platform/web/web_platform.h"
 
 namespace app {
@@ -35,7 +35,7 @@ class WebGameRunner {
 
     platform::WebPlatform& platform() { return m_Platform; }
     /// Whether the WebGL context has what the renderer needs.
-    bool canDraw() const { return m_Renderer && m_Renderer->ready(); }
+    bool canDraw() const { return m_Screen.canDraw(); }
     /// Hands the page every frame's trace line, as a test run does (for the page's own tests).
     void traceFrames() { m_TraceFrames = true; }
     /// Creates and enables the game; the first frame runs and is shown at once.
@@ -68,7 +68,7 @@ class WebGameRunner {
     void recordFrame();
 
     platform::WebPlatform m_Platform;
-    std::unique_ptr<platform::WebFrameRenderer> m_Renderer;
+    WebGameScreen m_Screen;
     std::unique_ptr<Game> m_Game;
     std::unique_ptr<AdMob> m_AdMob;
     Tessel::GameLoop::Wait m_Wait = Tessel::GameLoop::Wait::Finished;
@@ -78,7 +78,6 @@ class WebGameRunner {
     /// The last frame ran but waits to be shown until its pages are in (since when, in ms).
     bool m_AwaitingPages = false;
     double m_AwaitingSince = 0.0;
-    bool m_GpuLost = false;
     bool m_Ended = false;
     unsigned m_PageHolds = 0;
     bool m_ToldHeld = false;

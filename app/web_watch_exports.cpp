@@ -2,7 +2,6 @@
 // finished game (platform/web/page_watch.js and page_share.js).
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <memory>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "app/replay_file.h"
+#include "app/web_game_screen.h"
 #include "app/web_runner.h"
 #include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
@@ -63,26 +63,12 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest
     }
     settings.language = read.replay.language.value_or(platform::languageOfTag(languageTag));
 
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.premultipliedAlpha = false;
-    attributes.majorVersion = 2;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
-    if (context <= 0) {
-        attributes.majorVersion = 1;
-        context = emscripten_webgl_create_context("#canvas", &attributes);
-    }
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-        return (error = "This browser cannot draw the game: WebGL is missing or turned off.").c_str();
+    if (const char* failure = app::makeWebGlContext()) return (error = failure).c_str();
     g_Watch =
         std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay), app::takePendingClips());
     if (!g_Watch->canDraw()) {
         g_Watch.reset();
-        return (error = "This browser cannot draw the game: its WebGL lacks what the game needs.").c_str();
+        return (error = app::k_WebGlLacking).c_str();
     }
     g_Watch->start();
     return nullptr;

@@ -95,12 +95,18 @@ void WebWatchRunner::start() {
 }
 
 void WebWatchRunner::present() {
-    const auto& graphics = m_Game->Proxy().Context().Graphics();
-    const auto& rect = graphics.DeviceScreenRect();
     // A picture page still on its way leaves the last whole picture on the screen: the frame is
     // shown again on the next display frames until it is whole, playing or not.
-    m_Incomplete = !m_Renderer.present(graphics.Frame(), {rect.x, rect.y, rect.width, rect.height},
-                                       static_cast<float>(graphics.CanvasSize().x), m_Platform->textLabels());
+    m_Incomplete = !m_Screen.present(*m_Game, m_Platform->textLabels());
+}
+
+void WebWatchRunner::gpuLost() {
+    m_Screen.lose();
+    m_HeldForGpu = true;
+}
+
+bool WebWatchRunner::gpuRestored() {
+    return m_Screen.restore();
 }
 
 void WebWatchRunner::setPlaying(bool playing) {
@@ -126,6 +132,15 @@ void WebWatchRunner::seek(int frame) {
 }
 
 void WebWatchRunner::displayFrame(double now) {
+    if (m_HeldForGpu) {
+        // The replay stands where it was: time without a GPU is not owed, and the lost picture
+        // comes back (its pages decoded again) before the next frame plays.
+        m_LastNow = now;
+        if (m_Screen.lost()) return;
+        present();
+        m_HeldForGpu = m_Incomplete;
+        return;
+    }
     if (!m_Playing) {
         m_LastNow = now;
         if (m_Incomplete) present();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/replay_file.h"
+#include "app/web_game_screen.h"
 #include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/replay_pointer_input.h"
-#include "platform/web/web_frame_renderer.h"
 #include "platform/web/web_log.h"
 #include "platform/web/web_platform.h"
 
@@ -20,6 +20,8 @@ namespace app {
 /// in memory that saves nothing, frame n at its clock plus n/60 s), shown at the game's own speed
 /// or faster or slower, paused, stepped a frame at a time, or sought to any frame: a seek back
 /// starts the replay again and runs the frames up to the one sought back to back, without drawing.
+/// While the browser has taken the GPU back no frame plays, nor its sound; once it is back, the
+/// frame that was on the screen is drawn again whole before the replay goes on.
 class WebWatchRunner {
   public:
     using Clips = std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>>;
@@ -27,7 +29,7 @@ class WebWatchRunner {
     /// Draws with the WebGL context that is current.
     WebWatchRunner(const platform::WebPlatform::Settings& settings, Replay replay, Clips clips);
 
-    bool canDraw() const { return m_Renderer.ready(); }
+    bool canDraw() const { return m_Screen.canDraw(); }
     platform::WebPlatform& platform() { return *m_Platform; }
     /// Runs the replay once to learn where it ends, then stands on its first frame, paused.
     void start();
@@ -46,6 +48,12 @@ class WebWatchRunner {
     /// last of them drawn.
     void displayFrame(double now);
 
+    /// The browser took the GPU back, or gave one back (false when the new context cannot draw).
+    void gpuLost();
+    bool gpuRestored();
+    /// Whether the sound output stands still with the frames.
+    bool soundHeld() const { return m_HeldForGpu; }
+
   private:
     void restart();
     /// Runs the next frame; `drawn` when it is shown (a frame not shown moves the sound on itself).
@@ -56,7 +64,7 @@ class WebWatchRunner {
     Replay m_Replay;
     Clips m_Clips;
     platform::WebLog m_RendererLog{false};
-    platform::WebFrameRenderer m_Renderer{m_RendererLog};
+    WebGameScreen m_Screen{m_RendererLog};
     std::unique_ptr<platform::WebPlatform> m_Platform;
     std::unique_ptr<platform::ReplayPointerInput> m_Pointers;
     std::unique_ptr<Game> m_Game;
@@ -66,6 +74,8 @@ class WebWatchRunner {
     int m_Length = 1;
     bool m_Playing = false;
     bool m_Incomplete = false;
+    /// From the GPU's loss until the frame on the screen is whole again.
+    bool m_HeldForGpu = false;
     double m_Speed = 1.0;
     double m_LastNow = -1.0;
     double m_Due = 0.0;

@@ -34,6 +34,7 @@ add_executable(platewise
     app/replay_start.cpp
     app/session_recorder.cpp
     app/trace_writer.cpp
+    app/web_game_screen.cpp
     app/web_main.cpp
     app/web_runner.cpp
     app/web_watch_exports.cpp

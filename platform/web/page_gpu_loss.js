@@ -1,6 +1,7 @@
 // A phone takes the GPU back from a page in the background or short of memory, and may give it
-// back later. While it is gone no game frame runs (the game waits where it was, its sound too);
-// when it comes back the game's drawing is made again and the game goes on from the same frame.
+// back later. While it is gone no game frame runs (the game, or the replay watched from a link,
+// waits where it was, its sound too); when it comes back the game's drawing is made again and the
+// game goes on from the same frame.
 // A GPU that does not come back soon, or comes back unable to draw, leaves a message to reload.
 'use strict';
 

@@ -2,7 +2,8 @@
 // its own in memory, with a bar below the game's picture to play and pause it, change its speed,
 // step one frame and seek over the whole game; touches on the game are not the replay's and go
 // nowhere. At its end, "Play it yourself" leads to the title with the player's own store. A link
-// that cannot be watched gets a plain message, and the title after a tap.
+// that cannot be watched gets a plain message, and the title after a tap. A GPU taken back and
+// given again (page_gpu_loss.js) leaves the replay on the frame where it was.
 'use strict';
 
 (function () {
@@ -113,6 +114,8 @@
     canvas.height = screen ? Number(screen[2]) : 1920;
     canvas.style.height = 'calc(100% - ' + BAR_HEIGHT + 'px - env(safe-area-inset-bottom, 0px))';
     canvas.style.objectFit = 'contain';
+    // A phone that takes the GPU back holds the replay where it was, as it holds a player's game.
+    window.platewiseGpuLoss.watch(canvas, page);
     const ui = makeBar();
     state.length = Module._platewise_watch_length();
     ui.seek.max = String(state.length);

@@ -10,7 +10,7 @@ const { startServer } = require('./lib/static_server');
 
 const CASE_FILES = ['title', 'same_game', 'touch', 'store', 'store_losses', 'visibility', 'offline', 'offline_copies',
   'bad_input', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock', 'wake_orientation', 'first_visit', 'store_persist',
-  'replay_links'];
+  'replay_links', 'watch_gpu_loss'];
 
 function options(argv) {
   const result = {};

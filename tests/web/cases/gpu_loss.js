@@ -10,7 +10,7 @@ const { decodePng, meanDifference } = require('../lib/png');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
 const { ENDLESS_BUTTON } = require('../lib/layout');
 const { compareTraces } = require('../lib/trace_compare');
-const { holdFrames, holdAtFrame, waitInPage, traceLines } = require('../lib/page_life');
+const { holdFrames, holdAtFrame, waitInPage, traceLines, loseContext } = require('../lib/page_life');
 
 // The frames of the game: the tap on Endless goes down on TAP_FRAME and up on the next one (where
 // the game starts), the GPU goes at LOSS_FRAME, the comparison ends at LAST_FRAME. The game sets
@@ -20,19 +20,6 @@ const TAP_FRAME = 30;
 const FIRST_SECOND_MS = 1000;
 const LOSS_FRAME = 80;
 const LAST_FRAME = 170;
-
-async function loseContext(page, restore) {
-  await page.evaluate((giveBack) => {
-    // A lost context offers no extensions: the one that took it away gives it back.
-    if (!window.testLoseContext) {
-      const canvas = document.getElementById('canvas');
-      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
-      window.testLoseContext = gl.getExtension('WEBGL_lose_context');
-    }
-    if (giveBack) window.testLoseContext.restoreContext();
-    else window.testLoseContext.loseContext();
-  }, restore);
-}
 
 async function heldAt(page, frame) {
   const at = await holdAtFrame(page, frame);

@@ -1,6 +1,7 @@
 // What the tests of a phone's life around the game do to the page beyond a player's touches: hold
 // the game's frames as the page itself does (for a phone turned sideways), wait for what the page
-// says of itself, read the trace of a player's page opened with ?trace=1.
+// says of itself, read the trace of a player's page opened with ?trace=1, take the GPU away and give
+// it back.
 'use strict';
 
 async function holdFrames(page, held) {
@@ -34,8 +35,23 @@ async function holdAtFrame(page, target) {
   }), target);
 }
 
+// Takes the GPU from the page as a phone does (`restore` false), or gives it back (true), through
+// WEBGL_lose_context, which chromium offers.
+async function loseContext(page, restore) {
+  await page.evaluate((giveBack) => {
+    // A lost context offers no extensions: the one that took it away gives it back.
+    if (!window.testLoseContext) {
+      const canvas = document.getElementById('canvas');
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      window.testLoseContext = gl.getExtension('WEBGL_lose_context');
+    }
+    if (giveBack) window.testLoseContext.restoreContext();
+    else window.testLoseContext.loseContext();
+  }, restore);
+}
+
 async function traceLines(page) {
   return page.evaluate(() => window.platewise.traceLines.slice());
 }
 
-module.exports = { holdFrames, holdAtFrame, waitInPage, traceLines };
+module.exports = { holdFrames, holdAtFrame, waitInPage, traceLines, loseContext };
