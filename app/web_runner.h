@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ class WebTestRunner {
     /// Runs at most `count` more frames; answers whether the run is over.
     bool run(int count);
     int framesRun() const { return m_Frame; }
+    /// Keeps every frame's mix as 16-bit samples, as the headless runner's --audio-out writes it.
+    void keepMix() { m_KeepMix = true; }
+    const std::vector<std::int16_t>& keptMix() const { return m_KeptMix; }
 
   private:
     void frameDone();
@@ -74,6 +78,8 @@ class WebTestRunner {
     bool m_Over = false;
     JsonWriter m_Json;
     std::vector<float> m_Mix;
+    bool m_KeepMix = false;
+    std::vector<std::int16_t> m_KeptMix;
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@
 # DIR is the built web folder (default build-web/web).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-if [ ! -d "$here/tests/web/node_modules/playwright-core" ]; then
+if [ ! -d "$here/tests/web/node_modules/playwright-core" ] || [ ! -d "$here/tests/web/node_modules/puppeteer-core" ]; then
     echo "bench-web: the browser test packages are missing: run bash scripts/deps.sh" >&2
     exit 2
 fi

@@ -1,9 +1,22 @@
 // What the player sees when the browser lacks something the game needs: a plain message on the
-// page that says what is missing, never a blank or frozen page.
+// page that says what is missing, never a blank or frozen page. Chromium's alone: it is spoiled
+// through playwright's launch flags, request routes and init scripts.
 'use strict';
 const { phoneContext } = require('../lib/chromium');
-const { watchConsole, messageText, waitFrames } = require('../lib/page_helpers');
+const { messageText } = require('../lib/page_helpers');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
+
+function watchConsole(page) {
+  const lines = [];
+  page.on('console', (message) => lines.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
+  return lines;
+}
+
+async function waitFrames(page, count, timeout) {
+  const start = await page.evaluate(() => window.platewise.frame);
+  await page.waitForFunction((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
+}
 
 async function shownMessage(page, timeout = 15000) {
   try {
@@ -56,8 +69,9 @@ const CASES = [
 module.exports = (env) =>
   CASES.map((spoil) => ({
     name: `${spoil.name}: a plain message on the page`,
+    engines: ['chromium'],
     run: async () => {
-      const browser = spoil.args ? await env.launch(spoil.args) : env.browser;
+      const browser = spoil.args ? await env.engine.launch(spoil.args) : env.engine.raw;
       const context = await phoneContext(browser, { serviceWorkers: 'block' });
       try {
         if (!spoil.init) await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });

@@ -1,18 +1,10 @@
-// What the browser tests do to the game's page: open it, wait for its frames, find a point of the
-// game's canvas on the screen, touch it.
+// What the browser tests do to the game's page, in any engine (engine_page.js): open it, wait for
+// its frames, find a point of the game's canvas on the screen, touch it, hide it.
 'use strict';
 
 // The game's canvas in its own units; the page letterboxes it into the viewport.
 const CANVAS_W = 1080;
 const CANVAS_H = 1920;
-
-// Console lines and uncaught errors of a page, for the failure messages.
-function watchConsole(page) {
-  const lines = [];
-  page.on('console', (message) => lines.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
-  return lines;
-}
 
 async function messageText(page) {
   return page.evaluate(() => {
@@ -26,9 +18,9 @@ async function messageText(page) {
 
 // Waits until the page has drawn its first frame; fails with what the page said when it shows a
 // message or reports an error instead.
-async function waitForFirstFrame(page, timeout = 20000) {
+async function waitForFirstFrame(page, timeout = 30000) {
   try {
-    await page.waitForFunction(
+    await page.waitFor(
       () => {
         const p = window.platewise;
         const m = document.getElementById('message');
@@ -50,10 +42,9 @@ async function waitForFirstFrame(page, timeout = 20000) {
 
 async function openGame(context, url) {
   const page = await context.newPage();
-  const consoleLines = watchConsole(page);
   await page.goto(url);
   await waitForFirstFrame(page);
-  return { page, consoleLines };
+  return { page };
 }
 
 async function frameCount(page) {
@@ -61,9 +52,9 @@ async function frameCount(page) {
 }
 
 // Waits until `count` more game frames have run.
-async function waitFrames(page, count, timeout = 20000) {
+async function waitFrames(page, count, timeout = 30000) {
   const start = await frameCount(page);
-  await page.waitForFunction((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
+  await page.waitFor((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
 }
 
 // The page point (CSS pixels) of canvas point (x, y), y down from the canvas's top, through the
@@ -80,17 +71,14 @@ async function pagePoint(page, x, y) {
   };
 }
 
-// A finger on the glass for a tenth of a second at canvas point (x, y), sent as touch events.
-async function touchTap(page, cdp, x, y, id = 1) {
+// A tap at canvas point (x, y): a finger where the engine has touch, else the pointer it has.
+async function touchTap(page, x, y) {
   const point = await pagePoint(page, x, y);
-  const touch = { x: point.x, y: point.y, id, radiusX: 4, radiusY: 4, force: 1 };
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
-  await page.waitForTimeout(100);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.tap(point.x, point.y);
 }
 
-// Makes the page hidden or shown again as a phone does when the player leaves for another app:
-// headless chromium never hides a page by itself, so its visibility is overridden and announced.
+// Makes the page hidden or shown again as a phone does when the player leaves for another app: a
+// page under test is never hidden by itself, so its visibility is overridden and announced.
 async function setHidden(page, hidden) {
   await page.evaluate((value) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
@@ -102,10 +90,14 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// The page's size in CSS pixels and its device pixel ratio.
+async function viewport(page) {
+  return page.evaluate(() => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio }));
+}
+
 module.exports = {
   CANVAS_W,
   CANVAS_H,
-  watchConsole,
   messageText,
   waitForFirstFrame,
   openGame,
@@ -114,4 +106,5 @@ module.exports = {
   pagePoint,
   touchTap,
   setHidden,
+  viewport,
 };
