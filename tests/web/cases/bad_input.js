@@ -66,7 +66,40 @@ const CASES = [
   },
 ];
 
-module.exports = (env) =>
+// A sound whose file is damaged: the page names it on the console and the game plays on, the
+// title's tune (decoded before the start) as much as a sound decoded after the first frame.
+const damagedSounds = (env) => ({
+  name: 'sounds that cannot be decoded: each named on the console, and the game plays on',
+  engines: ['chromium'],
+  run: async () => {
+    const list = JSON.parse(require('fs').readFileSync(require('path').join(env.webDir, 'web-assets.json'), 'utf8'));
+    const damaged = [list.sounds.find((s) => s.start), list.sounds.find((s) => !s.start)];
+    const context = await phoneContext(env.engine.raw, { serviceWorkers: 'block' });
+    try {
+      await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+      const page = await context.newPage();
+      const consoleLines = watchConsole(page);
+      for (const sound of damaged) {
+        await page.route(`**/${sound.file}`, (route) => route.fulfill({ status: 200, contentType: 'audio/ogg', body: 'OggS, but not really' }));
+      }
+      await page.goto(`${env.server.url}index.html`);
+      await page.waitForFunction(() => window.platewise && (window.platewise.firstFrameDrawn || window.platewise.error), null, { timeout: 20000 });
+      // The later sounds are decoded in the first frames' spare time.
+      await waitFrames(page, 60, 20000);
+      for (const sound of damaged) {
+        if (!consoleLines.some((line) => line.startsWith('error') && line.includes(sound.name) && /decode/.test(line))) {
+          throw new Error(`no console error names the damaged sound ${sound.name}: ${consoleLines.slice(-5).join(' | ')}`);
+        }
+      }
+      const message = await messageText(page);
+      if (message) throw new Error(`the page shows "${message}" for a damaged sound`);
+    } finally {
+      await context.close();
+    }
+  },
+});
+
+module.exports = (env) => [damagedSounds(env)].concat(
   CASES.map((spoil) => ({
     name: `${spoil.name}: a plain message on the page`,
     engines: ['chromium'],
@@ -99,4 +132,4 @@ module.exports = (env) =>
         if (spoil.args) await browser.close();
       }
     },
-  }));
+  })));

@@ -72,8 +72,10 @@ async function launchChromium() {
     touch: true,
     raw: browser,
     launch,
-    async newContext({ locale, serviceWorkers = false, ...options } = {}) {
+    // scale: the pixel ratio, when not the phone's 3.
+    async newContext({ locale, serviceWorkers = false, scale, ...options } = {}) {
       const settings = { serviceWorkers: serviceWorkers ? 'allow' : 'block', ...options };
+      if (scale) settings.deviceScaleFactor = scale;
       if (locale) settings.locale = locale;
       return new ChromiumContext(await phoneContext(browser, settings));
     },

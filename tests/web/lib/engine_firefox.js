@@ -84,14 +84,15 @@ class FirefoxPage extends EnginePage {
 }
 
 class FirefoxContext {
-  constructor(raw, locale) {
+  constructor(raw, locale, scale) {
     this.raw = raw;
     this.locale = locale;
+    this.scale = scale;
   }
 
   async newPage() {
     const page = await this.raw.newPage();
-    await page.setViewport(PHONE);
+    await page.setViewport({ ...PHONE, deviceScaleFactor: this.scale || PHONE.deviceScaleFactor });
     if (this.locale) {
       // The browser's languages are one setting for the whole browser: each page is told its
       // context's before any of its scripts runs.
@@ -123,6 +124,8 @@ async function launchFirefox({ display, tmpDir }) {
         'dom.w3c_touch_events.enabled': 1,
         'media.autoplay.default': 0,
         'browser.cache.disk.enable': false,
+        // Frame times to the microsecond, as the other engines give them.
+        'privacy.reduceTimerPrecision': false,
       },
     });
   } catch (error) {
@@ -133,8 +136,9 @@ async function launchFirefox({ display, tmpDir }) {
     name: 'firefox',
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
     touch: true,
-    async newContext({ locale } = {}) {
-      return new FirefoxContext(await browser.createBrowserContext(), locale);
+    // scale: the pixel ratio, when not the phone's 3.
+    async newContext({ locale, scale } = {}) {
+      return new FirefoxContext(await browser.createBrowserContext(), locale, scale);
     },
     async close() {
       await browser.close().catch(() => {});
