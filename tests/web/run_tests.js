@@ -100,7 +100,7 @@ async function main() {
   const failed = results.filter((r) => !r.ok);
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
   console.log(`\nBrowser tests: ${results.length - failed.length} passed, ${failed.length} failed in ${seconds} s` +
-    ` (${times.join(', ')}; screenshots in ${shotsDir})`);
+    ` (${times.length ? `${times.join(', ')}; ` : ''}screenshots in ${shotsDir})`);
   for (const r of failed) console.log(`  FAILED ${r.name}`);
   process.exit(failed.length || results.length === 0 ? 1 : 0);
 }
