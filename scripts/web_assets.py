@@ -18,10 +18,15 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-# Quality 6 (about 190 kbit/s for these sounds): the smallest at which every long tune is as close to
-# its WAV as the former Opus files at 128 kbit/s were, for 10 % fewer bytes in all; the loops' seams
-# stay below the tunes' own sample-to-sample steps.
-VORBIS_QUALITY = 6
+# Ogg Vorbis qualities, chosen by measuring each decoded sound against its WAV. The tunes and jingles
+# at quality 6 (about 190 kbit/s here) are each as near their WAVs as the former Opus files at 128
+# kbit/s were (signal to difference 23.3 dB for the worst tune, against Opus's 21.9), and the loops'
+# seams stay below the tunes' own sample-to-sample steps. The effects under a second lose their
+# sharp attacks at that quality (23-29 dB), so they take quality 10 (38-39 dB) for a few KB more.
+# All sixteen take 1.35 MB against Opus's 1.45 MB.
+TUNE_QUALITY = 6
+SHORT_EFFECT_QUALITY = 10
+SHORT_EFFECT_FRAMES = 48000
 
 
 def wav_frames(path):
@@ -121,7 +126,8 @@ def main():
         source = os.path.join(sounds, name)
         target = os.path.join(out, 'sounds', name[:-4] + '.ogg')
         if not fresh(target, source):
-            jobs.append(['oggenc', '--quiet', '--quality', str(VORBIS_QUALITY), '--output', target, source])
+            quality = SHORT_EFFECT_QUALITY if wav_frames(source) < SHORT_EFFECT_FRAMES else TUNE_QUALITY
+            jobs.append(['oggenc', '--quiet', '--quality', str(quality), '--output', target, source])
     with ThreadPoolExecutor(max_workers=max(1, min(4, os.cpu_count() or 1))) as pool:
         for future in [pool.submit(run, job) for job in jobs]:
             future.result()
