@@ -77,10 +77,7 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
 }
 
 EMSCRIPTEN_KEEPALIVE void platewise_display_frame(double now) {
-    if (!g_Game) return;
-    g_Game->displayFrame(now);
-    // What is left of a sixtieth of a second goes to the sounds still to decode.
-    app::decodeWebSoundsFor(3.0);
+    if (g_Game) g_Game->displayFrame(now);
 }
 
 EMSCRIPTEN_KEEPALIVE void platewise_visibility(int visible) {
@@ -174,7 +171,9 @@ EMSCRIPTEN_KEEPALIVE int platewise_test_frame() {
 }
 
 /// The next test run keeps its mix, as `platewise --headless --audio-out` writes it.
-EMSCRIPTEN_KEEPALIVE void platewise_test_keep_mix() { g_KeepTestMix = true; }
+EMSCRIPTEN_KEEPALIVE void platewise_test_keep_mix() {
+    g_KeepTestMix = true;
+}
 
 /// The kept mix so far: interleaved stereo 16-bit samples, `*frames` frames of them.
 EMSCRIPTEN_KEEPALIVE const std::int16_t* platewise_test_mix(int* frames) {

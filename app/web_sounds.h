@@ -9,7 +9,5 @@ namespace app {
 platform::ClipLibrary& webSounds();
 /// Decodes every sound handed over so far (a test run wants them all before its first frame).
 void decodeAllWebSounds();
-/// Decodes sounds still waiting for at most `milliseconds`, after a frame.
-void decodeWebSoundsFor(double milliseconds);
 
 }  // namespace app

@@ -316,6 +316,7 @@
       window.requestAnimationFrame(frame);
     };
     window.requestAnimationFrame(frame);
+    window.platewiseSounds.decodeRest();
   }
 
   // ---- A test run ----

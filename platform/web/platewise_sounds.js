@@ -1,7 +1,7 @@
 // The page's sounds: Ogg Vorbis files that the game's own code decodes, so that every browser
 // plays the same samples (browsers' decoders differ, and not every one reads every format). The
 // title's tune comes first and is decoded before the game starts; the others follow and are
-// decoded after the first frame, in what is left of each display frame. A sound that cannot be
+// decoded after the first frame, between the page's frames. A sound that cannot be
 // had is reported on the console with its name, and the game plays on without it.
 // With ?test=1&audio=1 a test run also hands out its mix as a WAV file, frame-locked as the
 // headless runner's --audio-out writes it.
@@ -42,7 +42,22 @@
     const first = Promise.all(sounds.filter((s) => s.start).map((s) => take(s, true)));
     // The others after the title's, so that they do not slow it down.
     const rest = first.then(() => Promise.all(sounds.filter((s) => !s.start).map((s) => take(s, false))));
+    rest.then(() => { allHandedOver = true; });
     return (all ? rest : first).then(() => undefined);
+  }
+
+  // Decodes the sounds handed over but not decoded yet, a couple of milliseconds at a time in tasks
+  // of their own between the page's frames, from the frame after the first one on, until every
+  // sound is handed over and decoded. A frame waits for such a task at most that long.
+  const SLICE_MS = 2;
+  let allHandedOver = false;
+  function decodeRest() {
+    const step = () => {
+      const waiting = Module._platewise_decode_sounds(SLICE_MS);
+      if (waiting > 0) setTimeout(step, 0);
+      else if (!allHandedOver) setTimeout(step, 50);
+    };
+    requestAnimationFrame(() => setTimeout(step, 0));
   }
 
   // The 44-byte header of a 16-bit PCM stereo WAV file at 48 kHz, as the headless runner writes it.
@@ -80,5 +95,5 @@
     });
   }
 
-  window.platewiseSounds = { load, sendTestMix };
+  window.platewiseSounds = { load, decodeRest, sendTestMix };
 })();

@@ -39,7 +39,8 @@ struct VorbisClipLibrary::Decode {
         }
         const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
         if (info.sample_rate != static_cast<unsigned>(k_AudioSampleRate)) {
-            fail("it is at " + std::to_string(info.sample_rate) + " Hz, not " + std::to_string(k_AudioSampleRate));
+            fail("it is at " + std::to_string(info.sample_rate) + " Hz, not " +
+                 std::to_string(k_AudioSampleRate));
             return;
         }
         clip->samples.assign(frames * k_AudioChannels, 0);
@@ -88,7 +89,8 @@ std::shared_ptr<const AudioClip> VorbisClipLibrary::load(std::string_view name) 
     for (std::size_t i = 0; i < m_Queue.size(); ++i) {
         if (m_Queue[i]->name != name) continue;
         // Played before its turn: decoded now, whatever the frame's time.
-        while (!m_Queue[i]->done) m_Queue[i]->slice();
+        while (!m_Queue[i]->done)
+            m_Queue[i]->slice();
         finish(i);
         break;
     }
@@ -106,8 +108,8 @@ void VorbisClipLibrary::finish(std::size_t index) {
     std::unique_ptr<Decode> decode = std::move(m_Queue[index]);
     m_Queue.erase(m_Queue.begin() + static_cast<std::ptrdiff_t>(index));
     if (!decode->clip) {
-        m_Log.write(Log::Level::Error, "the sound " + decode->name + " could not be decoded: " + decode->error +
-                                           "; the game plays on without it");
+        m_Log.write(Log::Level::Error, "the sound " + decode->name + " could not be decoded: " +
+                                           decode->error + "; the game plays on without it");
         m_Clips[decode->name] = nullptr;
         return;
     }
@@ -115,12 +117,14 @@ void VorbisClipLibrary::finish(std::size_t index) {
 }
 
 std::size_t VorbisClipLibrary::decodeUntil(double deadline, const std::function<double()>& now) {
-    while (!m_Queue.empty() && now() < deadline) decodeSlice();
+    while (!m_Queue.empty() && now() < deadline)
+        decodeSlice();
     return m_Queue.size();
 }
 
 void VorbisClipLibrary::decodeAll() {
-    while (!m_Queue.empty()) decodeSlice();
+    while (!m_Queue.empty())
+        decodeSlice();
 }
 
 }  // namespace platform
