@@ -69,7 +69,6 @@ async function launchChromium() {
   return {
     name: 'chromium',
     version: `chromium ${browser.version()}`,
-    touch: true,
     raw: browser,
     launch,
     // scale: the pixel ratio, when not the phone's 3.

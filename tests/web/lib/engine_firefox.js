@@ -135,7 +135,6 @@ async function launchFirefox({ display, tmpDir }) {
   return {
     name: 'firefox',
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
-    touch: true,
     // scale: the pixel ratio, when not the phone's 3.
     async newContext({ locale, scale } = {}) {
       return new FirefoxContext(await browser.createBrowserContext(), locale, scale);

@@ -168,7 +168,6 @@ async function launchWebKit({ display, tmpDir }) {
   return {
     name: 'webkit',
     version,
-    touch: false,
     async newContext({ locale = 'en-US' } = {}) {
       const session = await Session.start((await driverFor(locale)).base, capabilities);
       await session.setTimeouts({ script: SCRIPT_TIMEOUT_MS, pageLoad: 120000 });

@@ -1,4 +1,12 @@
-// The engines the browser tests run in, by name, each behind the interface of engine_page.js.
+// The engines the browser tests run in, by name, each behind the interface of engine_page.js:
+//   engine: name, version, newContext({ locale, serviceWorkers, scale }) → context, close()
+//   context: newPage() → page, close()
+//   page: goto(url), reload(), evaluate(fn, arg), waitFor(fn, arg, { timeout, polling }), sleep(ms),
+//         screenshot(file) → PNG bytes, tap(x, y) at CSS pixels, consoleLines(), failedRequests
+//         (null where the engine cannot tell), close(), and `raw`, the engine's own object, for the
+//         cases that only chromium can run.
+// serviceWorkers: false keeps a page's service worker from starting where the engine can (chromium);
+// elsewhere every context is a fresh profile, so a worker of one case never serves another.
 'use strict';
 const { launchChromium } = require('./engine_chromium');
 const { launchWebKit } = require('./engine_webkit');

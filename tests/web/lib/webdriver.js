@@ -2,7 +2,6 @@
 // scripts, take screenshots and send pointer actions.
 'use strict';
 
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecb';
 
 class WebDriverError extends Error {}
 
@@ -88,4 +87,4 @@ class Session {
   }
 }
 
-module.exports = { Session, WebDriverError, ELEMENT };
+module.exports = { Session, WebDriverError };
