@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -28,6 +29,7 @@ std::unique_ptr<app::WebGameRunner> g_Game;
 std::unique_ptr<app::WebTestRunner> g_Test;
 // Whether the next test run keeps its mix for the page.
 bool g_KeepTestMix = false;
+bool g_TraceFrames = false;
 
 std::optional<platform::Language> languageFlag(const std::string& text) {
     if (text == "ja") return platform::Language::Japanese;
@@ -72,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
         pw_fail("This browser cannot draw the game: its WebGL lacks what the game needs.");
         return 1;
     }
+    if (g_TraceFrames) g_Game->traceFrames();
     g_Game->start();
     return 0;
 }
@@ -110,9 +113,36 @@ EMSCRIPTEN_KEEPALIVE void platewise_key(int down, const char* key, const char* c
         g_Game->platform().keyInput().queue(*k, down != 0);
 }
 
-/// The next `frames` interleaved stereo frames of the mix, for the page's audio output.
+/// The next `frames` interleaved stereo frames of the mix, for the page's audio output; silence
+/// that costs the mix nothing while the game's frames are held.
 EMSCRIPTEN_KEEPALIVE void platewise_audio_render(float* out, int frames) {
-    if (g_Game) g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
+    if (g_Game && g_Game->soundHeld()) {
+        std::fill(out, out + static_cast<std::size_t>(frames) * platform::k_AudioChannels, 0.0f);
+    } else if (g_Game) {
+        g_Game->platform().audio().render(out, static_cast<std::size_t>(frames));
+    }
+}
+
+/// The page's side of a phone's life: the GPU taken back and given again (1 when the game draws
+/// again), the page's holds on the frames, another tab taking over, and a trace of every frame.
+EMSCRIPTEN_KEEPALIVE void platewise_gpu_lost() {
+    if (g_Game) g_Game->gpuLost();
+}
+
+EMSCRIPTEN_KEEPALIVE int platewise_gpu_restored() {
+    return g_Game && g_Game->gpuRestored() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_hold_frames(int holds) {
+    if (g_Game) g_Game->setPageHolds(static_cast<unsigned>(holds));
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_end_game() {
+    if (g_Game) g_Game->end();
+}
+
+EMSCRIPTEN_KEEPALIVE void platewise_trace_frames() {
+    g_TraceFrames = true;
 }
 
 /// Starts a test run: the replay's text (its name for messages), the frames to run, and the

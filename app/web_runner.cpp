@@ -10,10 +10,13 @@ namespace {
 
 // One frame of a 60 Hz game at 48 kHz.
 constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
+// How long the frames may wait for their pages before the sound waits with them.
+constexpr double k_ShortPageWaitMs = 250.0;
 
 }  // namespace
 
-WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings) : m_Platform(settings) {}
+WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
+    : m_Platform(settings), m_Renderer(std::make_unique<platform::WebFrameRenderer>(m_Platform.log())) {}
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
@@ -25,17 +28,27 @@ void WebGameRunner::start() {
     m_AdMob->Start();
     const double begin = emscripten_get_now();
     m_Wait = m_Game->Enable();
-    present();
+    m_AwaitingPages = !present();
     pw_frame_time(emscripten_get_now() - begin);
+    frameDone();
 }
 
 void WebGameRunner::displayFrame(double now) {
     using Wait = Tessel::GameLoop::Wait;
-    if (!m_Game || m_Wait == Wait::Finished || !m_Visible) return;
-    if (!m_Pacer.due(now)) return;
+    if (!m_Game || m_Wait == Wait::Finished || !m_Visible || m_Ended || m_GpuLost) return;
+    if (m_AwaitingPages) {
+        // The frame that ran last is shown first; the next one is due a sixtieth later.
+        if (!present()) return;
+        m_AwaitingPages = false;
+        tellFramesHeld();
+        m_Pacer.restart();
+        return;
+    }
+    if (m_PageHolds || !m_Pacer.due(now)) return;
     const double begin = emscripten_get_now();
     runFrame();
     pw_frame_time(emscripten_get_now() - begin);
+    frameDone();
 }
 
 void WebGameRunner::runFrame() {
@@ -48,20 +61,85 @@ void WebGameRunner::runFrame() {
     m_Platform.pointerInput().latchFrame();
     m_Platform.keyInput().latchFrame();
     if (m_Wait == Wait::NextUpdate) m_Wait = m_Game->Loop().ResumeAtNextUpdate();
-    if (m_Wait != Wait::Finished) present();
+    if (m_Wait != Wait::Finished) m_AwaitingPages = !present();
 }
 
-void WebGameRunner::present() {
+bool WebGameRunner::present() {
     const auto& graphics = m_Game->Proxy().Context().Graphics();
     const auto& rect = graphics.DeviceScreenRect();
     const platform::RenderFrame& frame = graphics.Frame();
     const bool complete =
-        m_Renderer.present(frame, {rect.x, rect.y, rect.width, rect.height},
-                           static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
+        m_Renderer->present(frame, {rect.x, rect.y, rect.width, rect.height},
+                            static_cast<float>(graphics.CanvasSize().x), m_Platform.textLabels());
     if (complete && !m_FirstFrameDrawn && !frame.quads.empty()) {
         m_FirstFrameDrawn = true;
         pw_first_frame_drawn();
     }
+    return complete;
+}
+
+void WebGameRunner::frameDone() {
+    tellFramesHeld();
+    // The page keeps the screen awake in play and speaks the game's language.
+    const bool inPlay = m_Game->gameState == Game::PLAYING && m_Game->playState != Game::PAUSE &&
+                        m_Game->playState != Game::GAMEOVER;
+    const int state = (inPlay ? 1 : 0) | (m_Game->eng ? 2 : 0);
+    if (state != m_ToldPlayState) {
+        m_ToldPlayState = state;
+        pw_play_state(inPlay ? 1 : 0, m_Game->eng ? 1 : 0);
+    }
+    if (m_TraceFrames) {
+        writeTraceFrame(m_Json, *m_Game, m_Platform.log().takeLines());
+        const std::string line(m_Json.text());
+        pw_trace_line(line.c_str());
+    }
+}
+
+void WebGameRunner::tellFramesHeld() {
+    if (m_AwaitingPages == m_ToldHeld) return;
+    m_ToldHeld = m_AwaitingPages;
+    if (m_AwaitingPages) m_AwaitingSince = emscripten_get_now();
+    pw_pages_awaited(m_AwaitingPages ? 1 : 0);
+}
+
+void WebGameRunner::gpuLost() {
+    m_GpuLost = true;
+}
+
+bool WebGameRunner::gpuRestored() {
+    // The old objects died with the context; deleting them is harmless. The old renderer goes
+    // first, so that what it lets go of is not what the new one asks for.
+    m_Renderer.reset();
+    m_Renderer = std::make_unique<platform::WebFrameRenderer>(m_Platform.log());
+    if (!m_Renderer->ready()) return false;
+    m_GpuLost = false;
+    if (m_Game) {
+        m_AwaitingPages = true;
+        tellFramesHeld();
+    }
+    return true;
+}
+
+void WebGameRunner::setPageHolds(unsigned holds) {
+    if (holds == m_PageHolds) return;
+    m_PageHolds = holds;
+    m_Pacer.restart();
+}
+
+void WebGameRunner::end() {
+    if (m_Ended) return;
+    m_Ended = true;
+    if (m_Game && m_Game->Enabled()) {
+        m_Game->OnApplicationPause(true);
+        m_Game->Disable();
+    }
+}
+
+bool WebGameRunner::soundHeld() const {
+    // A short wait for a page decoded again (from the browser's cache) would only cut holes into
+    // the music; a long one (a download) holds the sound with the frames.
+    const bool waitingLong = m_AwaitingPages && emscripten_get_now() - m_AwaitingSince > k_ShortPageWaitMs;
+    return m_Ended || m_GpuLost || m_PageHolds != 0 || waitingLong;
 }
 
 void WebGameRunner::setVisible(bool visible) {

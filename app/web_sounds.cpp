@@ -1,7 +1,7 @@
 // The page's side of the sounds: it names every sound it will fetch, then hands each over as its
 // Ogg Vorbis file arrives, the title's tune first. That one is decoded at once, before the game
 // starts; the others after the first frame, a couple of milliseconds at a time between the
-// page's frames (platewise_sounds.js), or at once when the game plays one before its turn came.
+// page's frames (page_sounds.js), or at once when the game plays one before its turn came.
 
 #include "app/web_sounds.h"
 

@@ -29,6 +29,7 @@ add_library(platewise_platform STATIC
     platform/web/web_log.cpp
     platform/web/web_platform.cpp
     platform/web/web_pointer_input.cpp
+    platform/web/store_loss_notice.cpp
     platform/web/web_preferences.cpp
     platform/web/vorbis_clip_library.cpp
 )
@@ -63,7 +64,10 @@ target_link_options(platewise PRIVATE
     -sFILESYSTEM=0)
 set_target_properties(platewise PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
 
-# The page and its script go beside the game's code.
-foreach(file index.html platewise_page.js platewise_sounds.js)
+# The page and its scripts (platewise_page.js and the page's modules, page_*.js) go beside the
+# game's code.
+file(GLOB page_modules RELATIVE ${PROJECT_SOURCE_DIR}/platform/web CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/platform/web/page_*.js)
+foreach(file index.html platewise_page.js ${page_modules})
     configure_file(${PROJECT_SOURCE_DIR}/platform/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()

@@ -108,7 +108,8 @@ def main():
     os.makedirs(os.path.join(out, 'sounds'), exist_ok=True)
     os.makedirs(os.path.join(out, 'privacy'), exist_ok=True)
 
-    for name in ('index.html', 'platewise_sounds.js', 'platewise_page.js', 'platewise.js', 'platewise.wasm'):
+    modules = sorted(n for n in os.listdir(args.wasm) if n.startswith('page_') and n.endswith('.js'))
+    for name in ['index.html', 'platewise_page.js', 'platewise.js', 'platewise.wasm'] + modules:
         copy(os.path.join(args.wasm, name), os.path.join(out, name))
     for name in sorted(os.listdir(os.path.join(assets, 'privacy'))):
         copy(os.path.join(assets, 'privacy', name), os.path.join(out, 'privacy', name))
@@ -150,6 +151,13 @@ def main():
                         **({'start': True} if name[:-4] in first_sounds else {}))
                    for name in sound_files],
     }
+    # The size of every file, so that the page can show how much of what its first frame needs
+    # has arrived.
+    listing['bytes'] = {name: os.path.getsize(os.path.join(out, name))
+                        for name in ['platewise.js', 'platewise.wasm', 'atlas.txt']
+                        + [name[:-4] + '.webp' for name in pages]}
+    listing['bytes'].update({sound['file']: os.path.getsize(os.path.join(out, sound['file']))
+                             for sound in listing['sounds']})
     with open(os.path.join(out, 'web-assets.json'), 'w') as f:
         json.dump(listing, f, indent=1)
         f.write('\n')

@@ -27,21 +27,33 @@ mergeInto(LibraryManager.library, {
     window.platewisePage.fail(UTF8ToString(message));
   },
 
-  pw_store_read__deps: ['$pwNewString'],
-  pw_store_read: function (status) {
+  // The store text as pw_store_read found it, for pw_store_keep_aside to keep as it was.
+  $pwStoreRead: { text: null },
+
+  pw_store_read__deps: ['$pwStoreRead', 'malloc'],
+  pw_store_read: function (status, length) {
+    let text;
     try {
-      const text = window.localStorage.getItem(window.platewisePage.storeItem);
-      HEAP32[status >> 2] = text === null ? 0 : 1;
-      return text === null ? 0 : pwNewString(text);
+      text = window.localStorage.getItem(window.platewisePage.storeItem);
     } catch (e) {
       HEAP32[status >> 2] = -1;
       return 0;
     }
+    pwStoreRead.text = text;
+    HEAP32[status >> 2] = text === null ? 0 : 1;
+    if (text === null) return 0;
+    // Bytes and their number: a NUL in the text is one byte among the others, not its end.
+    const bytes = new TextEncoder().encode(text);
+    const pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAP32[length >> 2] = bytes.length;
+    return pointer;
   },
 
   pw_store_write: function (text) {
     try {
       window.localStorage.setItem(window.platewisePage.storeItem, UTF8ToString(text));
+      window.dispatchEvent(new Event('platewise-store-written'));
       return 0;
     } catch (e) {
       const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
@@ -49,14 +61,17 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  pw_store_keep_aside__deps: ['$pwNewString'],
-  pw_store_keep_aside: function (text) {
+  pw_store_keep_aside__deps: ['$pwNewString', '$pwStoreRead'],
+  pw_store_keep_aside: function () {
+    const text = pwStoreRead.text;
+    pwStoreRead.text = null;
+    if (text === null) return 0;
     const stamp = new Date().toISOString().replace(/[-:]/g, '').replace(/\..*/, '');
     const base = window.platewisePage.storeItem + '.damaged-' + stamp;
     try {
       let name = base;
       for (let n = 2; window.localStorage.getItem(name) !== null; ++n) name = base + '-' + n;
-      window.localStorage.setItem(name, UTF8ToString(text));
+      window.localStorage.setItem(name, text);
       return pwNewString(name);
     } catch (e) {
       return 0;
@@ -117,6 +132,19 @@ mergeInto(LibraryManager.library, {
   pw_first_frame_drawn: function () {
     window.platewise.firstFrameDrawn = true;
     performance.mark('platewise-first-frame');
+    window.dispatchEvent(new Event('platewise-first-frame'));
+  },
+
+  // The page's modules (the splash, the wake lock, the orientation note) listen for these.
+  pw_pages_awaited: function (awaited) {
+    window.platewise.pagesAwaited = !!awaited;
+    window.dispatchEvent(new CustomEvent('platewise-pages-awaited', { detail: { awaited: !!awaited } }));
+  },
+
+  pw_play_state: function (inPlay, english) {
+    window.platewise.inPlay = !!inPlay;
+    window.platewise.english = !!english;
+    window.dispatchEvent(new CustomEvent('platewise-play-state', { detail: { inPlay: !!inPlay, english: !!english } }));
   },
 
   pw_frame_time: function (milliseconds) {

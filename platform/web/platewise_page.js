@@ -20,6 +20,9 @@
     firstFrameDrawn: false,
     frameTimes: [],
     traceLines: [],
+    audioPeak: 0,
+    // The pages of the next screens, fetched after the first frame (page_background_fetch.js).
+    backgroundFetched: false,
     // Atlas pages that are WebGL textures now, and decoded pictures of pages held for the game.
     pageTextures: 0,
     pageBitmaps: 0,
@@ -34,6 +37,10 @@
   const textContext = textCanvas.getContext('2d');
   let failed = false;
   let running = false;
+  // A message the game plays on under is tapped away; one that stopped the game stays.
+  messageBox.addEventListener('pointerdown', () => {
+    if (!failed) messageBox.hidden = true;
+  });
 
   const page = {
     storeItem: 'platewise-store',
@@ -41,6 +48,10 @@
     showMessage(text) {
       messageBox.textContent = text;
       messageBox.hidden = false;
+    },
+    // A message whose cause has gone (the GPU is back) goes; one that stopped the game stays.
+    hideMessage(text) {
+      if (!failed && messageBox.textContent === text) messageBox.hidden = true;
     },
     // Something the game cannot do without is missing: say what, and start nothing more.
     fail(text) {
@@ -104,10 +115,19 @@
     return fetch(url).then(
       (response) => {
         if (!response.ok) throw new Error(what + ' (' + url + ') could not be downloaded: the server answered ' + response.status);
-        return response;
+        return window.platewiseProgress ? window.platewiseProgress.count(response) : response;
       },
       () => { throw new Error(what + ' (' + url + ') could not be downloaded: check the connection and reload the page.'); });
   }
+
+  // The game's script tag has no handler of its own (the page's policy allows no inline script):
+  // its failed download is caught here, on its way down to the tag.
+  const codeScript = new URL('platewise.js', document.baseURI).href;
+  window.addEventListener('error', (event) => {
+    if (event.target instanceof HTMLScriptElement && event.target.src === codeScript) {
+      page.fail('The game\'s code (platewise.js) could not be downloaded: check the connection and reload the page.');
+    }
+  }, true);
 
   // The game's code: fetched here, so that a failed download says so on the page.
   let resolveCode;
@@ -157,7 +177,11 @@
     const generation = ++slot.generation;
     slot.loading = true;
     const file = slot.file;
-    return fetchOk(file, 'A picture page').then((r) => r.blob())
+    // The bytes may be here already, or on their way, fetched ahead (page_background_fetch.js).
+    const fetchNow = () => fetchOk(file, 'A picture page').then((r) => r.blob());
+    const bytes = slot.blob ? Promise.resolve(slot.blob)
+      : slot.fetching ? slot.fetching.then((blob) => blob || fetchNow()) : fetchNow();
+    return bytes
       .then((blob) => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).catch(() => {
         throw new Error('A picture page (' + file + ') could not be decoded by this browser.');
       }))
@@ -202,13 +226,24 @@
   // ---- A player's game ----
 
   let audio = null;
+  // Asks the context to run; a refusal (no gesture yet) is answered by the next gesture.
+  function resumeQuietly(context) {
+    const asked = context.resume();
+    if (asked && asked.catch) asked.catch(() => {});
+  }
+  // Makes the audio output or wakes it; answers its context (see page_audio_unlock.js).
   function startAudio() {
+    if (audio && audio.context.state === 'closed') {
+      audio.node.disconnect();
+      Module._free(audio.pointer);
+      audio = null;
+    }
     if (audio) {
-      if (audio.context.state === 'suspended' && document.visibilityState === 'visible') audio.context.resume();
-      return;
+      if (audio.context.state !== 'running' && document.visibilityState === 'visible') resumeQuietly(audio.context);
+      return audio.context;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
+    if (!Context) return null;
     let context;
     try {
       context = new Context({ sampleRate: SAMPLE_RATE, latencyHint: 'interactive' });
@@ -225,14 +260,20 @@
       const frames = out.length;
       Module._platewise_audio_render(pointer, frames);
       const mix = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + frames * 2);
+      let peak = 0;
       for (let i = 0; i < frames; ++i) {
         left[i] = mix[2 * i];
         right[i] = mix[2 * i + 1];
+        peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
       }
+      // The loudest sample since the page last looked: whether the player hears anything.
+      platewise.audioPeak = Math.max(platewise.audioPeak, peak);
     };
     node.connect(context.destination);
-    context.resume();
-    audio = { context, node };
+    resumeQuietly(context);
+    audio = { context, node, pointer };
+    platewise.audioContext = context;
+    return context;
   }
 
   function canvasPoint(event) {
@@ -253,7 +294,6 @@
     };
     canvas.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      startAudio();
       if (event.pointerType === 'mouse' && event.button !== 0) return;
       down.add(event.pointerId);
       try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* the pointer is gone already */ }
@@ -277,7 +317,6 @@
     document.addEventListener('gesturestart', (event) => event.preventDefault());
 
     const key = (isDown) => (event) => {
-      if (isDown) startAudio();
       if (isDown && event.repeat) return;
       Module.ccall('platewise_key', null, ['number', 'string', 'string'], [isDown ? 1 : 0, event.key || '', event.code || '']);
     };
@@ -288,22 +327,19 @@
       const visible = document.visibilityState === 'visible';
       Module._platewise_visibility(visible ? 1 : 0);
       if (audio) {
-        if (visible) audio.context.resume();
+        if (visible) resumeQuietly(audio.context);
         else audio.context.suspend();
       }
     });
-    // A browser may take the GPU back (a driver reset, too many pages drawing): say so rather
-    // than show a frozen picture.
-    canvas.addEventListener('webglcontextlost', (event) => {
-      event.preventDefault();
-      page.fail('The browser stopped the game\'s drawing. Reload the page to go on playing.');
-    });
+    window.platewiseAudioUnlock.watch(startAudio);
+    window.platewiseGpuLoss.watch(canvas, page);
     window.addEventListener('focus', () => Module._platewise_focus(1));
     window.addEventListener('blur', () => Module._platewise_focus(0));
   }
 
   function runGame(manifest) {
     running = true;
+    if (params.get('trace') === '1') Module._platewise_trace_frames();
     const failedStart = Module.ccall('platewise_start_game', 'number', ['string', 'string'], [manifest, languageTag()]);
     if (failedStart) {
       failed = true;
@@ -364,9 +400,15 @@
   Promise.all([assetList, atlasText]).then(([list, manifest]) => {
     // Marks of when each part was ready, for the figures of a first start.
     const pages = test ? Promise.resolve() : setUpPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
-    // The title's tune before the game starts (every sound in a test run).
-    const sounds = window.platewiseSounds.load(list, codeReady, test).then(() => performance.mark('platewise-sounds-decoded'));
-    return Promise.all([sounds, pages, codeReady]).then(() => {
+    // The title's tune before the game starts (every sound in a test run); the others come after
+    // the first frame (page_sounds.js).
+    const sounds = window.platewiseSounds.load(list, codeReady, test, fetchOk).then(() => performance.mark('platewise-sounds-decoded'));
+    if (!test) window.platewiseProgress.expect(list.bytes, ['platewise.js', 'platewise.wasm', 'atlas.txt',
+      ...(list.startPages || []).map((i) => page.pages[i] && page.pages[i].file).filter(Boolean),
+      ...list.sounds.filter((s) => s.start).map((s) => s.file)]);
+    // Only one tab at a time plays on the one store: this one waits until it is its turn.
+    const ours = test ? Promise.resolve() : window.platewiseTabLock.whenOurs();
+    return Promise.all([sounds, pages, codeReady, ours]).then(() => {
       if (failed) return;
       return test ? runTest(manifest) : runGame(manifest);
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 // The page's side of the browser backend: small JavaScript functions of platewise_library.js that
-// the C++ side calls. Strings are UTF-8 and null-terminated; whatever a function hands back through
-// a pointer belongs to the caller.
+// the C++ side calls. Strings are UTF-8 and null-terminated unless a length comes with them;
+// whatever a function hands back through a pointer belongs to the caller.
 
 extern "C" {
 
@@ -13,14 +13,14 @@ void pw_show_message(const char* message);
 /// Shows a plain message for what keeps the game from starting at all, and starts nothing more.
 void pw_fail(const char* message);
 
-/// The stored store text (malloc'd, the caller frees it) and `*status`: 0 none stored, 1 read,
-/// -1 the browser refuses storage.
-char* pw_store_read(int* status);
+/// The stored store text as UTF-8 bytes (malloc'd, the caller frees it), `*length` of them, a NUL
+/// among them included; and `*status`: 0 none stored, 1 read, -1 the browser refuses storage.
+char* pw_store_read(int* status, int* length);
 /// Writes the store text as one item: 0 written, 1 the storage is full, 2 storage refused.
 int pw_store_write(const char* text);
-/// Keeps a store text that could not be read under an item of its own; answers that item's
-/// name (malloc'd), or null when it could not be kept.
-char* pw_store_keep_aside(const char* text);
+/// Keeps the store text the last `pw_store_read` read, exactly as the browser held it, under an
+/// item of its own; answers that item's name (malloc'd), or null when it could not be kept.
+char* pw_store_keep_aside();
 
 void pw_open_url(const char* url);
 
@@ -41,6 +41,11 @@ int pw_text_upload(const char* text, float pixelSize, int* box);
 
 /// Tells the page that the first complete picture of the title is on the screen.
 void pw_first_frame_drawn();
+/// Tells the page whether the frames wait for picture pages still on their way (1) or not (0).
+void pw_pages_awaited(int awaited);
+/// Tells the page whether a game is in play (not on a menu, not paused, not over) and whether the
+/// game speaks English (1) or Japanese (0), whenever either changes.
+void pw_play_state(int inPlay, int english);
 /// Hands the page the milliseconds one game frame took on the C++ side.
 void pw_frame_time(double milliseconds);
 /// Hands the page one trace line of a test run.

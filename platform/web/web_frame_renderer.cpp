@@ -208,6 +208,19 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     glUseProgram(m_Program);
     m_Residency.useAtlas(frame.atlas);
 
+    const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    // Every page the frame lacks is asked for at once: the browser decodes them in parallel.
+    m_Residency.requireBatchPages(m_Batches, batches);
+    for (std::size_t i = 0; i < batches; ++i) {
+        const int index = m_Batches[i].page;
+        if (!m_Residency.resident(index) && m_Textures.awaited(m_Residency.atlas().get(), index)) {
+            // A page still on its way: the page's canvas keeps the last whole picture, and the kept
+            // picture is left untouched so that the frame can be drawn whole once the page is in.
+            m_Residency.endFrame();
+            return false;
+        }
+    }
+
     prepareBuffer(frame);
     glUniform2f(m_ScreenUniform, static_cast<float>(m_Width), static_cast<float>(m_Height));
     glEnable(GL_SCISSOR_TEST);
@@ -218,24 +231,15 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     }
     glEnable(GL_BLEND);
     setTint(1.0f, 1.0f, 1.0f, 1.0f);
-    bool complete = true;
-    const std::size_t batches = batchByPage(frame.quads, m_Batches);
-    // Every page the frame lacks is asked for at once: the browser decodes them in parallel.
-    m_Residency.requireBatchPages(m_Batches, batches);
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
-        if (!m_Residency.resident(batch.page)) {
-            if (m_Textures.awaited(m_Residency.atlas().get(), batch.page)) complete = false;
-            continue;
-        }
+        // A page that cannot be had leaves its pictures out.
+        if (!m_Residency.resident(batch.page)) continue;
         const Textures::Page& page = m_Textures.pages[static_cast<std::size_t>(batch.page)];
         glBindTexture(GL_TEXTURE_2D, page.texture);
         drawBatch(batch, page);
     }
     m_Residency.endFrame();
-    // A page still on its way: the page's canvas keeps the last whole picture for these few frames
-    // rather than show this one with pictures missing.
-    if (!complete) return false;
 
     // The kept picture onto the page's canvas, then the labels over it.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -247,7 +251,7 @@ bool WebFrameRenderer::present(const RenderFrame& frame, const CanvasRect& canva
     const auto h = static_cast<float>(m_Height);
     drawQuad(0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f);
     drawLabels(canvas, canvasWidth, m_Height, labels);
-    return complete;
+    return true;
 }
 
 void WebFrameRenderer::drawBatch(const RenderBatch& batch, const Textures::Page& page) {

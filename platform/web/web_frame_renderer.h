@@ -33,10 +33,10 @@ class WebFrameRenderer {
 
     /// Draws the frame onto the kept picture, shows it on an output of the frame's screen size and
     /// draws the labels over it into `canvas` (output pixels, origin bottom-left, y up), a canvas
-    /// `canvasWidth` units wide. False when some atlas page of the frame was not decoded yet, so
-    /// its pictures are missing from this frame. Pages are textures only while frames draw from
-    /// them (see `PageResidency`); one let go is fetched and decoded by the browser again when a
-    /// frame needs it.
+    /// `canvasWidth` units wide. False when some atlas page of the frame was not decoded yet: then
+    /// nothing is drawn, and the same frame may be presented again once the page is in. Pages are
+    /// textures only while frames draw from them (see `PageResidency`); one let go is fetched and
+    /// decoded by the browser again when a frame needs it.
     bool present(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth,
                  const TextLabels& labels);
 

@@ -9,7 +9,7 @@ WebPlatform::WebPlatform(const Settings& settings)
       m_TestClock(settings.start),
       m_Preferences(
           settings.test ? WebPreferences::Backing::MemoryOnly : WebPreferences::Backing::BrowserStorage,
-          m_Log),
+          m_Log, settings.language),
       m_Assets(settings.atlasManifest, m_Log),
       m_UrlOpener(m_Log, settings.test),
       m_Audio(settings.clips ? *settings.clips : m_NoClips),

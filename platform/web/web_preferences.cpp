@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "platform/store_text.h"
 #include "platform/web/web_bridge.h"
@@ -16,33 +17,35 @@ using JsString = std::unique_ptr<char, FreeDeleter>;
 
 }  // namespace
 
-WebPreferences::WebPreferences(Backing backing, Log& log) : m_Backing(backing), m_Log(log) {
+WebPreferences::WebPreferences(Backing backing, Log& log, Language deviceLanguage)
+    : m_Backing(backing), m_Log(log), m_DeviceLanguage(deviceLanguage) {
     if (m_Backing == Backing::BrowserStorage) load();
 }
 
 void WebPreferences::load() {
     int status = 0;
-    const JsString text(pw_store_read(&status));
+    int length = 0;
+    const JsString bytes(pw_store_read(&status, &length));
     if (status < 0) {
         m_Refused = true;
         m_Log.warning("the browser refuses storage to this page: records are kept until the page closes");
-        pw_show_message(
-            "This browser does not let the game store anything: you can play, but your records "
-            "are lost when the page closes.");
+        tellPlayer(StoreLoss::StorageRefused);
         return;
     }
-    if (status == 0 || !text) return;
+    if (status == 0 || !bytes || length < 0) return;
 
-    StoreTextRead read = readStoreText(text.get());
+    // Every byte, a NUL included: what follows one is read, and judged, as well.
+    StoreTextRead read = readStoreText(std::string_view(bytes.get(), static_cast<std::size_t>(length)));
     m_Values = std::move(read.values);
     if (read.problem.empty()) return;
-    const JsString aside(pw_store_keep_aside(text.get()));
+    const JsString aside(pw_store_keep_aside());
     if (!aside) {
         // Keep our hands off a text we could not copy: writing over it would lose it.
         m_Log.warning("the stored store is damaged (" + read.problem +
                       ") and cannot be kept aside; starting from the " + std::to_string(m_Values.size()) +
                       " values that could be read, without saving over it");
         m_Refused = true;
+        tellPlayer(StoreLoss::DamagedNotKeptAside);
         return;
     }
     m_Log.warning("the stored store is damaged (" + read.problem + "); kept aside as '" + aside.get() +
@@ -81,11 +84,19 @@ void WebPreferences::save() {
             m_Log.error(
                 "the browser's storage for this page is full: this save is not kept; the previous store "
                 "is unchanged");
+            tellPlayer(StoreLoss::StorageFull);
             break;
         default:
             m_Log.error("the browser refused to store the records: this save is not kept");
+            tellPlayer(StoreLoss::SaveRefused);
             break;
     }
+}
+
+void WebPreferences::tellPlayer(StoreLoss loss) {
+    if (m_PlayerTold) return;
+    m_PlayerTold = true;
+    pw_show_message(storeLossNotice(loss, gameSpeaksEnglish(m_Values, m_DeviceLanguage)).c_str());
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // node bench_web.js [--web DIR] [--replay FILE]
-// The web version's figures in headless chromium as a phone, each also with the CPU slowed 4x
-// (DevTools throttling, a stand-in for a low-end phone): the bytes of a first visit, the time from
-// navigation to the first drawn title frame, and the time of one game frame (the C++ work,
+// The web version's figures in headless chromium as a phone: a first visit (each in a browser
+// context of its own) unthrottled, on a Slow 4G network and with the CPU slowed 4x (DevTools
+// throttling, a stand-in for a low-end phone): its first contentful paint, the time from navigation
+// to the first drawn title frame, the bytes before it and in all, by kind of file, the longest the
+// splash's progress stood still; and the time of one game frame (the C++ work,
 // window.platewise.frameTimes) over the Endless autoplay replay played into the page.
 'use strict';
 const os = require('os');
@@ -12,9 +14,13 @@ const { startServer } = require('./lib/static_server');
 const { takeOptions, UsageError } = require('./lib/cli_args');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('./lib/store');
 const { readReplay, driveInPage } = require('./lib/replay_driver');
+const { SLOW_4G, throttleNetwork } = require('./lib/slow_network');
 
 const AIM_BYTES = 12e6;
 const AIM_FIRST_FRAME_MS = 2000;
+const AIM_FIRST_FRAME_BYTES = 2.5e6;
+const AIM_FCP_MS = 1000;
+const AIM_PROGRESS_STILL_MS = 1000;
 const AIM_P99_MS = 4;
 const FRAMES_AFTER_LAST_LINE = 240;
 
@@ -29,34 +35,133 @@ async function throttled(context, page, rate) {
   return cdp;
 }
 
-// A first visit on a store that opens on the title: what it downloads (the page's own files, then
-// the service worker keeping the rest) and when the first title frame is drawn.
-async function firstVisit(browser, server, rate) {
+// The kind of a file of the game's folder, for the bytes of a visit.
+function kindOf(file) {
+  if (/\.(wasm|js)$/.test(file)) return 'code';
+  if (/^atlas_\d+\./.test(file)) return 'pictures';
+  if (file.startsWith('sounds/')) return 'sounds';
+  return 'other';
+}
+
+function bytesByKind(entries) {
+  const kinds = { code: 0, pictures: 0, sounds: 0, other: 0 };
+  for (const { file, bytes } of entries) kinds[kindOf(file)] += bytes;
+  return kinds;
+}
+
+function kindsText(kinds) {
+  return Object.entries(kinds).map(([kind, bytes]) => `${kind} ${(bytes / 1e6).toFixed(2)}`).join(', ') + ' MB';
+}
+
+// Asks `check` (run in the page) every 250 ms until it answers true; answers how long that took,
+// or null when it never did. Playwright's waitForFunction cannot wait on a promise's answer.
+async function pollInPage(page, check, timeout) {
+  const start = Date.now();
+  for (;;) {
+    if (await page.evaluate(check).catch(() => false)) return Date.now() - start;
+    if (Date.now() - start > timeout) return null;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+// A first visit, in a browser context of its own, on a store that opens on the title: when the
+// page first painted, when the first title frame was drawn, what came before it (the browser's own
+// count of every response that ended before it), the longest the splash's progress stood still,
+// then what the service worker downloads to keep every file.
+async function firstVisit(browser, server, { cpu = 1, network = null } = {}) {
   const context = await phoneContext(browser, { serviceWorkers: 'allow' });
   try {
     await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
     const page = await context.newPage();
-    await throttled(context, page, rate);
+    const cdp = await throttled(context, page, cpu);
+    if (network) await throttleNetwork(cdp, network);
     server.resetStats();
     await page.goto(`${server.url}index.html`);
     await page.waitForFunction(() => window.platewise && (window.platewise.firstFrameDrawn || window.platewise.error), null, {
-      timeout: 120000,
+      timeout: 180000,
     });
-    const firstFrame = await page.evaluate(() => {
-      const mark = performance.getEntriesByName('platewise-first-frame')[0];
-      return mark ? mark.startTime : NaN;
+    const start = await page.evaluate(() => {
+      const mark = (name) => {
+        const entry = performance.getEntriesByName(name)[0];
+        return entry ? entry.startTime : NaN;
+      };
+      const firstFrame = mark('platewise-first-frame');
+      const base = new URL('.', location.href).href;
+      const before = performance.getEntriesByType('resource')
+        .filter((entry) => entry.responseEnd <= firstFrame && entry.name.startsWith(base))
+        .map((entry) => ({ file: entry.name.slice(base.length).replace(/[?#].*/, ''), bytes: entry.encodedBodySize }));
+      const navigation = performance.getEntriesByType('navigation')[0];
+      before.push({ file: 'index.html', bytes: navigation ? navigation.encodedBodySize : 0 });
+      const samples = (window.platewiseProgress && window.platewiseProgress.samples) || [];
+      const fcp = mark('first-contentful-paint');
+      // The longest the progress stood still between the first paint and the first frame.
+      let still = 0;
+      let last = fcp;
+      for (const [time] of samples) {
+        if (time < fcp || time > firstFrame) continue;
+        still = Math.max(still, time - last);
+        last = time;
+      }
+      still = Math.max(still, firstFrame - last);
+      const ready = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+      return { fcp, firstFrame, before, still, ready };
     });
-    const pageBytes = server.stats.bytes;
-    // Until the service worker has every file, or for ten seconds when the page has none.
-    const kept = await page
-      .waitForFunction(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        return !!(registration && registration.active && registration.active.state === 'activated');
-      }, null, { timeout: 60000, polling: 250 })
-      .then(() => true, () => false);
-    return { firstFrame, pageBytes, bytes: server.stats.bytes, kept };
+    // Until the service worker has kept every file and runs the page.
+    const waited = start.ready ? 0 : await pollInPage(page, async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !!(registration && registration.active && registration.active.state === 'activated' && navigator.serviceWorker.controller);
+    }, network ? 300000 : 60000);
+    const kept = waited === null ? null : await page.evaluate(async () => {
+      const names = (await caches.keys()).filter((name) => name.startsWith('platewise-'));
+      if (names.length !== 1) return { files: 0, names: names.length };
+      return { files: (await (await caches.open(names[0])).keys()).length, names: 1 };
+    });
+    const all = server.stats.requests.map((r) => ({ file: r.path.replace(/^\//, ''), bytes: r.bytes }));
+    return { ...start, bytes: server.stats.bytes, waited, kept, all };
   } finally {
     await context.close();
+  }
+}
+
+// The wait for the service worker must wait: a check that never comes true has to time out.
+async function checkThatPollingWaits(browser, server) {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.url}no-such-page`);
+    const start = Date.now();
+    const answer = await pollInPage(page, async () => false, 1000);
+    if (answer !== null || Date.now() - start < 1000) throw new Error('the wait for the service worker does not wait');
+  } finally {
+    await context.close();
+  }
+}
+
+// How many files the built folder's service worker keeps.
+function workerFileCount(web) {
+  const text = fs.readFileSync(path.join(web, 'service-worker.js'), 'utf8');
+  const match = /const FILES = (\[[\s\S]*?\]);/.exec(text);
+  return match ? JSON.parse(match[1]).length : NaN;
+}
+
+function printVisit(visit, { aims, files }) {
+  const before = visit.before.reduce((sum, entry) => sum + entry.bytes, 0);
+  row('first contentful paint (the splash)', `${(visit.fcp / 1000).toFixed(2)} s after navigation`,
+    aims ? '< 1 s' : '(none; < 1 s at Slow 4G)', aims ? visit.fcp < AIM_FCP_MS : undefined);
+  row('first drawn title frame', `${(visit.firstFrame / 1000).toFixed(2)} s after navigation`,
+    aims === false ? '< 2 s' : '(none; < 2 s unthrottled)', aims === false ? visit.firstFrame < AIM_FIRST_FRAME_MS : undefined);
+  row('bytes before the first frame', `${(before / 1e6).toFixed(2)} MB (${before} bytes)`, '<= 2.5 MB', before <= AIM_FIRST_FRAME_BYTES);
+  console.log(`      by kind: ${kindsText(bytesByKind(visit.before))}`);
+  row('the splash\'s progress stood still', `${(visit.still / 1000).toFixed(2)} s at most`,
+    aims ? '<= 1 s' : '(none; <= 1 s at Slow 4G)', aims ? visit.still <= AIM_PROGRESS_STILL_MS : undefined);
+  row('first visit, all told', `${(visit.bytes / 1e6).toFixed(2)} MB (${visit.bytes} bytes)`, '<= 12 MB', visit.bytes <= AIM_BYTES);
+  console.log(`      by kind: ${kindsText(bytesByKind(visit.all))}`);
+  if (visit.waited === null) {
+    console.log('      the service worker did not take charge of the page: the bytes above miss what it would fetch');
+  } else {
+    const whole = visit.kept && visit.kept.files === files;
+    console.log(`      the service worker took charge ${(visit.waited / 1000).toFixed(1)} s after the first frame, ` +
+      (whole ? `keeping all ${files} files` : `keeping ${visit.kept ? visit.kept.files : 0} of ${files} files (MISSED)`));
   }
 }
 
@@ -108,15 +213,15 @@ async function main() {
     console.log(`Platewise in headless chromium ${browser.version()}, a 390x844 phone at 3x, serving ${web}`);
     // The figures move with what else the machine runs.
     console.log(`${os.cpus().length} CPUs, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+    const files = workerFileCount(web);
+    await checkThatPollingWaits(browser, server);
+    console.log('\nFirst visit, network and CPU unthrottled:');
+    printVisit(await firstVisit(browser, server), { aims: false, files });
+    console.log('\nFirst visit, network at Slow 4G (1.6 Mbit/s down, 150 ms):');
+    printVisit(await firstVisit(browser, server, { network: SLOW_4G }), { aims: true, files });
     for (const rate of [1, 4]) {
       console.log(rate === 1 ? '\nUnthrottled CPU:' : '\nCPU slowed 4x:');
-      const visit = await firstVisit(browser, server, rate);
-      const mb = (visit.bytes / 1e6).toFixed(2);
-      row('first load', `${mb} MB (${visit.bytes} bytes)`, '<= 12 MB', visit.bytes <= AIM_BYTES);
-      console.log(`      of which ${(visit.pageBytes / 1e6).toFixed(2)} MB before the first frame; the service worker ` +
-        (visit.kept ? 'kept every file' : 'did not finish keeping the files'));
-      row('first drawn title frame', `${(visit.firstFrame / 1000).toFixed(2)} s after navigation`,
-        rate === 1 ? '< 2 s' : '(none; < 2 s unthrottled)', rate === 1 ? visit.firstFrame < AIM_FIRST_FRAME_MS : undefined);
+      if (rate !== 1) printVisit(await firstVisit(browser, server, { cpu: rate }), { aims: undefined, files });
       const frames = await frameTimes(browser, server, replay, rate);
       row(`game frame time (${FRAME_TIME_SCALE}x), ${path.basename(replayFile)}`,
         `median ${frames.median.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms`,

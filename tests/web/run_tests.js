@@ -11,7 +11,13 @@ const path = require('path');
 const { ENGINES, launchEngine, stopShared } = require('./lib/engines');
 const { startServer } = require('./lib/static_server');
 
-const CASE_FILES = ['title', 'same_game', 'same_sound', 'touch', 'store', 'visibility', 'offline', 'bad_input'];
+const CASE_FILES = ['title', 'same_game', 'same_sound', 'touch', 'store', 'store_losses', 'visibility', 'offline',
+  'offline_copies', 'bad_input', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock', 'wake_orientation', 'first_visit',
+  'store_persist'];
+// Case files written against playwright's own API (env.browser, env.launch, DevTools sessions):
+// chromium's alone.
+const CHROMIUM_CASE_FILES = new Set(['store_losses', 'offline_copies', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock',
+  'wake_orientation', 'first_visit', 'store_persist']);
 
 function options(argv) {
   const result = {};
@@ -62,13 +68,17 @@ async function main() {
         for (const testCase of require(`./cases/${file}`)(env)) {
           const name = `${engineName} ${file}: ${testCase.name}`;
           if (args.only && !name.includes(args.only)) continue;
-          if (testCase.engines && !testCase.engines.includes(engineName)) continue;
+          const engines = testCase.engines || (CHROMIUM_CASE_FILES.has(file) ? ['chromium'] : null);
+          if (engines && !engines.includes(engineName)) continue;
           cases.push({ name, run: testCase.run });
         }
       }
       if (!cases.length) continue;
       try {
         env.engine = await launchEngine(engineName, { tmpDir, shared });
+        // What the chromium-only cases drive directly.
+        env.browser = env.engine.raw;
+        env.launch = env.engine.launch;
         console.log(`== ${env.engine.version}`);
       } catch (error) {
         const message = `${engineName} could not be started: ${error.message}`;

@@ -43,6 +43,22 @@ function listFiles(dir, base = dir) {
   return files;
 }
 
+// The rank of a file in the order a visit needs it; ties by atlas page number, then by name.
+function needRank(file) {
+  if (/^(index\.html|[^/]+\.js|platewise\.wasm|web-assets\.json|atlas\.txt)$/.test(file)) return [0, 0];
+  const page = /^atlas_(\d+)\./.exec(file);
+  if (page) return [1, Number(page[1])];
+  if (file.startsWith('sounds/')) return [2, 0];
+  return [3, 0];
+}
+
+function inOrderOfNeed(files) {
+  return files.slice().sort((a, b) => {
+    const [ra, rb] = [needRank(a), needRank(b)];
+    return ra[0] - rb[0] || ra[1] - rb[1] || (a < b ? -1 : a > b ? 1 : 0);
+  });
+}
+
 function main() {
   const [webDir, iconDir] = process.argv.slice(2);
   if (!webDir || !iconDir) fail('usage: node add_web_app_files.js WEB_DIR ICON_DIR');
@@ -64,6 +80,8 @@ function main() {
     .filter((file) => file !== 'service-worker.js')
     .sort();
   const hash = crypto.createHash('sha256');
+  // The worker fetches in the order of need: what a start needs, then the pictures screen by
+  // screen (the atlas packs them in the order the screens come), then the sounds, then the rest.
   for (const file of files) {
     const content = crypto.createHash('sha256').update(fs.readFileSync(path.join(webDir, file))).digest('hex');
     hash.update(`${file}\0${content}\n`);
@@ -72,7 +90,7 @@ function main() {
   const template = fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8');
   const worker = template
     .replace("'@VERSION@'", JSON.stringify(version))
-    .replace('@FILES@', JSON.stringify(['./', ...files], null, 2));
+    .replace('@FILES@', JSON.stringify(['./', ...inOrderOfNeed(files)], null, 2));
   fs.writeFileSync(path.join(webDir, 'service-worker.js'), worker);
   console.log(`add_web_app_files: ${files.length} files kept offline, version ${version}`);
 }

@@ -1,7 +1,8 @@
 // Registers the service worker that keeps the game for offline play, once the game is on the
 // screen: the first visit downloads what the game needs first, and the worker then finds the same
 // files in the browser's cache. When a new version finished installing during an earlier visit,
-// it takes over at once, at the start, before any game is played.
+// it takes over at once, at the start, before any game is played, unless another page of the game
+// is still running the old one.
 'use strict';
 (function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
@@ -29,11 +30,13 @@
       .catch((error) => console.warn('platewise: the game cannot be kept for offline play: ' + error.message));
   }
 
-  // The game's first frame, or half a minute at most (a page that shows a message draws none).
+  // Once the game's first frame is on the screen and the pictures of the next screens are in
+  // (so that the worker's downloads never compete with the game's), or a minute at most (a page
+  // that shows a message draws none).
   const started = Date.now();
   (function waitForGame() {
     const game = window.platewise;
-    if ((game && (game.firstFrameDrawn || game.error)) || Date.now() - started > 30000) register();
+    if ((game && ((game.firstFrameDrawn && game.backgroundFetched !== false) || game.error)) || Date.now() - started > 60000) register();
     else setTimeout(waitForGame, 250);
   })();
 })();

@@ -3,20 +3,8 @@
 // through playwright's launch flags, request routes and init scripts.
 'use strict';
 const { phoneContext } = require('../lib/chromium');
-const { messageText } = require('../lib/page_helpers');
+const { watchConsole, messageText, waitFrames } = require('../lib/page_helpers');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
-
-function watchConsole(page) {
-  const lines = [];
-  page.on('console', (message) => lines.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
-  return lines;
-}
-
-async function waitFrames(page, count, timeout) {
-  const start = await page.evaluate(() => window.platewise.frame);
-  await page.waitForFunction((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
-}
 
 async function shownMessage(page, timeout = 15000) {
   try {
@@ -40,6 +28,11 @@ const CASES = [
     name: 'a browser without WebGL',
     args: ['--disable-webgl', '--disable-3d-apis'],
     says: /webgl|graphics|draw/i,
+  },
+  {
+    name: 'a failed download of the game\'s script',
+    route: /\/platewise\.js(\?|$)/,
+    says: /platewise\.js.*download/i,
   },
   {
     name: 'a failed download of the .wasm',

@@ -1,30 +1,13 @@
 // After one visit the game starts and plays with no network; a new version, once deployed, takes
 // the old one's place as a whole.
 'use strict';
-const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { startServer } = require('../lib/static_server');
 const { openGame, waitFrames, waitForFirstFrame, messageText, touchTap } = require('../lib/page_helpers');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
 const { ENDLESS_BUTTON } = require('../lib/layout');
-
-// Waits until the service worker has kept every file and controls the page.
-async function waitUntilKept(page) {
-  await poll(30000, () =>
-    page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      return !!(registration && registration.active && registration.active.state === 'activated' &&
-        navigator.serviceWorker.controller);
-    }),
-  ).catch(() => {
-    throw new Error('the service worker did not take charge of the page within 30 s');
-  });
-}
-
-async function cacheNames(page) {
-  return page.evaluate(() => caches.keys());
-}
+const { poll, waitUntilKept, cacheNames, waitUntilWaiting, deployNextVersion } = require('../lib/service_worker');
 
 // The caches the page's origin holds, and whether the one in charge holds the new index.html.
 async function keptVersion(page) {
@@ -33,21 +16,6 @@ async function keptVersion(page) {
     const kept = names.length ? await (await caches.open(names[names.length - 1])).match('index.html') : null;
     return { names, isNext: !!kept && (await kept.text()).includes('the next version') };
   });
-}
-
-// Asks `check` every 200 ms until it answers something, across the page's own reloads.
-async function poll(timeout, check) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    try {
-      const answer = await check();
-      if (answer) return answer;
-    } catch (_) {
-      // The page was between two documents.
-    }
-    if (Date.now() > end) throw new Error('timed out');
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
 }
 
 module.exports = (env) => [
@@ -132,19 +100,12 @@ module.exports = (env) => [
         const before = await cacheNames(page);
         if (before.length !== 1) throw new Error(`one visit left ${before.length} caches: ${before.join(', ')}`);
 
-        fs.appendFileSync(path.join(site, 'index.html'), '\n<!-- the next version -->\n');
-        execFileSync('node', [path.join(__dirname, '..', '..', '..', 'tools', 'web_app', 'add_web_app_files.js'),
-          site, path.join(env.nativeBuild, 'packaging', 'icons', 'hicolor')]);
+        deployNextVersion(env, site);
         // The first start after the deployment finds the new version and keeps it beside the old
         // one; a later start runs it, and only it is left.
         await page.reload();
         await waitFrames(page, 10);
-        await poll(30000, () => page.evaluate(async () => {
-          const registration = await navigator.serviceWorker.getRegistration();
-          return !!(registration && registration.waiting);
-        })).catch(() => {
-          throw new Error('the new version was not installed beside the old one');
-        });
+        await waitUntilWaiting(page);
         const after = await poll(30000, async () => {
           await page.reload();
           await waitForFirstFrame(page);

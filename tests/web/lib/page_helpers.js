@@ -1,6 +1,25 @@
 // What the browser tests do to the game's page, in any engine (engine_page.js): open it, wait for
-// its frames, find a point of the game's canvas on the screen, touch it, hide it.
+// its frames, find a point of the game's canvas on the screen, touch it, hide it. The cases that
+// run in chromium alone may hand in playwright's own page instead (`raw`), and get what they got
+// before there were other engines.
 'use strict';
+
+function isPlaywrightPage(page) {
+  return typeof page.waitFor !== 'function';
+}
+
+// Waits until `fn(arg)` in the page answers something true.
+function waitInPage(page, fn, arg, options) {
+  return isPlaywrightPage(page) ? page.waitForFunction(fn, arg, options) : page.waitFor(fn, arg, options);
+}
+
+// Console lines and uncaught errors of a playwright page, for the failure messages.
+function watchConsole(page) {
+  const lines = [];
+  page.on('console', (message) => lines.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
+  return lines;
+}
 
 // The game's canvas in its own units; the page letterboxes it into the viewport.
 const CANVAS_W = 1080;
@@ -20,7 +39,8 @@ async function messageText(page) {
 // message or reports an error instead.
 async function waitForFirstFrame(page, timeout = 30000) {
   try {
-    await page.waitFor(
+    await waitInPage(
+      page,
       () => {
         const p = window.platewise;
         const m = document.getElementById('message');
@@ -42,9 +62,10 @@ async function waitForFirstFrame(page, timeout = 30000) {
 
 async function openGame(context, url) {
   const page = await context.newPage();
+  const consoleLines = isPlaywrightPage(page) ? watchConsole(page) : undefined;
   await page.goto(url);
   await waitForFirstFrame(page);
-  return { page };
+  return { page, consoleLines };
 }
 
 async function frameCount(page) {
@@ -54,7 +75,7 @@ async function frameCount(page) {
 // Waits until `count` more game frames have run.
 async function waitFrames(page, count, timeout = 30000) {
   const start = await frameCount(page);
-  await page.waitFor((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
+  await waitInPage(page, (target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
 }
 
 // The page point (CSS pixels) of canvas point (x, y), y down from the canvas's top, through the
@@ -71,8 +92,19 @@ async function pagePoint(page, x, y) {
   };
 }
 
-// A tap at canvas point (x, y): a finger where the engine has touch, else the pointer it has.
-async function touchTap(page, x, y) {
+// A tap at canvas point (x, y): a finger where the engine has touch, else the pointer it has. On a
+// playwright page: touchTap(page, cdp, x, y, id), a finger through the DevTools protocol session.
+async function touchTap(page, ...args) {
+  if (typeof args[0] === 'object') {
+    const [cdp, x, y, id = 1] = args;
+    const point = await pagePoint(page, x, y);
+    const touch = { x: point.x, y: point.y, id, radiusX: 4, radiusY: 4, force: 1 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    return;
+  }
+  const [x, y] = args;
   const point = await pagePoint(page, x, y);
   await page.tap(point.x, point.y);
 }
@@ -96,6 +128,8 @@ async function viewport(page) {
 }
 
 module.exports = {
+  watchConsole,
+  waitInPage,
   CANVAS_W,
   CANVAS_H,
   messageText,

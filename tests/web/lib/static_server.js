@@ -57,6 +57,10 @@ function startServer(mounts, port = 0) {
       return;
     }
     const prefix = prefixes.find((p) => urlPath.startsWith(p));
+    if (prefix === undefined) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
     const root = path.resolve(mounts[prefix]);
     let file = path.resolve(root, '.' + path.sep + urlPath.slice(prefix.length));
     if (file !== root && !file.startsWith(root + path.sep)) {

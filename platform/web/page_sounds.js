@@ -11,13 +11,6 @@
   const SAMPLE_RATE = 48000;
   const CHANNELS = 2;
 
-  function fetchSound(sound) {
-    return fetch(sound.file).then((response) => {
-      if (!response.ok) throw new Error('the server answered ' + response.status);
-      return response.arrayBuffer();
-    }, () => { throw new Error('it could not be downloaded'); });
-  }
-
   function handOver(sound, bytes, now) {
     const data = new Uint8Array(bytes);
     const pointer = Module._malloc(Math.max(1, data.length));
@@ -27,37 +20,43 @@
     Module._free(pointer);
   }
 
-  // Fetches every sound of the list (the ones marked `start` first) and hands each to the game's
-  // code once `codeReady` has come. Answers when the start sounds are handed over, or every
-  // sound when `all`; a sound that could not be had does not hold that up.
-  function load(list, codeReady, all) {
+  // Fetches the title's sounds (marked `start`) with `fetchFile` (the page's fetch, which counts
+  // the bytes for the splash) and hands each to the game's code once `codeReady` has come.
+  // Answers when they are handed over; with `all` (a test run) every sound is fetched at once and
+  // the answer waits for them all. A sound that could not be had does not hold that up.
+  let fetchRest = null;
+  let allHandedOver = false;
+  function load(list, codeReady, all, fetchFile) {
     const sounds = Array.isArray(list.sounds) ? list.sounds : [];
     const named = codeReady.then(() => {
       for (const sound of sounds) Module.ccall('platewise_expect_sound', null, ['string'], [sound.name]);
     });
-    const take = (sound, now) => fetchSound(sound)
+    const take = (sound, now) => fetchFile(sound.file, 'The sound ' + sound.name)
+      .then((response) => response.arrayBuffer())
       .then((bytes) => named.then(() => handOver(sound, bytes, now)))
-      .catch((error) => console.error('platewise: the sound ' + sound.name + ' (' + sound.file + ') is missing: ' +
-        error.message + '; the game plays on without it'));
+      .catch((error) => console.error('platewise: ' + error.message + ' The game plays on without it.'));
     const first = Promise.all(sounds.filter((s) => s.start).map((s) => take(s, true)));
     // The others after the title's, so that they do not slow it down.
-    const rest = first.then(() => Promise.all(sounds.filter((s) => !s.start).map((s) => take(s, false))));
-    rest.then(() => { allHandedOver = true; });
-    return (all ? rest : first).then(() => undefined);
+    fetchRest = () => Promise.all(sounds.filter((s) => !s.start).map((s) => take(s, false)))
+      .then(() => { allHandedOver = true; });
+    if (!all) return first;
+    return Promise.all([first, fetchRest()]).then(() => undefined);
   }
 
-  // Decodes the sounds handed over but not decoded yet, a couple of milliseconds at a time in tasks
-  // of their own between the page's frames, from the frame after the first one on, until every
-  // sound is handed over and decoded. A frame waits for such a task at most that long.
+  // From the frame after the first one on: fetches the other sounds, and decodes what has been
+  // handed over a couple of milliseconds at a time in tasks of their own between the page's
+  // frames, until every sound is decoded. A frame waits for such a task at most that long.
   const SLICE_MS = 2;
-  let allHandedOver = false;
   function decodeRest() {
     const step = () => {
       const waiting = Module._platewise_decode_sounds(SLICE_MS);
       if (waiting > 0) setTimeout(step, 0);
       else if (!allHandedOver) setTimeout(step, 50);
     };
-    requestAnimationFrame(() => setTimeout(step, 0));
+    requestAnimationFrame(() => {
+      if (fetchRest) fetchRest();
+      setTimeout(step, 0);
+    });
   }
 
   // The 44-byte header of a 16-bit PCM stereo WAV file at 48 kHz, as the headless runner writes it.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/store_text.h"
+#include "platform/system_language.h"
+
+namespace platform {
+
+/// Why the records a player makes in a browser page will not all be kept.
+enum class StoreLoss {
+    /// The browser lets the page store nothing at all.
+    StorageRefused,
+    /// The stored text is damaged and there is no room to keep it aside, so nothing is saved over it.
+    DamagedNotKeptAside,
+    /// A save found the page's storage full.
+    StorageFull,
+    /// A save was refused for another reason.
+    SaveRefused,
+};
+
+/// Whether the game speaks English: as the player chose on the title when the store holds the
+/// choice ("eng"), otherwise as the device's language asks (Japanese only on a Japanese device).
+bool gameSpeaksEnglish(const StoreValues& values, Language device);
+
+/// What the page tells the player about `loss`, in English or Japanese.
+std::string storeLossNotice(StoreLoss loss, bool english);
+
+}  // namespace platform
