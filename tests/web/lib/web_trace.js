@@ -1,6 +1,7 @@
 // Runs a replay in the page's test mode and collects the trace it hands out, in any engine (see
 // engine_page.js), and the run's mix when asked.
 'use strict';
+const { waitInPage } = require('./page_helpers');
 
 let uploadCount = 0;
 
@@ -33,7 +34,7 @@ async function waitForRun(page, frames) {
   // Frames run back to back; even a slow machine runs a frame in a few milliseconds.
   const timeout = 30000 + frames * 15;
   try {
-    await page.waitFor(() => window.platewise && (window.platewise.done || window.platewise.error), null, {
+    await waitInPage(page, () => window.platewise && (window.platewise.done || window.platewise.error), null, {
       timeout,
       polling: 100,
     });
