@@ -6,6 +6,7 @@
 
 #include "platform/file_assets.h"
 #include "platform/headless/contact_sheet.h"
+#include "platform/shown_text.h"
 #include "platform/stream_log.h"
 
 namespace app {
@@ -83,12 +84,12 @@ int writeContactSheet(std::span<const Tessel::TsImage> images, const std::string
     try {
         std::string error;
         if (!platform::writePng(path, platform::drawContactSheet(atlas, entries, log), error)) {
-            std::fprintf(stderr, "platewise: --contact-sheet: cannot write '%s': %s\n", path.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "platewise: --contact-sheet: cannot write '%s': %s\n",
+                         platform::shownText(path).c_str(), platform::shownText(error).c_str());
             return 1;
         }
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: --contact-sheet: %s\n", e.what());
+        std::fprintf(stderr, "platewise: --contact-sheet: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
     return atlas ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,18 +11,35 @@
 #include <cstring>
 #include <string>
 
+#include "platform/shown_text.h"
+
 namespace app {
 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
-    m_Fd = ::open((directory / k_FileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_Fd < 0) return;
+    // Never through a link, never waiting on a pipe or a device planted under the name.
+    m_Fd = ::open((directory / k_FileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0600);
+    if (m_Fd < 0) {
+        m_Problem = errno == ELOOP ? std::string("it is a symbolic link") : std::strerror(errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(m_Fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        m_Problem = S_ISREG(st.st_mode) ? std::strerror(errno) : "it is not a regular file";
+        return;
+    }
     int locked = 0;
     do {
         locked = ::flock(m_Fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0 && errno == EWOULDBLOCK) m_HeldElsewhere = true;
+    if (locked == 0) return;
+    if (errno == EWOULDBLOCK) {
+        m_HeldElsewhere = true;
+    } else {
+        m_Problem = std::strerror(errno);
+    }
 }
 
 DataDirectoryLock::~DataDirectoryLock() {
@@ -60,11 +78,20 @@ platform::Language environmentLanguage() {
     return platform::Language::Other;
 }
 
-bool heldByAnotherCopy(const DataDirectoryLock& lock, const std::filesystem::path& directory) {
-    if (!lock.heldElsewhere()) return false;
-    std::fprintf(stderr, "platewise: the data directory %s is in use by another copy of the game\n",
-                 directory.c_str());
-    return true;
+bool dataDirectoryRefused(const DataDirectoryLock& lock, const std::filesystem::path& directory) {
+    if (lock.heldElsewhere()) {
+        std::fprintf(stderr, "platewise: the data directory %s is in use by another copy of the game\n",
+                     platform::shownText(directory.string()).c_str());
+        return true;
+    }
+    if (!lock.problem().empty()) {
+        // Without the lock a second copy could write the same store: better not to start.
+        std::fprintf(stderr, "platewise: cannot lock the data directory %s: %s: %s\n",
+                     platform::shownText(directory.string()).c_str(), DataDirectoryLock::k_FileName,
+                     lock.problem().c_str());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace app

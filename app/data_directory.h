@@ -16,8 +16,8 @@ std::string dataDirectoryProblem(const std::filesystem::path& directory);
 
 /// This process's hold on a data directory, so that two copies of the game never write one store:
 /// an exclusive lock on a file in it, which the system lets go of when the process ends, however it
-/// ends. A directory that cannot be locked (one that cannot be created or written) is not held by
-/// another copy; the store says what is wrong with it.
+/// ends. The lock file is never reached through a link; a lock that cannot be taken (a link, a
+/// directory or a file that cannot be opened under its name) says why in `problem`.
 class DataDirectoryLock {
   public:
     static constexpr const char* k_FileName = "store.lock";
@@ -29,15 +29,18 @@ class DataDirectoryLock {
 
     /// Another process holds the directory: this one must not touch its store.
     bool heldElsewhere() const { return m_HeldElsewhere; }
+    /// Why the lock could not be taken, when no other copy holds it; empty when it is held.
+    const std::string& problem() const { return m_Problem; }
 
   private:
     int m_Fd = -1;
     bool m_HeldElsewhere = false;
+    std::string m_Problem;
 };
 
-/// Whether another copy of the game holds the directory `lock` was taken on; says so on standard
-/// error when it does.
-bool heldByAnotherCopy(const DataDirectoryLock& lock, const std::filesystem::path& directory);
+/// Whether the run must stop before it touches the store: another copy of the game holds the
+/// directory, or it cannot be locked at all. Says which on standard error.
+bool dataDirectoryRefused(const DataDirectoryLock& lock, const std::filesystem::path& directory);
 
 /// The language of the environment's locale (LC_ALL, LC_MESSAGES, LANG), for runs without a
 /// language given.

@@ -18,6 +18,7 @@
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/replay_pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shown_text.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,7 @@ void pumpEvents(DesktopControls& controls, WindowState& state) {
 int watchReplay(const Options& options) {
     ReplayReadResult read = readReplayFile(options.replayPath);
     if (!read.ok()) {
-        std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
         return 2;
     }
     Replay replay = std::move(read.replay);
@@ -72,24 +73,19 @@ int watchReplay(const Options& options) {
     const std::filesystem::path playerDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
     std::optional<TemporaryDirectory> temporary;
-    std::filesystem::path storeDirectory = options.dataDirectory;
-    if (storeDirectory.empty()) {
-        temporary.emplace();
-        if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory\n");
-            return 1;
-        }
-        storeDirectory = temporary->path();
-    }
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    std::filesystem::path storeDirectory;
+    if (const int refused = chooseReplayStore(options, temporary, storeDirectory)) return refused;
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(storeDirectory);
-    if (heldByAnotherCopy(lock, storeDirectory)) return 1;
+    if (dataDirectoryRefused(lock, storeDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
         trace = std::make_unique<TraceWriter>(options.tracePath);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
@@ -144,8 +140,9 @@ int watchReplay(const Options& options) {
         }
         if (game.Enabled()) game.Disable();
         controls.save();
+        if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: %s\n", e.what());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
     return 0;

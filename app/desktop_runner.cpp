@@ -12,12 +12,14 @@
 #include "app/desktop_replay.h"
 #include "app/desktop_settings.h"
 #include "app/replay_recorder.h"
+#include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shown_text.h"
 
 namespace app {
 namespace {
@@ -93,22 +95,24 @@ int runDesktop(const Options& options) {
     if (!options.dataDirectory.empty()) {
         const std::string problem = dataDirectoryProblem(options.dataDirectory);
         if (!problem.empty()) {
-            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
+            std::fprintf(stderr, "platewise: --data-dir: %s\n", platform::shownText(problem).c_str());
             return 2;
         }
     }
     const std::filesystem::path dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
-    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
     // A file that cannot be written is a bad argument: find out before the window opens.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {
         recordFile.open(options.recordPath, std::ios::trunc);
         if (!recordFile) {
-            std::fprintf(stderr, "platewise: --record: cannot write '%s'\n", options.recordPath.c_str());
+            std::fprintf(stderr, "platewise: --record: cannot write '%s'\n",
+                         platform::shownText(options.recordPath).c_str());
             return 2;
         }
     }
@@ -117,7 +121,8 @@ int runDesktop(const Options& options) {
     if (!options.tracePath.empty()) {
         trace = std::make_unique<TraceWriter>(options.tracePath);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
@@ -187,17 +192,13 @@ int runDesktop(const Options& options) {
                 reason = errno != 0 ? std::strerror(errno) : "write error";
             if (!reason.empty()) {
                 std::fprintf(stderr, "platewise: --record: writing '%s' failed: %s\n",
-                             options.recordPath.c_str(), reason.c_str());
+                             platform::shownText(options.recordPath).c_str(), reason.c_str());
                 return 1;
             }
         }
-        if (trace && !trace->close()) {
-            std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
-                         trace->error().c_str());
-            return 1;
-        }
+        if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: %s\n", e.what());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
     return 0;

@@ -1,13 +1,9 @@
 #include "app/desktop_settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/named_files.h"
 
 namespace app {
 namespace {
@@ -86,17 +82,15 @@ bool parseDesktopSettings(const std::string& text, DesktopSettings& settings, st
 
 DesktopSettingsRead readDesktopSettings(const std::filesystem::path& file) {
     DesktopSettingsRead result;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return result;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
     std::string error;
-    if (!in || !parseDesktopSettings(text.str(), result.settings, error)) {
-        if (error.empty()) error = "cannot be read";
-        result.warning = file.string() + ": " + error + "; the window opens at its default place and size";
-        result.settings = {};
-    }
+    const platform::SmallFileRead read =
+        platform::readSmallFile(file, k_DesktopSettingsMaxBytes, text, error);
+    if (read == platform::SmallFileRead::Missing) return result;
+    if (read == platform::SmallFileRead::Read && parseDesktopSettings(text, result.settings, error))
+        return result;
+    result.warning = file.string() + ": " + error + "; the window opens at its default place and size";
+    result.settings = {};
     return result;
 }
 
@@ -104,28 +98,10 @@ bool writeDesktopSettings(const std::filesystem::path& file, const DesktopSettin
                           std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    const std::string contents = formatDesktopSettings(settings);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == contents.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (platform::replaceFile(file, formatDesktopSettings(settings), reason)) return true;
+    error = "cannot write " + file.string() + ": " + reason;
+    return false;
 }
 
 }  // namespace app

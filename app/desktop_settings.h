@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct DesktopSettings {
     bool operator==(const DesktopSettings&) const = default;
 };
 
+/// Far more than the few lines the file holds: anything larger is not this game's.
+constexpr std::size_t k_DesktopSettingsMaxBytes = 64 * 1024;
+
 /// The settings file in a data directory.
 std::filesystem::path desktopSettingsPath(const std::filesystem::path& dataDirectory);
 
@@ -38,10 +42,11 @@ struct DesktopSettingsRead {
     std::string warning;
 };
 /// The settings in `file`: the defaults when there is none, or when it cannot be read (with a
-/// warning: a damaged file costs the window its place, nothing more).
+/// warning: a damaged file costs the window its place, nothing more). Only a regular file of at
+/// most `k_DesktopSettingsMaxBytes` is read, never through a link, never waiting on a pipe.
 DesktopSettingsRead readDesktopSettings(const std::filesystem::path& file);
-/// Writes the settings atomically (a temporary file beside it, flushed, then renamed over it);
-/// false with `error` when it cannot.
+/// Writes the settings atomically (a temporary file of its own beside it, flushed, then renamed
+/// over it); false with `error` when it cannot.
 bool writeDesktopSettings(const std::filesystem::path& file, const DesktopSettings& settings,
                           std::string& error);
 

@@ -1,5 +1,7 @@
 #include "app/game_trace.h"
 
+#include <array>
+
 #include "game/game.h"
 
 namespace app {
@@ -62,9 +64,54 @@ void writeCell(JsonWriter& json, const Panel& cell) {
         .endArray();
 }
 
+/// A cell's fields as numbers, to tell whether it changed.
+std::array<int, 15> cellFields(const Panel& c) {
+    return {c.cake,      c.color,    c.cakeState, c.xPosition, c.yPosition,     c.xRow,  c.yRow, c.deleteCount,
+            c.fallCount, c.waiting,  c.xdel,      c.ydel,      c.notDeletedYet, c.point, c.combo};
+}
+
 }  // namespace
 
+/// The last text of every board cell, with the fields it was written from.
+struct GameStateWriter::Cells {
+    struct Cell {
+        bool written = false;
+        std::array<int, 15> fields{};
+        JsonWriter text;
+    };
+    std::array<std::array<Cell, Game::k_Rows>, Game::k_Columns> cells;
+
+    void write(JsonWriter& json, const Game& g) {
+        json.beginArray();
+        for (std::size_t x = 0; x < g.panel.size(); ++x) {
+            json.beginArray();
+            for (std::size_t y = 0; y < g.panel[x].size(); ++y) {
+                const Panel& cell = g.panel[x][y];
+                Cell& kept = cells[x][y];
+                const std::array<int, 15> fields = cellFields(cell);
+                if (!kept.written || kept.fields != fields) {
+                    kept.text.clear();
+                    writeCell(kept.text, cell);
+                    kept.fields = fields;
+                    kept.written = true;
+                }
+                json.raw(kept.text.text());
+            }
+            json.endArray();
+        }
+        json.endArray();
+    }
+};
+
+GameStateWriter::GameStateWriter() : m_Cells(std::make_unique<Cells>()) {}
+
+GameStateWriter::~GameStateWriter() = default;
+
 void writeGameState(JsonWriter& json, const Game& g) {
+    GameStateWriter().write(json, g);
+}
+
+void GameStateWriter::write(JsonWriter& json, const Game& g) {
     json.beginObject();
     // screen, mode and scripting
     json.key("gameState").value(g.gameState);
@@ -85,14 +132,8 @@ void writeGameState(JsonWriter& json, const Game& g) {
     json.key("select").value(g.select);
 
     // board
-    json.key("panel").beginArray();
-    for (const auto& column : g.panel) {
-        json.beginArray();
-        for (const Panel& cell : column)
-            writeCell(json, cell);
-        json.endArray();
-    }
-    json.endArray();
+    json.key("panel");
+    m_Cells->write(json, g);
     json.key("panelY");
     writeArray(json, g.panelY);
     json.key("createPanelRow").value(g.createPanelRow);

@@ -17,11 +17,13 @@
 #include "app/replay_setup.h"
 #include "app/sound_directory.h"
 #include "app/trace_writer.h"
+#include "framework/engine/ts_graphics_engine.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/replay_pointer_input.h"
+#include "platform/shown_text.h"
 #include "platform/system_clock.h"
 
 namespace app {
@@ -37,46 +39,35 @@ int runHeadless(const Options& options) {
     if (!options.replayPath.empty()) {
         ReplayReadResult read = readReplayFile(options.replayPath);
         if (!read.ok()) {
-            std::fprintf(stderr, "platewise: %s\n", read.error.c_str());
+            std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
             return 2;
         }
         replay = std::move(read.replay);
     }
 
     std::optional<TemporaryDirectory> temporary;
-    std::filesystem::path dataDirectory = options.dataDirectory;
-    if (!dataDirectory.empty()) {
-        const std::string problem = dataDirectoryProblem(dataDirectory);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "platewise: --data-dir: %s\n", problem.c_str());
-            return 2;
-        }
-    } else {
-        temporary.emplace();
-        if (temporary->path().empty()) {
-            std::fprintf(stderr, "platewise: cannot create a temporary store directory: %s\n",
-                         temporary->error().c_str());
-            return 1;
-        }
-        dataDirectory = temporary->path();
-    }
-    // Before anything is written: a store another copy of the game is using is not ours to touch.
+    std::filesystem::path dataDirectory;
+    if (const int refused = chooseReplayStore(options, temporary, dataDirectory)) return refused;
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
-    if (heldByAnotherCopy(lock, dataDirectory)) return 1;
+    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.tracePath.empty()) {
         // Frames run back to back: hand the file system a few hundred lines at a time.
         trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
         if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n", options.tracePath.c_str());
+            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
+                         platform::shownText(options.tracePath).c_str());
             return 2;
         }
     }
 
     platform::WavWriter audioOut;
     if (!options.audioOutPath.empty() && !audioOut.open(options.audioOutPath)) {
-        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n", options.audioOutPath.c_str());
+        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n",
+                     platform::shownText(options.audioOutPath).c_str());
         return 2;
     }
 
@@ -97,7 +88,7 @@ int runHeadless(const Options& options) {
         shots = std::make_unique<HeadlessShots>(options.shots, options.screenWidth, options.screenHeight,
                                                 platform.log());
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "platewise: --shot: %s\n", e.what());
+        std::fprintf(stderr, "platewise: --shot: %s\n", platform::shownText(e.what()).c_str());
         return 1;
     }
 
@@ -116,6 +107,10 @@ int runHeadless(const Options& options) {
 
     Game game(platform.services());
     game.Create();
+    // Only a trace reads the frame's list of draws, and only a shot still to come its quads.
+    Tessel::Engine::TsGraphicsEngine& drawing = game.Proxy().Context().Graphics();
+    drawing.KeepFrameDraws(trace != nullptr);
+    drawing.KeepFrameQuads(shots->wantsFrames());
     platform.clock().pinFrame(1);
     pointers.setFrame(1);
     // The banner's component starts with the first frame, beside the game; what it logs is that
@@ -141,18 +136,16 @@ int runHeadless(const Options& options) {
         if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
         platform.clock().pinFrame(frame);
         pointers.setFrame(frame);
+        drawing.KeepFrameQuads(shots->wantsFrames());
         wait = game.Loop().ResumeAtNextUpdate();
         frameDone();
         renderMix();
     }
     game.Disable();
-    if (trace && !trace->close()) {
-        std::fprintf(stderr, "platewise: --trace: writing '%s' failed: %s\n", options.tracePath.c_str(),
-                     trace->error().c_str());
-        return 1;
-    }
+    if (trace && closeTrace(*trace, options.tracePath) != 0) return 1;
     if (!options.audioOutPath.empty() && !audioOut.close()) {
-        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed\n", options.audioOutPath.c_str());
+        std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed: %s\n",
+                     platform::shownText(options.audioOutPath).c_str(), audioOut.error().c_str());
         return 1;
     }
     return shots->failed() ? 1 : 0;

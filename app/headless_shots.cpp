@@ -1,4 +1,5 @@
 #include "app/headless_shots.h"
+#include "platform/shown_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,13 +17,14 @@ HeadlessShots::HeadlessShots(std::vector<Shot> shots, int screenWidth, int scree
 void HeadlessShots::afterFrame(int frame, const platform::RenderFrame& picture,
                                const platform::TextLabels* labels, float canvasWidth) {
     if (!m_Shooter || frame > m_LastFrame) return;
+    m_Finished = frame == m_LastFrame;
     m_Shooter->frameDone(picture);
     for (const Shot& shot : m_Shots) {
         if (shot.frame != frame) continue;
         std::string error;
         if (!m_Shooter->writeShot(shot.path, error, labels, canvasWidth)) {
-            std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n", shot.path.c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n",
+                         platform::shownText(shot.path).c_str(), platform::shownText(error).c_str());
             m_Failed = true;
         }
     }

@@ -19,12 +19,15 @@ class HeadlessShots {
     /// `canvasWidth` units wide.
     void afterFrame(int frame, const platform::RenderFrame& picture,
                     const platform::TextLabels* labels = nullptr, float canvasWidth = 0.0f);
+    /// Whether the frames to come are still needed (their quads): a shot has yet to be written.
+    bool wantsFrames() const { return m_Shooter && !m_Finished; }
     /// Whether a picture could not be written (each failure has been reported on standard error).
     bool failed() const { return m_Failed; }
 
   private:
     std::vector<Shot> m_Shots;
     int m_LastFrame = 0;
+    bool m_Finished = false;
     std::unique_ptr<platform::FrameShooter> m_Shooter;
     bool m_Failed = false;
 };

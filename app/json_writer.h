@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,15 @@ class JsonWriter {
     /// infinities become null.
     JsonWriter& value(float number);
     JsonWriter& null();
+    /// One value already written as JSON (by another writer), copied as it is.
+    JsonWriter& raw(std::string_view json) {
+        char* out = reserve(json.size() + 1);
+        if (m_NeedComma) *out++ = ',';
+        m_NeedComma = true;
+        std::memcpy(out, json.data(), json.size());
+        m_Size = static_cast<std::size_t>(out - m_Buffer.data()) + json.size();
+        return *this;
+    }
 
     /// The line so far; valid until the next call that writes.
     std::string_view text() const { return {m_Buffer.data(), m_Size}; }

@@ -6,6 +6,7 @@
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "platform/shown_text.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseOptions(arguments);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "platewise: %s\n", parsed.error.c_str());
+        std::fprintf(stderr, "platewise: %s\n", platform::shownText(parsed.error).c_str());
         return 2;
     }
     const app::Options& options = parsed.options;

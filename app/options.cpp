@@ -46,7 +46,7 @@ bool parseScreen(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) return false;
     const std::string_view s(text);
     return parseInt(s.substr(0, x), width) && parseInt(s.substr(x + 1), height) && width > 0 && height > 0 &&
-           width <= 16384 && height <= 16384;
+           width <= k_ScreenMaxSide && height <= k_ScreenMaxSide;
 }
 
 bool parseShot(const std::string& text, Shot& shot) {
@@ -121,7 +121,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screen") {
             if (!value(v)) return result;
             if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
-                result.error = "--screen: '" + v + "' is not a size of the form WIDTHxHEIGHT";
+                result.error = "--screen: '" + v +
+                               "' is not a size of the form WIDTHxHEIGHT, each side from 1 to " +
+                               std::to_string(k_ScreenMaxSide);
                 return result;
             }
             o.screenGiven = true;

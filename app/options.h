@@ -50,7 +50,11 @@ ParseResult parseOptions(const std::vector<std::string>& arguments);
 
 /// "YYYY-MM-DDTHH:MM:SS" as calendar fields; false when the text is not a valid time.
 bool parseClock(const std::string& text, platform::CalendarFields& fields);
-/// "WxH" with both sides positive; false otherwise.
+/// The largest side of a device screen a run takes: what a screen of today has, and a picture a
+/// run can hold (a side of 16384 took more than a gigabyte in the window).
+inline constexpr int k_ScreenMaxSide = 8192;
+
+/// "WxH" with both sides from 1 to `k_ScreenMaxSide`; false otherwise.
 bool parseScreen(const std::string& text, int& width, int& height);
 
 /// "FRAME:FILE" with a positive frame and a file name; false otherwise.

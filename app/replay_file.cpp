@@ -61,6 +61,33 @@ std::string shownWord(const std::string& word) {
     return text;
 }
 
+// Far longer than any line a replay needs (a store line holds a key of at most 200 bytes): a file
+// without line ends, such as a device, is refused before it fills the memory.
+constexpr std::size_t k_LongestLine = 4096;
+
+/// Reads one line into `line` as getline does, but stops at `k_LongestLine` bytes: false at the
+/// end of the input, `tooLong` set when the line goes on past the bound.
+bool readBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::istream::sentry ready(in, true);
+    if (!ready) return false;
+    std::streambuf& buffer = *in.rdbuf();
+    for (;;) {
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() == k_LongestLine) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
 /// Where each pointer stands while the lines are read, to refuse lines that cannot happen.
 struct PointerState {
     bool down = false;
@@ -74,8 +101,13 @@ class Reader {
 
     ReplayReadResult read(std::istream& in) {
         std::string line;
-        while (m_Result.ok() && std::getline(in, line)) {
+        bool tooLong = false;
+        while (m_Result.ok() && readBoundedLine(in, line, tooLong)) {
             ++m_Line;
+            if (tooLong) {
+                fail("the line is longer than " + std::to_string(k_LongestLine) + " bytes");
+                break;
+            }
             const auto hash = line.find('#');
             if (hash != std::string::npos) line.erase(hash);
             const std::vector<std::string> words = wordsOf(line);
@@ -110,8 +142,9 @@ class Reader {
             Replay::Screen s;
             if (!header("screen") || !once("screen", r.screen.has_value())) return;
             if (w.size() != 3 || !parseWhole(w[1], s.width) || !parseWhole(w[2], s.height) || s.width <= 0 ||
-                s.height <= 0 || s.width > 16384 || s.height > 16384) {
-                fail("expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 16384");
+                s.height <= 0 || s.width > k_ScreenMaxSide || s.height > k_ScreenMaxSide) {
+                fail("expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to " +
+                     std::to_string(k_ScreenMaxSide));
                 return;
             }
             r.screen = s;

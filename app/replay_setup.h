@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
 #include "app/replay_file.h"
+#include "app/trace_writer.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
@@ -26,6 +28,15 @@ class TemporaryDirectory {
     std::filesystem::path m_Path;
     std::string m_Error;
 };
+
+/// The store of a replayed run, the same in a headless run and in the window: the directory of
+/// --data-dir, checked, or else a fresh temporary one kept in `temporary`. 0 with `directory` set,
+/// or the exit code (2 for a bad --data-dir, 1 for no temporary directory) once it has said why.
+int chooseReplayStore(const Options& options, std::optional<TemporaryDirectory>& temporary,
+                      std::filesystem::path& directory);
+
+/// Closes a run's trace: 0, or 1 once it has said why the trace could not be written whole.
+int closeTrace(TraceWriter& trace, const std::string& path);
 
 /// How a replayed game starts, the same in a headless run and in the window: the replay's
 /// header gives the defaults, the command line overrides them.

@@ -12,7 +12,7 @@ std::filesystem::path soundDirectory() {
         std::error_code ec;
         if (std::filesystem::is_directory(directory / "sounds", ec)) return directory / "sounds";
     }
-    return (candidates.empty() ? std::filesystem::path(".") : candidates.front()) / "sounds";
+    return platform::expectedAssetDirectory() / "sounds";
 }
 
 }  // namespace app

@@ -66,7 +66,7 @@ bool TraceWriter::close() {
 
 void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
     if (!m_File || failed()) return;
-    writeTraceFrame(m_Json, game, logLines);
+    writeTraceFrame(m_Json, m_State, game, logLines);
     m_Json.endLine();
     const std::string_view line = m_Json.text();
     errno = 0;
@@ -74,6 +74,12 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
 }
 
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines) {
+    GameStateWriter state;
+    writeTraceFrame(json, state, game, logLines);
+}
+
+void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
+                     const std::vector<std::string>& logLines) {
     Tessel::TsContext& context = game.Proxy().Context();
     const auto& graphics = context.Graphics();
     const FrameJournal& journal = context.Journal();
@@ -83,7 +89,7 @@ void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string
     json.key("frame").value(context.Time().CurrentFrame());
     json.key("rng").value(Tessel::TsMath::s_Random);
     json.key("game");
-    writeGameState(json, game);
+    state.write(json, game);
 
     json.key("draws").beginArray();
     for (const auto& draw : graphics.FrameDraws()) {

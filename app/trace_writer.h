@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_trace.h"
 #include "app/json_writer.h"
 
 class Game;
@@ -13,6 +14,9 @@ namespace app {
 
 /// Puts the trace line of the frame that has just been drawn into `json` (cleared first).
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines);
+/// The same with the state written by `state`, which remembers what it wrote the frame before.
+void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
+                     const std::vector<std::string>& logLines);
 
 /// Writes the headless trace: one JSON object per frame, after the frame's draw step.
 class TraceWriter {
@@ -42,6 +46,7 @@ class TraceWriter {
 
     std::FILE* m_File = nullptr;
     JsonWriter m_Json;
+    GameStateWriter m_State;
     std::string m_Error;
 };
 

@@ -1,6 +1,7 @@
 // How long a frame waits when it needs atlas pages that are not textures: the title's pages, as
 // when the game comes back to the title after they were let go, decoded one after the other and
-// all at once in the background, as the page residency does. Prints milliseconds, medians of 5.
+// all at once in the background, as the page residency does, at full and at half resolution.
+// Prints milliseconds, medians of 5.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,23 +44,27 @@ int main() {
         return 1;
     }
 
-    std::vector<double> oneByOne;
-    std::vector<double> together;
-    for (int run = 0; run < 5; ++run) {
-        oneByOne.push_back(timeMs([&] {
-            for (int page : pages)
-                atlas->page(page);
-        }));
-        together.push_back(timeMs([&] {
-            for (int page : pages)
-                atlas->prefetch(page);
-            for (int page : pages)
-                atlas->page(page);
-        }));
+    // Full resolution, and half, which a window drawing the canvas below half size uses.
+    for (const bool half : {false, true}) {
+        if (half && !atlas->useHalfResolution(true)) break;
+        std::vector<double> oneByOne;
+        std::vector<double> together;
+        for (int run = 0; run < 5; ++run) {
+            oneByOne.push_back(timeMs([&] {
+                for (int page : pages)
+                    atlas->page(page);
+            }));
+            together.push_back(timeMs([&] {
+                for (int page : pages)
+                    atlas->prefetch(page);
+                for (int page : pages)
+                    atlas->page(page);
+            }));
+        }
+        std::printf(
+            "decoding the title's %zu atlas pages again at %s resolution: %.1f ms one after the other, "
+            "%.1f ms in parallel (one frame is 16.7 ms; the textures' upload comes on top)\n",
+            pages.size(), half ? "half" : "full", median(oneByOne), median(together));
     }
-    std::printf(
-        "decoding the title's %zu atlas pages again: %.1f ms one after the other, %.1f ms in parallel "
-        "(one frame is 16.7 ms; the textures' upload comes on top)\n",
-        pages.size(), median(oneByOne), median(together));
     return 0;
 }

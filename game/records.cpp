@@ -1,5 +1,6 @@
 // Records and everything the game keeps between runs: what is loaded at start, how a stamp is
 // spread over six keys, and what a finished Endless game leaves behind.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -39,8 +40,12 @@ void Game::loadStoredInt(const std::string& key, int& target) {
 void Game::LoadData() {
     float stored = 0.0f;
     if (tryLoadFinite(ts(), "first", stored)) first = stored;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         loadStoredInt("highScore" + std::to_string(i), highScores[i]);
+        // No game scores more than the cap (a store edited by hand may), and the screens leave
+        // room for no more digits than the cap has.
+        highScores[i] = std::min(highScores[i], MAX_VALUE);
+    }
     for (int i = 0; i < 5; ++i)
         highScoreDates[i] = LoadDate("highScoreDates" + std::to_string(i));
     loadStoredInt("highCombo", highCombo);

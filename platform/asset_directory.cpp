@@ -46,13 +46,26 @@ std::vector<std::filesystem::path> assetDirectoryCandidates() {
     return candidates;
 }
 
+std::filesystem::path expectedAssetDirectory() {
+    if (const char* given = std::getenv("PLATEWISE_ASSETS"); given && *given) return given;
+    const auto here = executableDirectory();
+#if defined(PLATEWISE_BUILD_ASSETS_DIR) && defined(PLATEWISE_BUILD_TREE_DIR)
+    if (here.empty() || runsFromBuildTree(here)) return PLATEWISE_BUILD_ASSETS_DIR;
+#endif
+    if (!here.empty()) return here.parent_path() / "share" / "platewise";
+#ifdef PLATEWISE_INSTALL_DATA_DIR
+    return PLATEWISE_INSTALL_DATA_DIR;
+#else
+    return ".";
+#endif
+}
+
 std::filesystem::path findAssetDirectory(const std::filesystem::path& file) {
-    const auto candidates = assetDirectoryCandidates();
-    for (const auto& directory : candidates) {
+    for (const auto& directory : assetDirectoryCandidates()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(directory / file, ec)) return directory;
     }
-    return candidates.empty() ? std::filesystem::path(".") : candidates.front();
+    return expectedAssetDirectory();
 }
 
 }  // namespace platform

@@ -10,8 +10,12 @@ namespace platform {
 /// the installation prefix's `share/platewise`.
 std::vector<std::filesystem::path> assetDirectoryCandidates();
 
-/// The first candidate that holds `file`; the first candidate when none does (so that the
-/// message about the missing asset names the place the player would look first).
+/// Where the assets belong when none are found, for the message that says so: the directory
+/// `PLATEWISE_ASSETS` names, the build tree's for a program run from it, else the installed
+/// game's `share/platewise` beside its `bin`.
+std::filesystem::path expectedAssetDirectory();
+
+/// The first candidate that holds `file`; `expectedAssetDirectory()` when none does.
 std::filesystem::path findAssetDirectory(const std::filesystem::path& file);
 
 }  // namespace platform

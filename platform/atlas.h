@@ -25,6 +25,9 @@ struct AtlasPage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    /// 2 for a page at half resolution: each pixel stands for 2 x 2 of the page, whose sprite
+    /// rectangles stay in full-resolution pixels.
+    int divisor = 1;
 };
 
 /// A sprite atlas whose sprites are found by name. Pages are decoded only when first asked for,
@@ -44,6 +47,10 @@ class Atlas {
     /// `page(index)` waits less; the pixels are held only until that call takes them. Several
     /// prefetches decode in parallel. An atlas without threads does nothing here.
     virtual void prefetch(int /*index*/) {}
+    /// From now on `page` and `prefetch` give pages at half resolution (filtered when the atlas
+    /// was made), for a screen that draws the canvas below half its size; or at full resolution
+    /// again. False when the atlas has no such pages: then they stay at full resolution.
+    virtual bool useHalfResolution(bool /*half*/) { return false; }
 };
 
 }  // namespace platform

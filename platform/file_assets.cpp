@@ -21,13 +21,14 @@ std::shared_ptr<Atlas> FileAssets::openAtlas(std::string_view name) {
     return atlas;
 }
 
-void FileAssets::openAtlasEarly() {
+void FileAssets::openAtlasEarly(bool halfResolution) {
     if (m_Early || m_AtlasFailed) return;
     auto atlas = FileAtlas::open(m_Directory / atlasFileName(), m_Log);
     if (!atlas) {
         m_AtlasFailed = true;
         return;
     }
+    atlas->useHalfResolution(halfResolution);
     atlas->prefetchStartPages();
     m_Early = std::move(atlas);
 }

@@ -17,8 +17,9 @@ class FileAssets final : public Assets {
 
     /// Opens the atlas now and starts decoding the pages of the first screen in the background, so
     /// that they are ready, or nearly, when the first frame needs them; the next `openAtlas`
-    /// answers with this atlas.
-    void openAtlasEarly();
+    /// answers with this atlas. `halfResolution`: the pages at half resolution, for a window
+    /// expected to draw the canvas below half size.
+    void openAtlasEarly(bool halfResolution = false);
 
     std::shared_ptr<Atlas> openAtlas(std::string_view name) override;
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/png_file.h"
+#include "platform/png_page_decoder.h"
 
 namespace platform {
 namespace {
@@ -51,23 +51,39 @@ std::filesystem::path FileAtlas::pagePath(int index) const {
     return m_Directory / ("atlas_" + std::to_string(index) + ".png");
 }
 
-FileAtlas::Decoded FileAtlas::decode(const std::filesystem::path& path) {
+std::filesystem::path FileAtlas::halfPagePath(int index) const {
+    return m_Directory / ("half_" + std::to_string(index) + ".png");
+}
+
+bool FileAtlas::useHalfResolution(bool half) {
+    if (half && !m_Half) {
+        // Every page has its half or none does (an atlas made before they were).
+        std::error_code ec;
+        for (int i = 0; i < m_Manifest.pages; ++i) {
+            if (!std::filesystem::is_regular_file(halfPagePath(i), ec)) return false;
+        }
+    }
+    m_Half = half;
+    return true;
+}
+
+FileAtlas::Decoded FileAtlas::decode(const std::filesystem::path& path, int divisor) {
     Decoded decoded;
-    RgbaPicture picture;
-    if (!readPng(path, picture, decoded.error)) return decoded;
-    decoded.page = std::make_shared<AtlasPage>();
-    decoded.page->width = picture.width;
-    decoded.page->height = picture.height;
-    decoded.page->rgba = std::move(picture.pixels);
+    auto page = std::make_shared<AtlasPage>();
+    if (!decodePngPage(path, *page, decoded.error)) return decoded;
+    page->divisor = divisor;
+    decoded.page = std::move(page);
     return decoded;
 }
 
 void FileAtlas::prefetch(int index) {
     if (!k_DecodesInBackground || index < 0 || index >= m_Manifest.pages) return;
     PageSlot& slot = m_Pages[static_cast<std::size_t>(index)];
+    if (slot.pending.valid() && slot.pendingDivisor != divisor()) slot.pending.get();  // the other resolution
     if (slot.failed || slot.pending.valid() || !slot.loaded.expired()) return;
     try {
-        slot.pending = std::async(std::launch::async, &FileAtlas::decode, pagePath(index));
+        slot.pendingDivisor = divisor();
+        slot.pending = std::async(std::launch::async, &FileAtlas::decode, currentPath(index), divisor());
     } catch (const std::system_error&) {
         // No thread to be had: `page` decodes it when asked.
     }
@@ -89,10 +105,13 @@ std::shared_ptr<const AtlasPage> FileAtlas::page(int index) {
     if (auto alive = slot.loaded.lock()) return alive;
 
     // The log is written here, on the caller's thread, never by a decoding thread.
-    Decoded decoded = slot.pending.valid() ? slot.pending.get() : decode(pagePath(index));
+    const std::filesystem::path path = currentPath(index);
+    // A decode at the other resolution is not what the caller wants now.
+    if (slot.pending.valid() && slot.pendingDivisor != divisor()) slot.pending.get();
+    Decoded decoded = slot.pending.valid() ? slot.pending.get() : decode(path, divisor());
     if (!decoded.page) {
         slot.failed = true;
-        m_Log.error("cannot read the atlas page " + pagePath(index).string() + " (" + decoded.error +
+        m_Log.error("cannot read the atlas page " + path.string() + " (" + decoded.error +
                     "): its pictures are not drawn");
         return nullptr;
     }

@@ -27,8 +27,12 @@ class FileAtlas final : public Atlas {
     std::shared_ptr<const AtlasPage> page(int index) override;
     /// Decodes the page on a thread of its own.
     void prefetch(int index) override;
+    /// Half-resolution pages are `half_N.png` beside the full ones.
+    bool useHalfResolution(bool half) override;
 
     std::filesystem::path pagePath(int index) const;
+    /// The page at half resolution.
+    std::filesystem::path halfPagePath(int index) const;
     /// Starts decoding the pages `atlas_start.txt` names, those of the first screen; none when the
     /// file is missing or damaged.
     void prefetchStartPages();
@@ -41,16 +45,20 @@ class FileAtlas final : public Atlas {
     struct PageSlot {
         std::weak_ptr<const AtlasPage> loaded;
         bool failed = false;
-        // A decode started by `prefetch`, not yet taken by `page`.
+        // A decode started by `prefetch`, not yet taken by `page`, and its resolution.
         std::future<Decoded> pending;
+        int pendingDivisor = 1;
     };
 
-    static Decoded decode(const std::filesystem::path& path);
+    static Decoded decode(const std::filesystem::path& path, int divisor);
+    std::filesystem::path currentPath(int index) const { return m_Half ? halfPagePath(index) : pagePath(index); }
+    int divisor() const { return m_Half ? 2 : 1; }
 
     std::filesystem::path m_Directory;
     AtlasManifest m_Manifest;
     Log& m_Log;
     std::vector<PageSlot> m_Pages;
+    bool m_Half = false;
 };
 
 }  // namespace platform

@@ -188,17 +188,65 @@ void FilePreferences::setAsideDamaged(const std::string& reason) {
     std::string aside = "store.damaged-" + stamp + ".txt";
     for (int n = 2; existsIn(m_DirectoryFd, aside) && n < 1000; ++n)
         aside = "store.damaged-" + stamp + "-" + std::to_string(n) + ".txt";
-    if (::renameat(m_DirectoryFd, k_FileName, m_DirectoryFd, aside.c_str()) != 0) {
-        // Writing over a file we could not move would lose it.
+    // The kept copy is made before the sound store replaces the damaged one, and the damaged one
+    // keeps its name until then: a run killed between the two, or a disk too full for the new
+    // store, never leaves the directory without one of them.
+    if (!keepCopy(aside)) {
+        // Writing over a file we could not keep would lose it.
         stopSaving("the store " + m_Path.string() + " is damaged (" + reason +
-                   ") and cannot be moved aside (" + errnoText() + ")");
+                   ") and cannot be kept aside (" + errnoText() + ")");
+        return;
+    }
+    if (!writeAtomically(writeStoreText(m_Values))) {
+        ::unlinkat(m_DirectoryFd, aside.c_str(), 0);
+        stopSaving("the store " + m_Path.string() + " is damaged (" + reason +
+                   ") and no sound store can be written in its place");
         return;
     }
     m_DamagedCopy = m_Directory / aside;
     m_Log.warning("the store " + m_Path.string() + " is damaged (" + reason + "); kept aside as " +
                   m_DamagedCopy.string() + "; starting from the " + std::to_string(m_Values.size()) +
                   " values that could be read");
-    save();
+}
+
+bool FilePreferences::keepCopy(const std::string& aside) {
+    // A second name for the same file costs no room; a file system without links gets a copy.
+    if (::linkat(m_DirectoryFd, k_FileName, m_DirectoryFd, aside.c_str(), 0) == 0) {
+        ::fsync(m_DirectoryFd);
+        return true;
+    }
+    const int from = ::openat(m_DirectoryFd, k_FileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0) return false;
+    const int to =
+        ::openat(m_DirectoryFd, aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int saved = errno;
+        ::close(from);
+        errno = saved;
+        return false;
+    }
+    bool copied = true;
+    std::string buffer(1 << 16, '\0');
+    for (;;) {
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        if (!writeAll(to, buffer.substr(0, static_cast<std::size_t>(n)))) {
+            copied = false;
+            break;
+        }
+    }
+    copied = copied && ::fsync(to) == 0;
+    const int saved = errno;
+    ::close(from);
+    ::close(to);
+    if (!copied) ::unlinkat(m_DirectoryFd, aside.c_str(), 0);
+    errno = saved;
+    if (copied) ::fsync(m_DirectoryFd);
+    return copied;
 }
 
 bool FilePreferences::writeAtomically(const std::string& contents) {

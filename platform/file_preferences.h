@@ -15,9 +15,10 @@ namespace platform {
 /// Every `save` writes the whole table to a temporary file of its own, flushes it to the disk,
 /// renames it over the store and flushes the directory, so at any moment the store on disk is
 /// either the old table or the new one, never a mix. A store that cannot be read completely is
-/// moved aside under a name that says it is damaged, what could be read is kept, and a sound store
-/// is written at once. A store that cannot be opened or moved is never written over: the run goes
-/// on with what it has and saves nothing.
+/// kept aside under a name that says it is damaged, what could be read is kept, and a sound store
+/// is written in its place at once; until that store is on the disk the damaged one keeps its
+/// name. A store that cannot be opened or kept aside, or whose place no sound store can take (a
+/// full disk), is never written over: the run goes on with what it has and saves nothing.
 ///
 /// Files are reached through a handle on the directory, so a directory path near the system's
 /// limit still works for the names inside it.
@@ -48,6 +49,7 @@ class FilePreferences final : public Preferences {
   private:
     void load();
     void setAsideDamaged(const std::string& reason);
+    bool keepCopy(const std::string& aside);
     void stopSaving(const std::string& why);
     bool writeAtomically(const std::string& contents);
     void removeTemporariesOfEndedRuns();

@@ -12,21 +12,23 @@ void FrameLimiter::setTargetFrameRate(int framesPerSecond) {
 
 void FrameLimiter::waitForNextFrame() {
     if (m_IntervalTicks == 0) return;
-    TimeStamp now = m_Clock.now();
+    // The steady clock: the spin reads it hundreds of times a frame, and a change of the wall
+    // clock must not hold a frame.
+    std::int64_t now = m_Clock.steadyTicks();
     if (!m_Started) {
         m_Started = true;
-        m_Next = now.plusTicks(m_IntervalTicks);
+        m_Next = now + m_IntervalTicks;
         return;
     }
-    if (now.utcTicks() < m_Next.utcTicks() - k_EarlyToleranceTicks) {
+    if (now < m_Next - k_EarlyToleranceTicks) {
         const std::int64_t remaining = m_Next - now;
         const int sleepMs = static_cast<int>(remaining / TimeStamp::k_TicksPerMillisecond) - 1;
         if (sleepMs > 0) m_Clock.sleepMilliseconds(sleepMs);
-        while ((now = m_Clock.now()) < m_Next) {
+        while ((now = m_Clock.steadyTicks()) < m_Next) {
         }
     }
     // Never schedule the next frame before this one began: lost time is not made up.
-    m_Next = (now < m_Next ? m_Next : now).plusTicks(m_IntervalTicks);
+    m_Next = (now < m_Next ? m_Next : now) + m_IntervalTicks;
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ class FrameLimiter {
   private:
     Clock& m_Clock;
     std::int64_t m_IntervalTicks = 0;
-    TimeStamp m_Next{};
+    std::int64_t m_Next = 0;  // steady ticks
     bool m_Started = false;
 };
 

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-PageResidency::PageResidency(PageTextures& textures, int idleFrames)
-    : m_Textures(textures), m_IdleFrames(idleFrames) {}
+PageResidency::PageResidency(PageTextures& textures, int idleFrames, LeftScreen leftScreen)
+    : m_Textures(textures), m_IdleFrames(idleFrames), m_LeftScreen(leftScreen) {}
 
 PageResidency::~PageResidency() = default;
 
@@ -21,13 +21,16 @@ void PageResidency::require(const std::vector<int>& pages) {
     for (int index : pages) {
         if (index < 0 || index >= static_cast<int>(m_Slots.size())) continue;
         Slot& slot = m_Slots[static_cast<std::size_t>(index)];
+        if (slot.used && slot.lastUsed == m_Frame - 1) m_SharesPreviousFrame = true;
         slot.lastUsed = m_Frame;
+        slot.used = true;
         if (!slot.resident && !slot.failed &&
             std::find(m_Missing.begin(), m_Missing.end(), index) == m_Missing.end()) {
             m_Missing.push_back(index);
         }
     }
     if (m_Missing.empty()) return;
+    if (m_LeftScreen == LeftScreen::LetGo && !m_SharesPreviousFrame) releaseUnusedThisFrame();
     // Every missing page starts decoding before the first is waited for.
     for (int index : m_Missing)
         m_Atlas->prefetch(index);
@@ -63,6 +66,18 @@ void PageResidency::endFrame() {
         }
     }
     ++m_Frame;
+    m_SharesPreviousFrame = false;
+}
+
+void PageResidency::releaseUnusedThisFrame() {
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        Slot& slot = m_Slots[i];
+        if ((slot.resident || slot.pending) && slot.lastUsed != m_Frame) {
+            m_Textures.releasePage(static_cast<int>(i));
+            slot.resident = false;
+            slot.pending = false;
+        }
+    }
 }
 
 void PageResidency::releaseAll() {

@@ -43,7 +43,18 @@ class PageResidency {
     /// the title during a game) gives its memory back.
     static constexpr int k_DefaultIdleFrames = 300;
 
-    explicit PageResidency(PageTextures& textures, int idleFrames = k_DefaultIdleFrames);
+    /// What happens to the pages of a screen the game has left.
+    enum class LeftScreen {
+        /// They wait out the idle limit like any other page.
+        Idle,
+        /// They go before the next screen's pages are made: when a frame draws from none of the
+        /// pages the frame before drew from and needs pages that are not textures, every page it
+        /// does not draw from is let go first, so that two screens' pages are never held at once.
+        LetGo,
+    };
+
+    explicit PageResidency(PageTextures& textures, int idleFrames = k_DefaultIdleFrames,
+                           LeftScreen leftScreen = LeftScreen::Idle);
     /// Leaves the textures alone: their owner destroys them (`releaseAll` first, if it wants them
     /// released one by one).
     ~PageResidency();
@@ -72,11 +83,18 @@ class PageResidency {
         bool resident = false;
         bool pending = false;
         bool failed = false;
+        bool used = false;
         std::int64_t lastUsed = 0;
     };
 
+    /// Lets go every page not drawn from in the current frame.
+    void releaseUnusedThisFrame();
+
     PageTextures& m_Textures;
     int m_IdleFrames;
+    LeftScreen m_LeftScreen;
+    // Whether a page the current frame requires was drawn from in the frame before.
+    bool m_SharesPreviousFrame = false;
     std::shared_ptr<Atlas> m_Atlas;
     std::vector<Slot> m_Slots;
     std::vector<int> m_Missing;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/named_files.h"
+
 namespace platform {
 namespace {
 
@@ -16,15 +18,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-struct Output {
-    std::FILE* file = nullptr;
-    bool failed = false;
-};
-
-void appendToFile(void* context, void* data, int size) {
-    auto* out = static_cast<Output*>(context);
-    const auto count = static_cast<std::size_t>(size);
-    if (std::fwrite(data, 1, count, out->file) != count) out->failed = true;
+void appendToText(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
 }
 
 }  // namespace
@@ -57,31 +53,13 @@ bool writePng(const std::filesystem::path& path, const RgbaPicture& picture, std
         error = "the picture is empty";
         return false;
     }
-    // Written beside the target and renamed over it, so an interrupted write leaves no half file.
-    const std::filesystem::path temporary = path.string() + ".part";
-    File file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) {
-        error = std::strerror(errno);
+    std::string bytes;
+    if (!stbi_write_png_to_func(appendToText, &bytes, picture.width, picture.height, 4, picture.pixels.data(),
+                                picture.width * 4)) {
+        error = "cannot encode the picture";
         return false;
     }
-    Output out{file.get()};
-    const int written = stbi_write_png_to_func(appendToFile, &out, picture.width, picture.height, 4,
-                                               picture.pixels.data(), picture.width * 4);
-    const bool flushed = !out.failed && std::fflush(file.get()) == 0 && !std::ferror(file.get());
-    file.reset();
-    std::error_code ec;
-    if (!written || !flushed) {
-        error = "cannot write the picture";
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return writeNamedFile(path, bytes, error);
 }
 
 }  // namespace platform

@@ -58,6 +58,8 @@ struct RenderFrame {
     int screenHeight = 0;
     int frameBufferGeneration = 0;
     RenderRect canvas;
+    /// Device pixels per canvas unit: below 0.5, pages at half resolution lose nothing.
+    float pixelsPerUnit = 1.0f;
     RenderColor outside;
     RenderColor background{1.0f, 1.0f, 1.0f, 1.0f};
     bool clear = false;

@@ -13,6 +13,7 @@ set(platewise_platform_shared_sources
     ${PROJECT_SOURCE_DIR}/platform/page_residency.cpp
     ${PROJECT_SOURCE_DIR}/platform/render_batches.cpp
     ${PROJECT_SOURCE_DIR}/platform/scene_text_labels.cpp
+    ${PROJECT_SOURCE_DIR}/platform/shown_text.cpp
     ${PROJECT_SOURCE_DIR}/platform/store_text.cpp
     ${PROJECT_SOURCE_DIR}/platform/stream_log.cpp
     ${PROJECT_SOURCE_DIR}/platform/system_clock.cpp

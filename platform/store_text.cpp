@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+
+#include "platform/shown_text.h"
 
 namespace platform {
 namespace {
@@ -19,7 +22,8 @@ std::string keyRefusal(const std::string& key) {
     if (key.size() > k_StoreKeyMaxLength)
         return "a store key may not be longer than " + std::to_string(k_StoreKeyMaxLength) + " characters";
     for (const char c : key) {
-        if (!isKeyCharacter(c)) return "the store key '" + key + "' holds a space or a control character";
+        if (!isKeyCharacter(c))
+            return "the store key '" + shownText(key) + "' holds a space or a control character";
     }
     return {};
 }
@@ -64,9 +68,10 @@ bool parseEndLine(std::string_view line, std::size_t& count) {
 std::string storeRefusal(const StoreValues& values, const std::string& key, float value) {
     std::string problem = keyRefusal(key);
     if (!problem.empty()) return problem;
-    if (!std::isfinite(value)) return "the value for the store key '" + key + "' is not a finite number";
+    if (!std::isfinite(value))
+        return "the value for the store key '" + shownText(key) + "' is not a finite number";
     if (values.size() >= k_StoreMaxKeys && values.count(key) == 0)
-        return "the store holds " + std::to_string(k_StoreMaxKeys) + " keys already; '" + key +
+        return "the store holds " + std::to_string(k_StoreMaxKeys) + " keys already; '" + shownText(key) +
                "' is not added";
     return {};
 }
@@ -138,13 +143,17 @@ StoreTextRead readStoreText(std::string_view text) {
                 note(where + " cannot be read");
                 break;
             case ValueRead::NotFinite:
-                note(where + ": the value of '" + key + "' is not a finite number");
+                note(where + ": the value of '" + shownText(key) + "' is not a finite number");
                 break;
         }
     }
     if (lineNumber == 0) note("it is empty");
     if (!ended) note("it ends early");
     if (declared != read.values.size()) note("it holds a different number of values than it says");
+    if (read.values.size() > k_StoreMaxKeys) {
+        note("it holds more than " + std::to_string(k_StoreMaxKeys) + " keys");
+        read.values.erase(std::next(read.values.begin(), k_StoreKeysKeptOfOverfull), read.values.end());
+    }
     return read;
 }
 

@@ -20,9 +20,13 @@ using StoreValues = std::map<std::string, float>;
 inline constexpr const char* k_StoreTextHeader = "platewise-store 1";
 /// The game keeps a few kilobytes; a text larger than this is not a store of ours.
 inline constexpr std::size_t k_StoreTextMaxBytes = 1024 * 1024;
-/// Bounds that keep any table `set` accepts well within `k_StoreTextMaxBytes` once written.
+/// Bounds that keep any table `set` accepts well within `k_StoreTextMaxBytes` once written. The
+/// key bound holds for reading too: a text of more keys is not a store the game made.
 inline constexpr std::size_t k_StoreKeyMaxLength = 200;
 inline constexpr std::size_t k_StoreMaxKeys = 4096;
+/// Of a text holding more than `k_StoreMaxKeys` keys, this many are kept (the first in key order),
+/// so that the game's own keys, a few hundred, always find room below the bound.
+inline constexpr std::size_t k_StoreKeysKeptOfOverfull = 3072;
 
 /// Why `value` cannot be stored under `key` in `values`, or empty when it can. Only what reads back
 /// the same is stored: a key of printable characters without spaces, a finite value, and no more
@@ -39,7 +43,8 @@ struct StoreTextRead {
     std::string problem;
 };
 
-/// Reads a store's text; never fails, a text that is not a sound store says so in `problem`.
+/// Reads a store's text; never fails, a text that is not a sound store says so in `problem`. Quoted
+/// keys are shown with their control bytes escaped.
 StoreTextRead readStoreText(std::string_view text);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/shown_text.h"
+
 namespace platform {
 
 std::string formatLogLine(Log::Level level, std::string_view message) {
@@ -21,7 +23,8 @@ std::string formatLogLine(Log::Level level, std::string_view message) {
 }
 
 void StreamLog::write(Level level, std::string_view message) {
-    const std::string line = formatLogLine(level, message);
+    // A message may quote outside input (a store key, a file's line): nothing of it steers the terminal.
+    const std::string line = shownText(formatLogLine(level, message));
     std::fprintf(m_Stream, "platewise: %s\n", line.c_str());
     std::fflush(m_Stream);
 }

@@ -18,6 +18,12 @@ TimeStamp SystemClock::now() {
     return {utc + offset, offset};
 }
 
+std::int64_t SystemClock::steadyTicks() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * TimeStamp::k_TicksPerSecond + ts.tv_nsec / 100;
+}
+
 void SystemClock::sleepMilliseconds(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -9,6 +9,8 @@ namespace platform {
 class SystemClock final : public Clock {
   public:
     TimeStamp now() override;
+    /// CLOCK_MONOTONIC.
+    std::int64_t steadyTicks() override;
     void sleepMilliseconds(int milliseconds) override;
 };
 

@@ -6,8 +6,8 @@
 #
 # Defaults: build, 100000 frames, 3 runs. The game is tests/replays/endless_autoplay.txt: a greedy
 # Endless game to its game over at frame 5471; the frames after it show the game-over screen.
-# The trace goes to /dev/null unless TRACE_FILE names a file, so that the figure is the runner's and
-# the writer's, not the disk's. The first figure is wall-clock time, the aim's measure; the processor
+# The trace goes to a file in /dev/shm (memory, no disk) unless TRACE_FILE names another, so that
+# the figure is the runner's and the writer's, not the disk's. The first figure is wall-clock time, the aim's measure; the processor
 # time beside it is what the run itself cost, which other work on a busy machine leaves alone. The
 # run's store lives in a fresh directory under TMPDIR and every save waits for the disk's flush:
 # `TMPDIR=/dev/shm bash scripts/bench-headless.sh` shows the runner without the disk.
@@ -16,7 +16,14 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
 frames="${2:-100000}"
 runs="${3:-3}"
-trace="${TRACE_FILE:-/dev/null}"
+if [ -n "${TRACE_FILE:-}" ]; then
+    trace=$TRACE_FILE
+elif [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    trace=$(mktemp /dev/shm/bench-headless-trace.XXXXXX)
+    trap 'rm -f "$trace"' EXIT
+else
+    trace=/dev/null
+fi
 binary="$build/app/platewise"
 replay="$here/tests/replays/endless_autoplay.txt"
 [ -x "$binary" ] || { echo "bench-headless: no $binary; build first" >&2; exit 1; }
@@ -43,5 +50,5 @@ report() {
             label, f, w, f / 60 / w, aim, c, f / 60 / c }'
 }
 
-report "headless, no trace:" 4000
-report "headless, --trace:" 1000 --trace "$trace"
+report "headless, no trace:" 8000
+report "headless, --trace:" 2000 --trace "$trace"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Resident memory of the desktop game under a virtual X server with software rendering: steady
 # (VmRSS) and peak (VmHWM) after 5 s on the title, then 30 s into an Endless game started with a
-# click on its button. Prints the median of RUNS runs (default 3) beside the aims.
+# click on its button: the peak is what entering a game costs. Prints the median of RUNS runs
+# (default 3) beside the aims.
 #
 #   bash scripts/bench-memory.sh [BUILD_DIR]
 set -euo pipefail
@@ -33,9 +34,10 @@ for run in $(seq "$runs"); do
     kill "$bench_game_pid"
     wait "$bench_game_pid" 2>/dev/null || true
     bench_game_pid=""
-    echo "run $run: title $(mib "${title_rss[-1]}") MB (peak $(mib "${title_hwm[-1]}")), game $(mib "${game_rss[-1]}") MB (peak $(mib "${game_hwm[-1]}"))"
+    echo "run $run: title $(mib "${title_rss[-1]}") MiB (peak $(mib "${title_hwm[-1]}")), game $(mib "${game_rss[-1]}") MiB (peak $(mib "${game_hwm[-1]}"))"
 done
 
 echo "resident memory, medians of $runs runs:"
-echo "  5 s on the title:     $(mib "$(bench_median "${title_rss[@]}")") MB (peak $(mib "$(bench_median "${title_hwm[@]}")") MB)   aim: 120 MB or less"
-echo "  30 s into a game:     $(mib "$(bench_median "${game_rss[@]}")") MB (peak $(mib "$(bench_median "${game_hwm[@]}")") MB)   aim: 160 MB or less"
+echo "  5 s on the title:     $(mib "$(bench_median "${title_rss[@]}")") MiB (peak $(mib "$(bench_median "${title_hwm[@]}")") MiB)   aim: 115 MiB or less"
+echo "  30 s into a game:     $(mib "$(bench_median "${game_rss[@]}")") MiB"
+echo "  peak entering a game: $(mib "$(bench_median "${game_hwm[@]}")") MiB (the most ever resident, 30 s in)   aim: 140 MiB or less"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Time from the start of the desktop game's process to its first presented frame (the title),
 # under a virtual X server with software rendering. A preloaded library stamps the first
-# SDL_RenderPresent; the game is not changed for it. Prints the median of RUNS runs (default 3).
+# SDL_RenderPresent; the game is not changed for it. Then the processor time the game spends on
+# the title at rest, in the default window, over the IDLE_SECONDS (default 10) after that picture
+# (user and system time from /proc/PID/stat), in cores. Prints the medians of RUNS runs (default 3).
 #
 #   bash scripts/bench-start.sh [BUILD_DIR]
 set -euo pipefail
@@ -17,7 +19,12 @@ here=$(dirname "$0")
 source "$here/desktop-under-xvfb.sh"
 bench_start_xvfb
 
-times=()
+idle_seconds=${IDLE_SECONDS:-10}
+ticks_per_second=$(getconf CLK_TCK)
+# The processor ticks (user and system) the game has used so far.
+cpu_ticks() { awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$bench_game_pid/stat"; }
+
+times=() idle=()
 for run in $(seq "$runs"); do
     bench_fresh_store
     rm -f "$bench_work/stamp"
@@ -29,11 +36,18 @@ for run in $(seq "$runs"); do
     [ -s "$bench_work/stamp" ] || { echo "no frame was presented" >&2; cat "$bench_work/game.log" >&2; exit 1; }
     ms=$(awk -v a="$started" -v b="$(cat "$bench_work/stamp")" 'BEGIN {printf "%.1f", (b - a) / 1e6}')
     times+=("$ms")
-    echo "run $run: first picture after $ms ms"
-    sleep 1
+    before=$(cpu_ticks)
+    sleep "$idle_seconds"
+    after=$(cpu_ticks)
+    cores=$(awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$idle_seconds" \
+        'BEGIN {printf "%.2f", (b - a) / t / s}')
+    idle+=("$cores")
+    echo "run $run: first picture after $ms ms, then $cores cores on the title at rest"
     bench_check_log "$bench_work/game.log"
     kill "$bench_game_pid"
     wait "$bench_game_pid" 2>/dev/null || true
     bench_game_pid=""
 done
-echo "process start to the first picture on the screen, median of $runs runs: $(bench_median "${times[@]}") ms   aim: 200 ms or less"
+echo "medians of $runs runs:"
+echo "  process start to the first picture on the screen: $(bench_median "${times[@]}") ms   aim: 180 ms or less"
+echo "  processor on the title at rest, ${idle_seconds} s after it: $(bench_median "${idle[@]}") cores   aim: 0.5 cores or less"

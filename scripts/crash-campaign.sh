@@ -13,6 +13,11 @@
 # trace had ended when the kill came: the store must hold the table as it was after that frame or a
 # later one. The tables after every frame come from one run of the same replay that is not killed
 # (the run is deterministic). Not part of the normal test run: it takes a minute or two.
+#
+# Only a kill that lands while the run is still going counts: a run that ends before its kill comes
+# is started again (a few times at most) at another moment. The campaign fails when fewer than
+# MIN_MID_WRITE (default a tenth of N) of the kills landed while a store write was under way, as too
+# few to prove anything about the writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CAMPAIGN_KILLS="${1:-1000}"
@@ -21,6 +26,7 @@ export REPLAY="${REPLAY:-tests/replays/endless_autoplay.txt}"
 export FRAMES="${FRAMES:-5600}"
 export JOBS="${JOBS:-4}"
 export SEED="${SEED:-1}"
+export MIN_MID_WRITE="${MIN_MID_WRITE:-$((CAMPAIGN_KILLS / 10))}"
 [ -x "$PLATEWISE_BINARY" ] || { echo "crash-campaign: no game at $PLATEWISE_BINARY (build first)" >&2; exit 2; }
 
 exec python3 - <<'EOF'
@@ -33,6 +39,9 @@ frames = int(os.environ["FRAMES"])
 kills = int(os.environ["CAMPAIGN_KILLS"])
 jobs = int(os.environ["JOBS"])
 seed = int(os.environ["SEED"])
+min_mid_write = int(os.environ["MIN_MID_WRITE"])
+# How often a kill is tried again when the run ended before it came.
+ATTEMPTS = 5
 TEMPORARY = re.compile(r"store\.txt\.\d+(-\d+)?\.tmp$")
 
 
@@ -137,32 +146,38 @@ def reference(root, seeded):
 
 
 def one_kill(task):
+    """Kills one run at a random moment; tries again, up to ATTEMPTS runs, while the run ends first.
+    What the last run left: its last ended frame, its store, whether the kill came after its end,
+    whether a store write was under way, and the runs it took."""
     index, root, seeded, writes, duration = task
     rnd = random.Random(seed * 1_000_003 + index)
-    directory = fresh_directory(root, "kill%d" % index, seeded)
-    process = subprocess.Popen(command(directory), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if rnd.random() < 0.8:
-        # While a write is under way: wait for the n-th temporary file to appear, then a little more,
-        # so the kill lands anywhere from the middle of a write to the frames after it.
-        wanted = rnd.randrange(writes) + 1
-        seen, present = 0, False
-        while process.poll() is None and seen < wanted:
-            now = any(TEMPORARY.match(n) for n in os.listdir(directory))
-            if now and not present:
-                seen += 1
-            present = now
-        time.sleep(rnd.uniform(0, 0.002))
-    else:
-        time.sleep(rnd.uniform(0, duration))
-    finished = process.poll() is not None
-    process.send_signal(signal.SIGKILL)
-    process.wait()
-    mid_write = any(TEMPORARY.match(n) for n in os.listdir(directory))
-    ended = whole_trace_lines(os.path.join(directory, "trace.jsonl"))
-    last = ended[-1]["frame"] if ended else 0
-    stored = read_store(os.path.join(directory, "store.txt"))
-    shutil.rmtree(directory)
-    return last, stored, finished, mid_write
+    for attempt in range(1, ATTEMPTS + 1):
+        directory = fresh_directory(root, "kill%d-%d" % (index, attempt), seeded)
+        process = subprocess.Popen(command(directory), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if rnd.random() < 0.8:
+            # While a write is under way: wait for the n-th temporary file to appear, then a little
+            # more, so the kill lands anywhere from the middle of a write to the frames after it.
+            wanted = rnd.randrange(writes) + 1
+            seen, present = 0, False
+            while process.poll() is None and seen < wanted:
+                now = any(TEMPORARY.match(n) for n in os.listdir(directory))
+                if now and not present:
+                    seen += 1
+                present = now
+            time.sleep(rnd.uniform(0, 0.002))
+        else:
+            time.sleep(rnd.uniform(0, duration))
+        finished = process.poll() is not None
+        process.send_signal(signal.SIGKILL)
+        process.wait()
+        mid_write = not finished and any(TEMPORARY.match(n) for n in os.listdir(directory))
+        ended = whole_trace_lines(os.path.join(directory, "trace.jsonl"))
+        last = ended[-1]["frame"] if ended else 0
+        stored = read_store(os.path.join(directory, "store.txt"))
+        shutil.rmtree(directory)
+        if not finished:
+            break
+    return last, stored, finished, mid_write, attempt
 
 
 def main():
@@ -175,12 +190,13 @@ def main():
         print("reference run: %d frames in %.2f s; %d of them save (%d saves, the most %d in one frame)"
               % (frames, duration, writes, saves, most))
         tasks = [(i, root, seeded, writes, duration) for i in range(kills)]
-        unreadable = lost = mixed = finished = mid_writes = 0
+        unreadable = lost = mixed = finished = mid_writes = runs = 0
         landed = set()
         with Pool(jobs) as pool:
-            for last, stored, done, mid_write in pool.imap_unordered(one_kill, tasks):
+            for last, stored, done, mid_write, attempts in pool.imap_unordered(one_kill, tasks):
                 finished += done
                 mid_writes += mid_write
+                runs += attempts
                 if stored is None:
                     unreadable += 1
                     continue
@@ -198,13 +214,19 @@ def main():
                     lost += len(missing)
                 else:
                     mixed += 1
-        print("kills: %d (%d while a store write was under way, %d after the run had ended)"
-              % (kills, mid_writes, finished))
+        during = kills - finished
+        print("kills during a run: %d of %d asked for (%d while a store write was under way); "
+              "%d runs ended before their kill came and were run again, %d ended every time"
+              % (during, kills, mid_writes, runs - kills, finished))
         print("stores as some frame left them: %d different tables seen of %d"
               % (len(landed), len(saved_frames)))
         print("unreadable stores: %d" % unreadable)
         print("lost values: %d" % lost)
         print("stores that mix two frames: %d" % mixed)
+        if mid_writes < min_mid_write:
+            print("crash-campaign: only %d kills landed while a store write was under way (at least %d "
+                  "are needed to mean anything)" % (mid_writes, min_mid_write))
+            return 1
         return 1 if unreadable or lost or mixed else 0
     finally:
         shutil.rmtree(root, ignore_errors=True)

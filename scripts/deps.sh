@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 packages=(
     cmake g++ make pkg-config
     libsdl2-dev
-    libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev
+    libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev libstb-dev libspng-dev
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3

@@ -71,6 +71,8 @@ void TsGraphicsEngine::UpdateBoxAndMtx() {
     const float x0 = toPixelX(m_CanvasBox.MinX);
     const float y0 = toPixelY(m_CanvasBox.MinY);
     m_DeviceScreenRect = {x0, y0, toPixelX(m_CanvasBox.MaxX) - x0, toPixelY(m_CanvasBox.MaxY) - y0};
+    // At once, not at the next frame: the frame that changed the canvas is rendered with it.
+    m_Frame.pixelsPerUnit = m_DeviceScreenRect.width / static_cast<float>(m_CanvasSize.x);
 
     m_ViewportMtx = viewportMatrix(static_cast<float>(m_CanvasSize.x), static_cast<float>(m_CanvasSize.y));
     m_ProjectionMtx = orthographic(-1.0f, 1.0f, -1.0f, 1.0f, -100.0f, 0.0f);

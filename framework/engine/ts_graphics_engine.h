@@ -106,9 +106,14 @@ class TsGraphicsEngine final : public IGraphicsEx, public IEngine {
     bool FrameCleared() const { return m_Frame.clear; }
     /// The frame as the backend renders it.
     const platform::RenderFrame& Frame() const { return m_Frame; }
-    /// Draws issued this frame (images found in the atlas).
+    /// Draws issued this frame (images found in the atlas, as quads).
     int DrawCount() const { return m_DrawCount; }
     TsReferenceAtlas& Atlas() { return m_Atlas; }
+    /// Whether the frame keeps its list of draw calls (`FrameDraws`, which a trace reads) and its
+    /// quads (`Frame().quads`, which whatever shows the frame reads); both by default. A run that
+    /// reads neither is spared the work: the game draws the same either way.
+    void KeepFrameDraws(bool keep) { m_KeepsDraws = keep; }
+    void KeepFrameQuads(bool keep) { m_KeepsQuads = keep; }
 
     const TsStyle& CurrentStyle() const { return m_CurrentStyle; }
     void SetCurrentStyle(const TsStyle& style) { m_CurrentStyle = style; }
@@ -185,6 +190,8 @@ class TsGraphicsEngine final : public IGraphicsEx, public IEngine {
     std::optional<std::vector<TsStyle>> m_StackStyle;
     int m_DrawCount = 0;
 
+    bool m_KeepsDraws = true;
+    bool m_KeepsQuads = true;
     std::vector<ImageDraw> m_FrameDraws;
     platform::RenderFrame m_Frame;
 };

@@ -14,8 +14,11 @@ void TsGraphicsEngine::ClearScreen() {
 
 void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) {
     // The trace lists every call, drawn or not.
-    m_FrameDraws.push_back({image, x, y, degree});
+    if (m_KeepsDraws) m_FrameDraws.push_back({image, x, y, degree});
     if (!m_IsInit || image.Invalid()) return;
+    // Without quads to build there is nothing more to do once the atlas is open (opening it is
+    // what reports a missing or damaged one).
+    if (!m_KeepsQuads && m_Frame.atlas) return;
     const std::string_view name = image.Path();
     const DrawnImage* drawn = m_DrawnImages.find(name.data());
     if (!drawn) {
@@ -23,6 +26,7 @@ void TsGraphicsEngine::DrawImage(TsImage image, float x, float y, float degree) 
         if (!mesh) return;
         drawn = &m_DrawnImages.insert(name.data(), DrawnImage{mesh, m_TexImage.find(name)->second});
     }
+    if (!m_KeepsQuads) return;
     const TsImage::Size size = image.GetSize();
     const TsAffineMatrix matrix = PlaceImage(m_CurrentMatrix, {x, y}, degree, m_CurrentStyle.RectAnchor,
                                              static_cast<float>(size.x), static_cast<float>(size.y));

@@ -1,5 +1,6 @@
 #include "platform/audio/wav_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -123,8 +124,37 @@ bool readWav(const std::filesystem::path& path, AudioClip& clip, std::string& er
     return true;
 }
 
+namespace {
+
+// The sizes a stream of unknown length declares: the largest a 32-bit header holds.
+constexpr std::uint32_t k_StreamDataBytes = 0xFFFFFFF0u;
+
+std::vector<unsigned char> headerOf(std::uint32_t dataBytes) {
+    std::vector<unsigned char> h(44);
+    std::memcpy(h.data(), "RIFF", 4);
+    put32(h.data() + 4, dataBytes > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu : 36 + dataBytes);
+    std::memcpy(h.data() + 8, "WAVEfmt ", 8);
+    put32(h.data() + 16, 16);
+    put16(h.data() + 20, k_FormatPcm);
+    put16(h.data() + 22, k_AudioChannels);
+    put32(h.data() + 24, k_AudioSampleRate);
+    put32(h.data() + 28, k_AudioSampleRate * k_AudioChannels * 2);
+    put16(h.data() + 32, k_AudioChannels * 2);
+    put16(h.data() + 34, 16);
+    std::memcpy(h.data() + 36, "data", 4);
+    put32(h.data() + 40, dataBytes);
+    return h;
+}
+
+}  // namespace
+
 WavWriter::~WavWriter() {
     close();
+}
+
+void WavWriter::fail() {
+    if (!m_Failed) m_Error = errno != 0 ? std::strerror(errno) : "write error";
+    m_Failed = true;
 }
 
 bool WavWriter::open(const std::filesystem::path& path) {
@@ -132,9 +162,12 @@ bool WavWriter::open(const std::filesystem::path& path) {
     m_File = std::fopen(path.c_str(), "wb");
     m_Frames = 0;
     m_Failed = false;
+    m_Error.clear();
     if (!m_File) return false;
-    unsigned char header[44] = {};
-    if (std::fwrite(header, 1, sizeof header, m_File) != sizeof header) m_Failed = true;
+    m_Seekable = std::fseek(m_File, 0, SEEK_SET) == 0;
+    std::vector<unsigned char> header = headerOf(m_Seekable ? 0 : k_StreamDataBytes);
+    errno = 0;
+    if (std::fwrite(header.data(), 1, header.size(), m_File) != header.size()) fail();
     return true;
 }
 
@@ -156,31 +189,25 @@ void WavWriter::append(const std::int16_t* interleaved, std::size_t frames) {
 }
 
 void WavWriter::write(const std::vector<unsigned char>& bytes, std::size_t frames) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) m_Failed = true;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_File) != bytes.size()) fail();
     m_Frames += frames;
 }
 
 bool WavWriter::close() {
     if (!m_File) return !m_Failed;
-    const std::uint64_t dataBytes = m_Frames * k_AudioChannels * 2;
-    const std::uint32_t data32 =
-        dataBytes > 0xFFFFFFF0ull ? 0xFFFFFFF0u : static_cast<std::uint32_t>(dataBytes);
-    unsigned char h[44];
-    std::memcpy(h, "RIFF", 4);
-    put32(h + 4, 36 + data32);
-    std::memcpy(h + 8, "WAVEfmt ", 8);
-    put32(h + 16, 16);
-    put16(h + 20, k_FormatPcm);
-    put16(h + 22, k_AudioChannels);
-    put32(h + 24, k_AudioSampleRate);
-    put32(h + 28, k_AudioSampleRate * k_AudioChannels * 2);
-    put16(h + 32, k_AudioChannels * 2);
-    put16(h + 34, 16);
-    std::memcpy(h + 36, "data", 4);
-    put32(h + 40, data32);
-    if (std::fseek(m_File, 0, SEEK_SET) != 0 || std::fwrite(h, 1, sizeof h, m_File) != sizeof h)
-        m_Failed = true;
-    if (std::fclose(m_File) != 0) m_Failed = true;
+    if (m_Seekable) {
+        const std::uint64_t dataBytes = m_Frames * k_AudioChannels * 2;
+        const std::uint32_t data32 =
+            dataBytes > 0xFFFFFFF0ull ? 0xFFFFFFF0u : static_cast<std::uint32_t>(dataBytes);
+        const std::vector<unsigned char> header = headerOf(data32);
+        errno = 0;
+        if (std::fseek(m_File, 0, SEEK_SET) != 0 ||
+            std::fwrite(header.data(), 1, header.size(), m_File) != header.size())
+            fail();
+    }
+    errno = 0;
+    if (std::fclose(m_File) != 0) fail();
     m_File = nullptr;
     return !m_Failed;
 }

@@ -16,7 +16,8 @@ namespace platform {
 bool readWav(const std::filesystem::path& path, AudioClip& clip, std::string& error);
 
 /// Writes interleaved stereo samples as a 16-bit PCM WAV file at 48 kHz, appended block by block;
-/// the header's sizes are filled in by `close`. Samples beyond full scale are clipped.
+/// the header's sizes are filled in by `close`. Samples beyond full scale are clipped. An output
+/// that cannot seek back (a pipe) gets the sizes a stream of unknown length has, up front.
 class WavWriter {
   public:
     WavWriter() = default;
@@ -28,15 +29,19 @@ class WavWriter {
     bool isOpen() const { return m_File != nullptr; }
     void append(const float* interleaved, std::size_t frames);
     void append(const std::int16_t* interleaved, std::size_t frames);
-    /// Completes the header; false when any write failed.
+    /// Completes the header; false when any write failed (`error` says why).
     bool close();
+    const std::string& error() const { return m_Error; }
 
   private:
     void write(const std::vector<unsigned char>& bytes, std::size_t frames);
+    void fail();
 
     std::FILE* m_File = nullptr;
     std::uint64_t m_Frames = 0;
     bool m_Failed = false;
+    bool m_Seekable = true;
+    std::string m_Error;
 };
 
 /// Writes a whole clip at once.

@@ -2,14 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/shown_text.h"
 #include "platform/stream_log.h"
 
 namespace platform {
 
 void RecordingLog::write(Level level, std::string_view message) {
     m_Lines.push_back(formatLogLine(level, message));
+    // The trace keeps the line as it was written; the terminal gets it with its control bytes escaped.
     if (m_EchoWarnings && level != Level::Info)
-        std::fprintf(stderr, "platewise: %s\n", m_Lines.back().c_str());
+        std::fprintf(stderr, "platewise: %s\n", shownText(m_Lines.back()).c_str());
 }
 
 std::vector<std::string> RecordingLog::takeLines() {

@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_frame_renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -24,6 +26,46 @@ SDL_Rect pixelRect(const RenderRect& r) {
     const int x1 = static_cast<int>(std::lround(r.x + r.width));
     const int y1 = static_cast<int>(std::lround(r.y + r.height));
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether every pixel of the quad's source rectangle on the page is opaque.
+bool opaque(const AtlasPage& page, const RenderQuad& quad) {
+    const auto divisor = static_cast<float>(page.divisor);
+    const int x0 = static_cast<int>(std::floor(quad.sourceX / divisor));
+    const int y0 = static_cast<int>(std::floor(quad.sourceY / divisor));
+    const int x1 = static_cast<int>(std::ceil((quad.sourceX + quad.sourceWidth) / divisor));
+    const int y1 = static_cast<int>(std::ceil((quad.sourceY + quad.sourceHeight) / divisor));
+    if (x0 < 0 || y0 < 0 || x1 > page.width || y1 > page.height || x0 >= x1 || y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = page.rgba.data() + (static_cast<std::size_t>(y) * page.width + x0) * 4;
+        for (int x = x0; x < x1; ++x, row += 4) {
+            if (row[3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+// Whether the quad is an upright rectangle that covers every pixel of `canvas`.
+bool covers(const RenderQuad& q, const SDL_Rect& canvas) {
+    const RenderPoint* c = q.corners;
+    const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    return upright && c[0].x <= static_cast<float>(canvas.x) && c[0].y <= static_cast<float>(canvas.y) &&
+           c[2].x >= static_cast<float>(canvas.x + canvas.w) && c[2].y >= static_cast<float>(canvas.y + canvas.h);
+}
+
+// Fills the parts of a `width` by `height` target outside `canvas` (up to four bars).
+void fillAround(SDL_Renderer* renderer, const SDL_Rect& canvas, int width, int height) {
+    const int right = canvas.x + canvas.w;
+    const int bottom = canvas.y + canvas.h;
+    const SDL_Rect bars[] = {
+        {0, 0, width, canvas.y},
+        {0, bottom, width, height - bottom},
+        {0, canvas.y, canvas.x, canvas.h},
+        {right, canvas.y, width - right, canvas.h},
+    };
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+    }
 }
 
 }  // namespace
@@ -52,8 +94,14 @@ PageTextures::Load SdlFrameRenderer::Textures::loadPage(Atlas& atlas, int index)
     // Straight alpha; smooth when the canvas is scaled to the screen.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    pages[static_cast<std::size_t>(index)] = {texture, static_cast<float>(pixels.width),
-                                              static_cast<float>(pixels.height)};
+    Page& page = pages[static_cast<std::size_t>(index)];
+    // Texture coordinates are fractions of the page, whatever its resolution.
+    page = {texture, static_cast<float>(pixels.width * pixels.divisor),
+            static_cast<float>(pixels.height * pixels.divisor), {}};
+    for (const RenderQuad* quad : coverCandidates) {
+        if (quad->page == index && opaque(pixels, *quad))
+            page.opaqueSources.push_back({quad->sourceX, quad->sourceY, quad->sourceWidth, quad->sourceHeight});
+    }
     return Load::Ready;
 }
 
@@ -73,13 +121,7 @@ void SdlFrameRenderer::prepareBuffer(const RenderFrame& frame) {
     const bool fresh = frame.frameBufferGeneration != m_Generation || frame.screenWidth != m_Width ||
                        frame.screenHeight != m_Height;
     if (m_Buffer == Buffer::Texture) {
-        if (fresh) {
-            if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
-            m_FrameBuffer =
-                SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  std::max(1, frame.screenWidth), std::max(1, frame.screenHeight));
-            if (!m_FrameBuffer) m_Log.error(std::string("cannot make the frame buffer: ") + SDL_GetError());
-        }
+        if (fresh) makeFrameBuffer(frame.screenWidth, frame.screenHeight);
         SDL_SetRenderTarget(m_Renderer, m_FrameBuffer);
     }
     if (fresh) {
@@ -93,30 +135,170 @@ void SdlFrameRenderer::prepareBuffer(const RenderFrame& frame) {
     }
 }
 
+bool SdlFrameRenderer::makeFrameBuffer(int width, int height) {
+    if (m_FrameBuffer) SDL_DestroyTexture(m_FrameBuffer);
+    m_FrameBuffer = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(1, width), std::max(1, height));
+    if (!m_FrameBuffer) m_Log.error(std::string("cannot make the frame buffer: ") + SDL_GetError());
+    return m_FrameBuffer != nullptr;
+}
+
 void SdlFrameRenderer::render(const RenderFrame& frame) {
     m_GeometryCalls = 0;
+    if (m_Buffer == Buffer::Window) {
+        renderToWindow(frame);
+        return;
+    }
+    m_ShowsTexture = m_Buffer == Buffer::Texture;
     prepareBuffer(frame);
     if (m_Buffer == Buffer::Texture && !m_FrameBuffer) return;
 
     const SDL_Rect canvas = pixelRect(frame.canvas);
-    SDL_RenderSetClipRect(m_Renderer, &canvas);
     if (frame.clear) {
+        SDL_RenderSetClipRect(m_Renderer, &canvas);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
         setDrawColor(m_Renderer, frame.background);
         SDL_RenderFillRect(m_Renderer, &canvas);
     }
-    const std::size_t batches = batchByPage(frame.quads, m_Batches);
+    drawQuads(frame.quads, frame.atlas, canvas);
+    if (m_Buffer == Buffer::Texture) SDL_SetRenderTarget(m_Renderer, nullptr);
+}
+
+void SdlFrameRenderer::drawQuads(const std::vector<RenderQuad>& quads, const std::shared_ptr<Atlas>& atlas,
+                                 const SDL_Rect& canvas) {
+    const std::size_t batches = requirePages(quads, atlas);
+    drawBatches(batches, canvas);
+}
+
+std::size_t SdlFrameRenderer::requirePages(const std::vector<RenderQuad>& quads,
+                                           const std::shared_ptr<Atlas>& atlas) {
+    const std::size_t batches = batchByPage(quads, m_Batches);
     // Every page the frame lacks is decoded at once, in parallel where the atlas can.
-    m_Residency.useAtlas(frame.atlas);
+    m_Residency.useAtlas(atlas);
     m_Residency.requireBatchPages(m_Batches, batches);
+    return batches;
+}
+
+void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas, const RenderQuad* opaqueCover) {
+    SDL_RenderSetClipRect(m_Renderer, &canvas);
+    if (opaqueCover && batches > 0 && !m_Batches[0].quads.empty() && m_Batches[0].quads.front() == opaqueCover &&
+        m_Residency.resident(m_Batches[0].page)) {
+        // Nothing shows through an opaque cover: it is copied, not blended with what lies under it.
+        RenderBatch& first = m_Batches[0];
+        SDL_Texture* texture = m_Textures.pages[static_cast<std::size_t>(first.page)].texture;
+        m_Cover.page = first.page;
+        m_Cover.quads.assign(1, opaqueCover);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        drawBatch(texture, m_Cover);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        first.quads.erase(first.quads.begin());
+    }
     for (std::size_t i = 0; i < batches; ++i) {
         const RenderBatch& batch = m_Batches[i];
-        if (m_Residency.resident(batch.page))
+        if (!batch.quads.empty() && m_Residency.resident(batch.page))
             drawBatch(m_Textures.pages[static_cast<std::size_t>(batch.page)].texture, batch);
     }
     m_Residency.endFrame();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
-    if (m_Buffer == Buffer::Texture) SDL_SetRenderTarget(m_Renderer, nullptr);
+}
+
+void SdlFrameRenderer::renderToWindow(const RenderFrame& frame) {
+    const bool fresh = frame.frameBufferGeneration != m_Generation || frame.screenWidth != m_Width ||
+                       frame.screenHeight != m_Height;
+    if (fresh) {
+        // A new buffer shows the outside colour until the game draws on its canvas.
+        m_Kept = KeptPicture{};
+        m_Kept.outside = frame.outside;
+        m_Generation = frame.frameBufferGeneration;
+        m_Width = frame.screenWidth;
+        m_Height = frame.screenHeight;
+        m_ShowsTexture = false;
+    }
+    if (frame.clear) {
+        m_Kept.cleared = true;
+        m_Kept.background = frame.background;
+        m_Kept.quads.clear();
+        m_ShowsTexture = false;
+    }
+    m_Kept.canvas = frame.canvas;
+    m_Kept.atlas = frame.atlas;
+    chooseResolution(frame);
+    m_Kept.quads.insert(m_Kept.quads.end(), frame.quads.begin(), frame.quads.end());
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &outputWidth, &outputHeight);
+    const bool direct = outputWidth == frame.screenWidth && outputHeight == frame.screenHeight &&
+                        m_Kept.quads.size() <= k_MaxKeptQuads;
+    if (!m_ShowsTexture && direct) {
+        SDL_SetRenderTarget(m_Renderer, nullptr);
+        drawKept(outputWidth, outputHeight);
+        return;
+    }
+    // The picture goes on in a texture until the next clear: first all that is kept, then each
+    // frame's draws on top.
+    if (!m_ShowsTexture) {
+        if (!makeFrameBuffer(frame.screenWidth, frame.screenHeight)) return;
+        SDL_SetRenderTarget(m_Renderer, m_FrameBuffer);
+        drawKept(frame.screenWidth, frame.screenHeight);
+        m_ShowsTexture = true;
+    } else if (m_FrameBuffer) {
+        SDL_SetRenderTarget(m_Renderer, m_FrameBuffer);
+        drawQuads(frame.quads, frame.atlas, pixelRect(frame.canvas));
+    }
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    // The texture holds them now; the next clear starts the kept picture afresh.
+    m_Kept.quads.clear();
+}
+
+void SdlFrameRenderer::chooseResolution(const RenderFrame& frame) {
+    // Drawn below half size, a page at half resolution shows the same and holds a quarter of the
+    // memory; the pages made at the other resolution go, and come back at the new one.
+    const bool half = frame.pixelsPerUnit < 0.5f;
+    if (!frame.atlas || (half == m_HalfWanted && frame.atlas == m_ResolutionAtlas)) return;
+    m_HalfWanted = half;
+    m_ResolutionAtlas = frame.atlas;
+    m_Residency.useAtlas(frame.atlas);
+    m_Residency.releaseAll();
+    m_HalfPages = frame.atlas->useHalfResolution(half) && half;
+}
+
+void SdlFrameRenderer::drawKept(int width, int height) {
+    const SDL_Rect canvas = pixelRect(m_Kept.canvas);
+    // A picture that covers the canvas is drawn first: whether it is opaque is found out while its
+    // page is made a texture.
+    m_Textures.coverCandidates.clear();
+    if (m_Kept.cleared && !m_Kept.quads.empty() && covers(m_Kept.quads.front(), canvas))
+        m_Textures.coverCandidates.push_back(&m_Kept.quads.front());
+    const std::size_t batches = requirePages(m_Kept.quads, m_Kept.atlas);
+    m_Textures.coverCandidates.clear();
+
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    setDrawColor(m_Renderer, m_Kept.outside);
+    m_SkippedFill = false;
+    if (!m_Kept.cleared) {
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderFillRect(m_Renderer, &whole);
+    } else {
+        fillAround(m_Renderer, canvas, width, height);
+        // The fill under an opaque cover would not show.
+        m_SkippedFill = keptCoverIsOpaque();
+        if (!m_SkippedFill) {
+            setDrawColor(m_Renderer, m_Kept.background);
+            SDL_RenderFillRect(m_Renderer, &canvas);
+        }
+    }
+    drawBatches(batches, canvas, m_SkippedFill ? &m_Kept.quads.front() : nullptr);
+}
+
+bool SdlFrameRenderer::keptCoverIsOpaque() const {
+    if (m_Kept.quads.empty()) return false;
+    const RenderQuad& q = m_Kept.quads.front();
+    if (!covers(q, pixelRect(m_Kept.canvas)) || !m_Residency.resident(q.page)) return false;
+    const Textures::Page& page = m_Textures.pages[static_cast<std::size_t>(q.page)];
+    const Textures::Source source{q.sourceX, q.sourceY, q.sourceWidth, q.sourceHeight};
+    return std::find(page.opaqueSources.begin(), page.opaqueSources.end(), source) != page.opaqueSources.end();
 }
 
 void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch) {
@@ -147,8 +329,10 @@ void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch)
 }
 
 void SdlFrameRenderer::show() {
-    if (m_Buffer != Buffer::Texture || !m_FrameBuffer) return;
+    if (!m_ShowsTexture || !m_FrameBuffer) return;
     SDL_SetRenderTarget(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
     SDL_RenderCopy(m_Renderer, m_FrameBuffer, nullptr, nullptr);
 }
 

@@ -24,6 +24,12 @@ class SdlFrameRenderer {
         Texture,
         /// The renderer's output itself (a software renderer drawing into a surface it keeps).
         Output,
+        /// A window's back buffer, which does not survive a present: each frame is drawn whole
+        /// from the draws since the last clear, with the letterbox as bars around the canvas, and
+        /// `show` copies nothing. A target texture carries the picture only while a frame cannot
+        /// be drawn so (the frame after a resize, before the game has seen the new size, or a long
+        /// run of frames that draw without clearing).
+        Window,
     };
 
     SdlFrameRenderer(SDL_Renderer* renderer, Log& log, Buffer buffer = Buffer::Texture);
@@ -33,7 +39,8 @@ class SdlFrameRenderer {
 
     /// Draws the frame onto the kept picture.
     void render(const RenderFrame& frame);
-    /// Copies the kept picture onto the whole output (for `Buffer::Texture`); the caller presents.
+    /// Copies the kept picture onto the whole output, black around it (for `Buffer::Texture`, and
+    /// `Buffer::Window` while a texture carries the picture); the caller presents.
     void show();
 
     /// Geometry calls the last `render` made.
@@ -43,9 +50,37 @@ class SdlFrameRenderer {
     SDL_Texture* pageTexture(const std::shared_ptr<Atlas>& atlas, int page);
     /// How many atlas pages are textures now.
     int residentPages() const { return m_Residency.residentCount(); }
+    /// Whether the pages are textures at half resolution (`Buffer::Window`, below half size).
+    bool halfResolution() const { return m_HalfPages; }
+    /// Whether the last `render` drew onto a target texture that `show` copies (always for
+    /// `Buffer::Texture`).
+    bool showsTexture() const { return m_ShowsTexture; }
+    /// Whether the last `render` left out the canvas's fill because a picture drawn first covers
+    /// the canvas without a transparent pixel (`Buffer::Window`).
+    bool skippedFill() const { return m_SkippedFill; }
+
+    /// More quads than this since the last clear go to a texture rather than being drawn again
+    /// every frame.
+    static constexpr std::size_t k_MaxKeptQuads = 4096;
 
   private:
     void prepareBuffer(const RenderFrame& frame);
+    bool makeFrameBuffer(int width, int height);
+    void renderToWindow(const RenderFrame& frame);
+    /// Pages at half resolution while the canvas is drawn below half size, else full.
+    void chooseResolution(const RenderFrame& frame);
+    /// Draws the kept picture whole onto the current target, `width` by `height` pixels.
+    void drawKept(int width, int height);
+    /// Draws `quads` in order, clipped to `canvas`, from the atlas's pages.
+    void drawQuads(const std::vector<RenderQuad>& quads, const std::shared_ptr<Atlas>& atlas,
+                   const SDL_Rect& canvas);
+    /// Batches the quads and makes their pages textures; gives the number of batches.
+    std::size_t requirePages(const std::vector<RenderQuad>& quads, const std::shared_ptr<Atlas>& atlas);
+    /// Draws the first `batches` of `m_Batches` clipped to `canvas` and ends the residency's frame;
+    /// `opaqueCover`, the first quad when it covers the canvas opaquely, is drawn without blending.
+    void drawBatches(std::size_t batches, const SDL_Rect& canvas, const RenderQuad* opaqueCover = nullptr);
+    /// Whether the first kept quad covers the canvas with pixels that are all opaque.
+    bool keptCoverIsOpaque() const;
     void drawBatch(SDL_Texture* texture, const RenderBatch& batch);
 
     /// Atlas pages as SDL textures, made and destroyed as `m_Residency` decides.
@@ -55,12 +90,32 @@ class SdlFrameRenderer {
         void releasePage(int index) override;
         SDL_Renderer* renderer;
         Log& log;
+        struct Source {
+            float x, y, width, height;
+            friend bool operator==(const Source&, const Source&) = default;
+        };
         struct Page {
             SDL_Texture* texture = nullptr;
             float width = 1.0f;
             float height = 1.0f;
+            /// Those of `coverCandidates` on this page whose pixels are all opaque, found while
+            /// the pixels were at hand.
+            std::vector<Source> opaqueSources;
         };
         std::vector<Page> pages;
+        /// Quads that cover the canvas: a page made a texture finds out which of their sources
+        /// are opaque.
+        std::vector<const RenderQuad*> coverCandidates;
+    };
+
+    /// What a `Buffer::Window` frame draws: everything since the buffer was fresh or last cleared.
+    struct KeptPicture {
+        RenderColor outside;
+        bool cleared = false;
+        RenderColor background;
+        RenderRect canvas;
+        std::shared_ptr<Atlas> atlas;
+        std::vector<RenderQuad> quads;
     };
 
     SDL_Renderer* m_Renderer;
@@ -70,9 +125,17 @@ class SdlFrameRenderer {
     int m_Width = 0;
     int m_Height = 0;
     int m_Generation = -1;
+    KeptPicture m_Kept;
+    bool m_ShowsTexture = false;
+    bool m_SkippedFill = false;
+    bool m_HalfPages = false;
+    bool m_HalfWanted = false;
+    std::shared_ptr<Atlas> m_ResolutionAtlas;
 
     Textures m_Textures;
-    PageResidency m_Residency{m_Textures};
+    // The pages of a screen the game has left go before the next screen's are made, so that the
+    // two are never held at once.
+    PageResidency m_Residency{m_Textures, PageResidency::k_DefaultIdleFrames, PageResidency::LeftScreen::LetGo};
 
     // Vertex arrays reused from frame to frame.
     std::vector<float> m_Xy;
@@ -80,6 +143,7 @@ class SdlFrameRenderer {
     std::vector<SDL_Color> m_Colors;
     std::vector<int> m_Indices;
     std::vector<RenderBatch> m_Batches;
+    RenderBatch m_Cover;
     int m_GeometryCalls = 0;
 };
 

@@ -10,9 +10,25 @@
 
 namespace platform {
 
+namespace {
+
+bool drawsNowhere(const char* videoDriver) {
+    const std::string name = videoDriver ? videoDriver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
+}
+
+}  // namespace
+
 SdlPlatform::SdlInit::SdlInit() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    // With no display SDL falls back to a driver that draws nowhere: the game would run unseen,
+    // holding the data directory, until killed. Asked for by name (tests, benchmarks), it is meant.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!(asked && *asked) && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on (set DISPLAY or use --headless)");
     }
 }
 
@@ -24,7 +40,7 @@ SdlPlatform::SdlPlatform(const Settings& settings)
     : m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
       m_Clips(settings.soundDirectory, m_Log),
       m_EarlyStart(m_Assets, m_Clips),
-      m_Window(std::make_unique<SdlWindow>("Platewise", 1080, 1920, m_Log)),
+      m_Window(std::make_unique<SdlWindow>("Platewise", k_CanvasWidth, k_CanvasHeight, m_Log)),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),

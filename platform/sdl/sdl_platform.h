@@ -104,11 +104,14 @@ class SdlPlatform {
     FrameLimiter m_Limiter{m_Clock};
     FileAssets m_Assets{m_Log};
     WavClipDirectory m_Clips;
+    // The canvas of the game, which the window letterboxes.
+    static constexpr int k_CanvasWidth = 1080;
+    static constexpr int k_CanvasHeight = 1920;
     // The first screen's atlas pages and its tune are read while the window and its renderer are
-    // made, which takes about as long.
+    // made, which takes about as long; the pages at the resolution the new window will draw.
     struct EarlyStart {
         EarlyStart(FileAssets& assets, WavClipDirectory& clips) {
-            assets.openAtlasEarly();
+            assets.openAtlasEarly(SdlWindow::defaultSize(k_CanvasWidth, k_CanvasHeight).y * 2 < k_CanvasHeight);
             clips.prefetchStartClips();
         }
     } m_EarlyStart;

@@ -6,20 +6,20 @@
 namespace platform {
 namespace {
 
-// A window about four fifths of the usable screen height, in the canvas's shape.
-void defaultWindowSize(int canvasWidth, int canvasHeight, int& width, int& height) {
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    height = std::max(480, usable.h * 4 / 5);
-    width = height * canvasWidth / canvasHeight;
-}
-
 }  // namespace
 
+SDL_Point SdlWindow::defaultSize(int canvasWidth, int canvasHeight) {
+    // About four fifths of the usable screen height, in the canvas's shape.
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::max(480, usable.h * 4 / 5);
+    return {height * canvasWidth / canvasHeight, height};
+}
+
 SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log) {
-    int width = 0;
-    int height = 0;
-    defaultWindowSize(canvasWidth, canvasHeight, width, height);
+    const SDL_Point size = defaultSize(canvasWidth, canvasHeight);
+    const int width = size.x;
+    const int height = size.y;
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -30,7 +30,7 @@ SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight
         SDL_DestroyWindow(m_Window);
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
-    m_FrameRenderer = std::make_unique<SdlFrameRenderer>(m_Renderer, log);
+    m_FrameRenderer = std::make_unique<SdlFrameRenderer>(m_Renderer, log, SdlFrameRenderer::Buffer::Window);
 }
 
 SdlWindow::~SdlWindow() {
@@ -105,11 +105,9 @@ bool SdlWindow::minimised() const {
 }
 
 void SdlWindow::present(const RenderFrame& frame, const std::function<void()>& drawContents) {
+    // The frame is drawn straight into the window's back buffer; for the one frame after a
+    // resize, before the game has seen the new size, a frame buffer is stretched to fit.
     m_FrameRenderer->render(frame);
-    // The window shows the frame buffer pixel for pixel; for the one frame after a resize, before
-    // the game has seen the new size, it is stretched to fit.
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_Renderer);
     m_FrameRenderer->show();
     if (drawContents) drawContents();
     SDL_RenderPresent(m_Renderer);

@@ -22,6 +22,9 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    /// The size a new window opens at (before a saved size is restored), in screen coordinates.
+    static SDL_Point defaultSize(int canvasWidth, int canvasHeight);
+
     SDL_Window* window() const { return m_Window; }
     SDL_Renderer* renderer() const { return m_Renderer; }
 

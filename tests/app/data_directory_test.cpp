@@ -1,12 +1,14 @@
 // The data directory as the real runner meets it: held by another copy of the game, held by one
-// that was killed, and with a path near the system's limit.
+// that was killed, a lock that cannot be taken, and a path near the system's limit.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,4 +95,51 @@ TEST(DataDirectory, AGameWithADamagedStoreNearThePathLimitStarts) {
     for (const std::string& name : namesIn(dir))
         setAside = setAside || name.rfind("store.damaged-", 0) == 0;
     EXPECT_TRUE(setAside);
+}
+
+TEST(DataDirectory, ALockThatCannotBeTakenStopsTheRunBeforeItWrites) {
+    struct Blocked {
+        const char* what;
+        std::function<void(const std::filesystem::path& lock)> plant;
+        const char* reason;
+        bool ordinaryUserOnly = false;
+    };
+    const Blocked cases[] = {
+        {"a dangling link",
+         [](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink(lock.string() + ".gone", lock);
+         },
+         "it is a symbolic link"},
+        {"a link to a file",
+         [](const std::filesystem::path& lock) {
+             writeFile(lock.string() + ".elsewhere", "");
+             std::filesystem::create_symlink(lock.string() + ".elsewhere", lock);
+         },
+         "it is a symbolic link"},
+        {"a directory", [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); },
+         "Is a directory"},
+        {"a pipe", [](const std::filesystem::path& lock) { mkfifo(lock.c_str(), 0600); },
+         "it is not a regular file"},
+        {"a file that cannot be written",
+         [](const std::filesystem::path& lock) {
+             writeFile(lock, "");
+             std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+         },
+         "Permission denied", true},
+    };
+    for (const Blocked& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.ordinaryUserOnly && geteuid() == 0) continue;  // root writes every file
+        TempDir dir;
+        const std::filesystem::path lock = dir.path() / app::DataDirectoryLock::k_FileName;
+        c.plant(lock);
+        const std::set<std::string> before = namesIn(dir.path());
+        const auto run = testing_support::runPlatewiseCapturing(headlessOn(dir.path()));
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("cannot lock the data directory " + dir.path().string() +
+                               ": store.lock: " + c.reason),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(namesIn(dir.path()), before) << "nothing written, no link followed";
+    }
 }

@@ -29,7 +29,7 @@ ReplayReadResult readText(const std::string& text) {
 }
 
 struct BadReplay {
-    const char* text;
+    std::string text;
     const char* message;
 };
 
@@ -50,9 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     Replay, BadReplayTest,
     ::testing::Values(
         BadReplay{"screen 1080\n",
-                  "r.txt:1: expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 16384"},
+                  "r.txt:1: expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 8192"},
         BadReplay{"screen 0 1920\n",
-                  "r.txt:1: expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 16384"},
+                  "r.txt:1: expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 8192"},
+        BadReplay{"screen 16384 16384\n",
+                  "r.txt:1: expected 'screen WIDTH HEIGHT' with two whole numbers from 1 to 8192"},
+        BadReplay{"lang en\n# " + std::string(5000, 'x') + "\n1 down 5 5\n",
+                  "r.txt:2: the line is longer than 4096 bytes"},
         BadReplay{"screen 1080 1920\nscreen 1080 2340\n", "r.txt:2: a second screen line"},
         BadReplay{"clock 2026-02-30T10:00:00\n", "r.txt:1: expected 'clock YYYY-MM-DDTHH:MM:SS'"},
         BadReplay{"lang fr\n", "r.txt:1: expected 'lang ja' or 'lang en'"},

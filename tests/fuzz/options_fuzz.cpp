@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzzing::broken("a shot outside the run is accepted");
         }
     }
-    if (o.screenWidth < 1 || o.screenHeight < 1 || o.screenWidth > 16384 || o.screenHeight > 16384)
+    if (o.screenWidth < 1 || o.screenHeight < 1 || o.screenWidth > app::k_ScreenMaxSide ||
+        o.screenHeight > app::k_ScreenMaxSide)
         fuzzing::broken("a screen size out of range is accepted");
     if (!arguments.empty() && arguments[0] != "--shot") {
         std::vector<std::string> twice = arguments;

@@ -294,3 +294,28 @@ TEST_F(RecordScreensTest, GuideIdlesOnTheMenuAndGreetsOnTheMissionsList) {
 }
 
 }  // namespace
+
+TEST(RecordScreens, AStoredScoreBeyondWhatTheGameCanReachIsShownAtTheCap) {
+    const std::pair<float, int> cases[] = {
+        {1e20f, Game::MAX_VALUE}, {12345678.0f, Game::MAX_VALUE}, {9999999.0f, 9999999}, {5100.0f, 5100}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored);
+        testing_support::HostedGame::Device device;
+        device.store = {{"highScore0", stored}, {"first", 1.0f}};
+        testing_support::HostedGame host(device);
+        host.step();
+        EXPECT_EQ(host.game.highScores[0], shown);
+        host.game.gameState = Game::RECORD;
+        host.game.playSwitch = 1;
+        host.step();
+        // The row "1: SCORE": its digits after the rank and the colon, each whole on the canvas.
+        std::string digits;
+        for (const auto& d : host.game.Proxy().Context().Graphics().FrameDraws()) {
+            const std::string name(d.image.Path());
+            if (d.y != 480.0f || d.x < 450.0f || name.rfind("img11_", 0) != 0) continue;
+            digits += name.substr(6);
+            EXPECT_LE(d.x + d.image.GetSize().x, 1080.0f) << name;
+        }
+        EXPECT_EQ(digits, std::to_string(shown));
+    }
+}

@@ -128,7 +128,8 @@ TEST(LoadDataTest, StoredValuesThatAreNotNumbersAreNotReadAndWholeNumbersBeyondI
                     {"first", nan},        {"eng", nan},        {"normaClearDates4Day", nan}};
     HostedGame host(device);
     const Game& g = host.game;
-    EXPECT_EQ(g.highScores, (std::array<int, 5>{0, 0, INT_MAX, INT_MIN, 0}));
+    // A score beyond the game's cap stops at the cap, which the screens have room for.
+    EXPECT_EQ(g.highScores, (std::array<int, 5>{0, 0, Game::MAX_VALUE, INT_MIN, 0}));
     EXPECT_EQ(g.highCombo, 0);
     EXPECT_EQ(g.highLevel, INT_MAX);
     EXPECT_EQ(g.first, 0.0f);
@@ -143,11 +144,11 @@ TEST(LoadDataTest, StoredValuesThatAreNotNumbersAreNotReadAndWholeNumbersBeyondI
     }
 
     // A game over then writes back the whole numbers as read: zero for what was not read, the
-    // bounds of int for what lay beyond them.
+    // cap or the bound of int for what lay beyond them.
     host.game.gameMode = Game::ENDLESS;
     host.game.score = 0;
     host.game.RecordFinishedGame();
-    const std::array<float, 5> written = {0.0f, 0.0f, 2147483648.0f, -2147483648.0f, 0.0f};
+    const std::array<float, 5> written = {0.0f, 0.0f, 9999999.0f, -2147483648.0f, 0.0f};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(host.platform.preferences.values.at("highScore" + std::to_string(i)), written[i]) << i;
 }

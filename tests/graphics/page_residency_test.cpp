@@ -124,3 +124,22 @@ TEST(PageResidency, APageOnItsWayIsAskedForAgainUntilItIsThere) {
     drawFrames(residency, {}, 10);
     EXPECT_EQ(textures.calls, (std::vector<std::string>{"up 0 128", "down 1", "down 0"}));
 }
+
+TEST(PageResidency, LeavingAScreenLetsItsPagesGoBeforeTheNextScreensAreMade) {
+    auto atlas = std::make_shared<testing_support::FixtureAtlas>();
+    RecordingTextures textures;
+    platform::PageResidency residency(textures, 300, platform::PageResidency::LeftScreen::LetGo);
+    residency.useAtlas(atlas);
+    drawFrames(residency, {0}, 3);
+    drawFrames(residency, {}, 1);  // a frame that draws nothing, between two screens
+    // Another screen: nothing it draws from was drawn the frame before, so page 0 goes first.
+    drawFrames(residency, {1}, 2);
+    EXPECT_EQ(textures.calls, (std::vector<std::string>{"up 0 128", "down 0", "up 1 32"}));
+    // A frame that still draws from page 1 and needs page 0 too (a rare picture of the same
+    // screen) keeps page 1; back to page 1 alone, page 0 stays for later.
+    textures.calls.clear();
+    drawFrames(residency, {1, 0}, 1);
+    drawFrames(residency, {1}, 5);
+    drawFrames(residency, {1, 0}, 1);
+    EXPECT_EQ(textures.calls, (std::vector<std::string>{"up 0 128"}));
+}

@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix, moves the installation elsewhere so that nothing can
 # reach back into the build tree or the staging prefix, and checks the installed game from there:
 # its pictures, a replay played to the same frames and the same sound as the built program plays
-# it, a damaged installation reported rather than patched from the build tree, the desktop entry,
-# icons, metadata and manual page.
+# it, a damaged installation reported rather than patched from the build tree, the place it names
+# for missing pictures and sounds, the desktop entry, icons, metadata and manual page.
 #
 #   bash tests/install/installed_game_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -80,5 +80,17 @@ configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 rm "$prefix/share/platewise/atlas_0.png"
 if [ ! -e "$configured/share/platewise/atlas_0.png" ] && "$game" --check-assets >"$work/damaged.log" 2>&1; then
     fail "--check-assets passed without atlas_0.png: the installed game found the pictures elsewhere"
+fi
+# With its pictures and sounds gone, the installed game says where it looks for them: its own
+# share/platewise, not a folder beside the program.
+rm -r "$prefix/share/platewise/atlas.txt" "$prefix/share/platewise/sounds"
+if [ ! -e "$configured/share/platewise/atlas.txt" ]; then
+    "$game" --check-assets >"$work/missing.log" 2>&1 || true
+    "$game" --headless --frames 400 --replay "$replay" >>"$work/missing.log" 2>&1 || true
+    grep -q "no picture atlas at $prefix/share/platewise/atlas.txt" "$work/missing.log" ||
+        fail "the missing atlas is not looked for in share/platewise: $(head -c 600 "$work/missing.log")"
+    grep -q "$prefix/share/platewise/sounds/" "$work/missing.log" ||
+        fail "the missing sounds are not looked for in share/platewise: $(head -c 600 "$work/missing.log")"
+    if grep -q "bin/assets" "$work/missing.log"; then fail "a message names bin/assets"; fi
 fi
 echo "the installed game plays the replay as the built one does, and its desktop files are valid"

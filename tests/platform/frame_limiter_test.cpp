@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "platform/frame_limiter.h"
 #include "tests/support/fake_platform.h"
@@ -43,4 +44,30 @@ TEST(FrameLimiter, UnlimitedNeverWaits) {
     for (int i = 0; i < 3; ++i)
         limiter.waitForNextFrame();
     EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST(FrameLimiter, PacesOnTheSteadyClockNotTheWallClock) {
+    // A wall clock set back an hour in the middle of a frame: the steady clock moves on.
+    struct SetBackClock final : platform::Clock {
+        platform::TimeStamp wall{};
+        std::int64_t steady = 0;
+        std::vector<int> sleeps;
+        platform::TimeStamp now() override { return wall; }
+        std::int64_t steadyTicks() override { return steady += 1; }
+        void sleepMilliseconds(int ms) override {
+            sleeps.push_back(ms);
+            steady += ms * k_Ms;
+        }
+    } clock;
+    platform::FrameLimiter limiter(clock);
+    limiter.setTargetFrameRate(60);
+    limiter.waitForNextFrame();
+    clock.wall = clock.wall.plusTicks(-3600 * 1000 * k_Ms);
+    clock.steady += 17 * k_Ms;
+    limiter.waitForNextFrame();
+    EXPECT_TRUE(clock.sleeps.empty());
+    clock.steady += 1 * k_Ms;  // an early frame is still held, to the interval
+    limiter.waitForNextFrame();
+    ASSERT_EQ(clock.sleeps.size(), 1u);
+    EXPECT_LE(clock.sleeps[0], 16);
 }

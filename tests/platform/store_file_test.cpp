@@ -1,17 +1,22 @@
 // The store file against what a player's disk can hold: values at the edges of float, keys that
 // would not read back, links planted where the store writes, stores that cannot be read, stores far
-// too large, and a data directory whose path is near the system's limit.
+// too large or holding too many keys, a damaged store on a full disk or killed while it is set
+// aside, and a data directory whose path is near the system's limit.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -265,4 +270,129 @@ TEST(StoreFile, ADamagedStoreInADirectoryNearThePathLimitIsSetAsideAndTheGameGoe
     platform::FilePreferences again(dir, secondLog);
     EXPECT_TRUE(secondLog.lines.empty());
     EXPECT_EQ(again.get("highScore0"), 5.0f);
+}
+
+TEST(StoreFile, AStoreReadWholeIsOneSetCouldHaveMadeAndTheGameKeysAlwaysFindRoom) {
+    // Short keys: 75,002 of them fit in less than a megabyte.
+    std::string overfull = "platewise-store 1\n";
+    const std::size_t keys = 75'002;
+    for (std::size_t k = 0; k < keys; ++k)
+        overfull += "k" + std::to_string(k) + "\t1\n";
+    overfull += "end " + std::to_string(keys) + "\n";
+    ASSERT_LT(overfull.size(), platform::k_StoreTextMaxBytes);
+    TempDir dir;
+    writeFile(dir.path() / "store.txt", overfull);
+    FakePlatform::MemoryLog log;
+    {
+        platform::FilePreferences store(dir.path(), log);
+        ASSERT_FALSE(store.damagedCopy().empty());
+        EXPECT_TRUE(mentions(log.lines, "more than 4096 keys")) << log.lines.front();
+        EXPECT_EQ(readFile(store.damagedCopy()), overfull);
+        EXPECT_LE(store.size(), platform::k_StoreMaxKeys);
+        // What a game over saves.
+        log.lines.clear();
+        for (int k = 0; k < 42; ++k)
+            store.set("record" + std::to_string(k), static_cast<float>(k));
+        store.save();
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    }
+    platform::FilePreferences again(dir.path(), log);
+    EXPECT_TRUE(again.damagedCopy().empty());
+    for (int k = 0; k < 42; ++k)
+        EXPECT_EQ(again.get("record" + std::to_string(k)), static_cast<float>(k)) << k;
+}
+
+namespace {
+
+/// Opens a store in a child process whose files may not grow past a few bytes, as on a full disk;
+/// the child's log, or why the child failed.
+std::vector<std::string> openOnAFullDisk(const std::filesystem::path& dir) {
+    int answer[2];
+    if (pipe(answer) != 0) return {"no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{8, 8};
+        setrlimit(RLIMIT_FSIZE, &full);
+        FakePlatform::MemoryLog log;
+        {
+            platform::FilePreferences store(dir, log);
+            store.set("highScore0", 5.0f);
+            store.save();
+        }
+        std::string text;
+        for (const std::string& line : log.lines)
+            text += line + "\n";
+        _exit(write(answer[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(answer[0]);
+    waitpid(child, nullptr, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(StoreFile, ADamagedStoreOnAFullDiskStaysWhereItIsAndTheRunSavesNothing) {
+    TempDir dir;
+    const std::string damaged = "platewise-store 1\nfirst\t1\nend 9\n";
+    writeFile(dir.path() / "store.txt", damaged);
+    const std::vector<std::string> log = openOnAFullDisk(dir.path());
+    EXPECT_EQ(readFile(dir.path() / "store.txt"), damaged);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"store.txt"});
+    EXPECT_TRUE(mentions(log, "no sound store can be written in its place"))
+        << (log.empty() ? "" : log.back());
+    EXPECT_TRUE(mentions(log, "nothing is saved in this run")) << (log.empty() ? "" : log.back());
+}
+
+TEST(StoreFile, KilledWhileADamagedStoreIsSetAsideTheDirectoryKeepsOneOfThem) {
+    // Large enough that setting it aside and writing the sound store takes a while.
+    std::string damaged = "platewise-store 1\n";
+    for (int k = 0; k < 3000; ++k)
+        damaged += "key" + std::to_string(k) + "\t" + std::to_string(k) + "\n";
+    damaged += "end 1\n";
+    std::mt19937 random(20261225);
+    // How long a start takes, so that the kills fall across all of it.
+    TempDir timing;
+    writeFile(timing.path() / "store.txt", damaged);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        FakePlatform::MemoryLog log;
+        platform::FilePreferences store(timing.path(), log);
+    }
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<long> delay(0, 2 * took.count() + 2000);
+    for (int round = 0; round < 40; ++round) {
+        TempDir dir;
+        writeFile(dir.path() / "store.txt", damaged);
+        const pid_t child = fork();
+        if (child == 0) {
+            FakePlatform::MemoryLog log;
+            platform::FilePreferences store(dir.path(), log);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(delay(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(std::filesystem::exists(dir.path() / "store.txt")) << "round " << round;
+        const std::string now = readFile(dir.path() / "store.txt");
+        if (now == damaged) continue;
+        // The sound store has taken the damaged one's place: its copy is kept, byte for byte.
+        std::string aside;
+        for (const std::string& name : namesIn(dir.path())) {
+            if (name.rfind("store.damaged-", 0) == 0) aside = name;
+        }
+        ASSERT_FALSE(aside.empty()) << "round " << round;
+        EXPECT_EQ(readFile(dir.path() / aside), damaged) << "round " << round;
+    }
 }

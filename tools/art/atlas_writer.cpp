@@ -1,5 +1,6 @@
 #include "tools/art/atlas_writer.h"
 
+#include "tools/art/half_page.h"
 #include "tools/art/png_writer.h"
 
 #include <algorithm>
@@ -64,12 +65,16 @@ std::vector<std::string> writeAtlasPages(const PackResult& packing, const PackSe
         }
         const std::string name = "atlas_" + std::to_string(page) + ".png";
         const std::filesystem::path file = directory / name;
+        cairo_surface_t* half = halfPage(surface);
         try {
             writePng(surface, file);
+            writePng(half, directory / ("half_" + std::to_string(page) + ".png"));
         } catch (...) {
+            cairo_surface_destroy(half);
             cairo_surface_destroy(surface);
             throw;
         }
+        cairo_surface_destroy(half);
         cairo_surface_destroy(surface);
         files.push_back(name);
     }

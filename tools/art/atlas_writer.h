@@ -18,7 +18,8 @@ using SpritePainter = std::function<void(std::size_t index, cairo_t* cr)>;
 using SpriteObserver = std::function<void(std::size_t index, cairo_surface_t* sprite)>;
 
 /// Draws every sprite onto its page, repeats its edge pixels one ring outwards, and writes the pages as
-/// "atlas_N.png" (straight alpha) into `directory`. Returns the file names written.
+/// "atlas_N.png" (straight alpha) into `directory`, each with its "half_N.png" at half resolution.
+/// Returns the names of the full pages written.
 std::vector<std::string> writeAtlasPages(const PackResult& packing, const PackSettings& settings,
                                          const SpritePainter& paint, const SpriteObserver& observe,
                                          const std::filesystem::path& directory);

@@ -76,8 +76,13 @@ module.exports = (env) => [
         await waitUntilWaiting(playing);
         await watchTakeover(playing);
 
-        // A second page starts with the next version waiting: it asks for it to take over.
-        const { page: second } = await openGame(context, `${server.url}index.html`);
+        // A second page starts with the next version waiting. The game is open in the first, so the
+        // second takes the game over from it (the first stops, but stays open on the old version);
+        // its start then asks for the next version to take over.
+        const second = await context.newPage();
+        await second.goto(`${server.url}index.html`);
+        await second.click('#tab-notice button', { timeout: 20000 });
+        await waitForFirstFrame(second);
         await waitFrames(second, 10);
         const end = Date.now() + 3000;
         while (Date.now() < end) {
