@@ -11,13 +11,12 @@ const fs = require('fs');
 const net = require('net');
 const path = require('path');
 const { EnginePage } = require('./engine_page');
-const { Session } = require('./webdriver');
+const { Session, SCRIPT_TIMEOUT_MS } = require('./webdriver');
 const { requireProgram } = require('./programs');
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // The narrowest window WebKitGTK makes, and a phone's height.
 const WINDOW = { width: 450, height: 844 };
-const SCRIPT_TIMEOUT_MS = 10 * 60 * 1000;
 
 function freePort() {
   return new Promise((resolve, reject) => {

@@ -5,12 +5,24 @@
 
 class WebDriverError extends Error {}
 
-async function request(base, method, path, body) {
-  const response = await fetch(base + path, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
+// How long a command may take before the browser is taken for gone (a driver whose browser died
+// never answers); a script may run for as long as the session's script timeout, and a little more.
+const COMMAND_TIMEOUT_MS = 120000;
+const SCRIPT_TIMEOUT_MS = 240000;
+
+async function request(base, method, path, body, timeout = COMMAND_TIMEOUT_MS) {
+  let response;
+  try {
+    response = await fetch(base + path, {
+      method,
+      headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(timeout),
+    });
+  } catch (error) {
+    const why = error.name === 'TimeoutError' ? `no answer within ${timeout / 1000} s: the browser may be gone` : error.message;
+    throw new WebDriverError(`${method} ${path}: ${why}`);
+  }
   const text = await response.text();
   let answer;
   try {
@@ -38,8 +50,8 @@ class Session {
     this.capabilities = capabilities;
   }
 
-  send(method, path, body) {
-    return request(this.base, method, `/session/${this.id}${path}`, body);
+  send(method, path, body, timeout) {
+    return request(this.base, method, `/session/${this.id}${path}`, body, timeout);
   }
 
   navigate(url) {
@@ -56,7 +68,8 @@ class Session {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (${fn.toString()})(arguments[0]))
         .then((value) => done({ value: value === undefined ? null : value }), (error) => done({ error: String(error && error.stack || error) }));`;
-    return this.send('POST', '/execute/async', { script, args: [arg === undefined ? null : arg] }).then((answer) => {
+    const body = { script, args: [arg === undefined ? null : arg] };
+    return this.send('POST', '/execute/async', body, SCRIPT_TIMEOUT_MS + 10000).then((answer) => {
       if (answer && answer.error) throw new WebDriverError(`a script in the page failed: ${answer.error}`);
       return answer ? answer.value : null;
     });
@@ -87,4 +100,4 @@ class Session {
   }
 }
 
-module.exports = { Session, WebDriverError };
+module.exports = { Session, WebDriverError, SCRIPT_TIMEOUT_MS };
