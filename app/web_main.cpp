@@ -18,6 +18,7 @@
 #include "app/replay_file.h"
 #include "app/web_game_screen.h"
 #include "app/web_runner.h"
+#include "app/web_sounds.h"
 #include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
 #include "platform/web/web_bridge.h"
@@ -27,20 +28,14 @@ namespace {
 
 std::unique_ptr<app::WebGameRunner> g_Game;
 std::unique_ptr<app::WebTestRunner> g_Test;
-// Sounds decoded by the page before the game starts.
-std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> g_PendingClips;
+// Whether the next test run keeps its mix for the page.
+bool g_KeepTestMix = false;
 bool g_TraceFrames = false;
 
 std::optional<platform::Language> languageFlag(const std::string& text) {
     if (text == "ja") return platform::Language::Japanese;
     if (text == "en") return platform::Language::English;
     return std::nullopt;
-}
-
-void moveClipsInto(platform::WebPlatform& platform) {
-    for (auto& [name, clip] : g_PendingClips)
-        platform.clips().add(name, std::move(clip));
-    g_PendingClips.clear();
 }
 
 }  // namespace
@@ -51,25 +46,15 @@ WebGameRunner* playersGame() {
     return g_Game.get();
 }
 
-std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips() {
-    return std::exchange(g_PendingClips, {});
-}
-
 }  // namespace app
 
 extern "C" {
-
-/// Takes one decoded sound: `frames` interleaved stereo frames of 16-bit samples at 48 kHz.
-EMSCRIPTEN_KEEPALIVE void platewise_add_clip(const char* name, const std::int16_t* samples, int frames) {
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->samples.assign(samples, samples + static_cast<std::size_t>(frames) * platform::k_AudioChannels);
-    g_PendingClips.emplace_back(name, std::move(clip));
-}
 
 /// Starts a player's game. `languageTag` is the browser's first preferred language.
 EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const char* languageTag) {
     platform::WebPlatform::Settings settings;
     settings.atlasManifest = atlasManifest;
+    settings.clips = &app::webSounds();
     settings.language = platform::languageOfTag(languageTag);
     settings.screenWidth = 0;
     settings.screenHeight = 0;
@@ -85,7 +70,6 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
         pw_fail(app::k_WebGlLacking);
         return 1;
     }
-    moveClipsInto(g_Game->platform());
     if (g_TraceFrames) g_Game->traceFrames();
     g_Game->start();
     return 0;
@@ -185,6 +169,8 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_test(const char* atlasManifest,
     platform::WebPlatform::Settings settings;
     settings.test = true;
     settings.atlasManifest = atlasManifest;
+    settings.clips = &app::webSounds();
+    app::decodeAllWebSounds();
     std::optional<platform::CalendarFields> start = replay.clock;
     if (clock[0] != '\0') {
         platform::CalendarFields fields;
@@ -205,7 +191,7 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_test(const char* atlasManifest,
         languageFlag(language).value_or(replay.language.value_or(platform::languageOfTag(languageTag)));
 
     g_Test = std::make_unique<app::WebTestRunner>(settings, std::move(replay), frames);
-    moveClipsInto(g_Test->platform());
+    if (g_KeepTestMix) g_Test->keepMix();
     g_Test->start();
     return nullptr;
 }
@@ -217,6 +203,18 @@ EMSCRIPTEN_KEEPALIVE int platewise_test_run(int count) {
 
 EMSCRIPTEN_KEEPALIVE int platewise_test_frame() {
     return g_Test ? g_Test->framesRun() : 0;
+}
+
+/// The next test run keeps its mix, as `platewise --headless --audio-out` writes it.
+EMSCRIPTEN_KEEPALIVE void platewise_test_keep_mix() {
+    g_KeepTestMix = true;
+}
+
+/// The kept mix so far: interleaved stereo 16-bit samples, `*frames` frames of them.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* platewise_test_mix(int* frames) {
+    const std::vector<std::int16_t>* mix = g_Test ? &g_Test->keptMix() : nullptr;
+    *frames = mix ? static_cast<int>(mix->size() / platform::k_AudioChannels) : 0;
+    return mix ? mix->data() : nullptr;
 }
 }
 

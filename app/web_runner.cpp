@@ -182,6 +182,10 @@ void WebTestRunner::frameDone() {
     // The mix runs on with the frames, so that a sound ends at the same frame as in the headless
     // runner.
     m_Platform.audio().render(m_Mix.data(), platform::k_AudioFramesPerGameFrame);
+    if (m_KeepMix) {
+        for (const float sample : m_Mix)
+            m_KeptMix.push_back(platform::sampleOfFloat(sample));
+    }
 }
 
 bool WebTestRunner::run(int count) {

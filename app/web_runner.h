@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,6 +100,9 @@ class WebTestRunner {
     /// Runs at most `count` more frames; answers whether the run is over.
     bool run(int count);
     int framesRun() const { return m_Frame; }
+    /// Keeps every frame's mix as 16-bit samples, as the headless runner's --audio-out writes it.
+    void keepMix() { m_KeepMix = true; }
+    const std::vector<std::int16_t>& keptMix() const { return m_KeptMix; }
 
   private:
     void frameDone();
@@ -114,11 +118,11 @@ class WebTestRunner {
     bool m_Over = false;
     JsonWriter m_Json;
     std::vector<float> m_Mix;
+    bool m_KeepMix = false;
+    std::vector<std::int16_t> m_KeptMix;
 };
 
 /// The page's player's game, when one runs (web_main.cpp).
 WebGameRunner* playersGame();
-/// The sounds the page has decoded and not yet handed to a game, now the caller's.
-std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>> takePendingClips();
 
 }  // namespace app

@@ -10,6 +10,7 @@
 
 #include "app/replay_file.h"
 #include "app/web_game_screen.h"
+#include "app/web_sounds.h"
 #include "app/web_runner.h"
 #include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
@@ -55,6 +56,7 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest
 
     platform::WebPlatform::Settings settings;
     settings.atlasManifest = atlasManifest;
+    settings.clips = &app::webSounds();
     settings.start =
         read.replay.clock ? platform::localStampOf(*read.replay.clock) : platform::SystemClock().now();
     if (read.replay.screen) {
@@ -65,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest
 
     if (const char* failure = app::makeWebGlContext()) return (error = failure).c_str();
     g_Watch =
-        std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay), app::takePendingClips());
+        std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay));
     if (!g_Watch->canDraw()) {
         g_Watch.reset();
         return (error = app::k_WebGlLacking).c_str();

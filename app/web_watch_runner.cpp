@@ -5,12 +5,12 @@
 #include "app/replay_start.h"
 #include "app/session_recorder.h"
 #include "framework/ts_proxy.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/web/web_bridge.h"
 
 namespace app {
 namespace {
 
-constexpr std::size_t k_MixFramesPerFrame = platform::k_AudioSampleRate / 60;
 constexpr double k_FrameMilliseconds = 1000.0 / 60.0;
 // A display frame never runs more than this many game frames, so that a slow device or a page
 // that was away does not freeze catching up.
@@ -25,8 +25,8 @@ constexpr int k_MostAfterTheLastLine = 36000;
 
 }  // namespace
 
-WebWatchRunner::WebWatchRunner(const platform::WebPlatform::Settings& settings, Replay replay, Clips clips)
-    : m_Settings(settings), m_Replay(std::move(replay)), m_Clips(std::move(clips)) {
+WebWatchRunner::WebWatchRunner(const platform::WebPlatform::Settings& settings, Replay replay)
+    : m_Settings(settings), m_Replay(std::move(replay)) {
     m_Settings.test = true;
 }
 
@@ -36,8 +36,6 @@ void WebWatchRunner::restart() {
     m_Game.reset();
     m_Pointers.reset();
     m_Platform = std::make_unique<platform::WebPlatform>(m_Settings);
-    for (const auto& [name, clip] : m_Clips)
-        m_Platform->clips().add(name, clip);
     for (const auto& [key, value] : m_Replay.store)
         m_Platform->preferences().set(key, value);
     m_Pointers =
@@ -64,7 +62,7 @@ void WebWatchRunner::runFrame(bool drawn) {
     m_Wait = m_Game->Loop().ResumeAtNextUpdate();
     m_Platform->log().takeLines();
     // A frame shown plays its sound through the page's audio output; one run past moves it on.
-    if (!drawn) m_Platform->audio().advance(k_MixFramesPerFrame);
+    if (!drawn) m_Platform->audio().advance(platform::k_AudioFramesPerGameFrame);
     m_Frame = frame;
 }
 

@@ -24,10 +24,8 @@ namespace app {
 /// frame that was on the screen is drawn again whole before the replay goes on.
 class WebWatchRunner {
   public:
-    using Clips = std::vector<std::pair<std::string, std::shared_ptr<const platform::AudioClip>>>;
-
     /// Draws with the WebGL context that is current.
-    WebWatchRunner(const platform::WebPlatform::Settings& settings, Replay replay, Clips clips);
+    WebWatchRunner(const platform::WebPlatform::Settings& settings, Replay replay);
 
     bool canDraw() const { return m_Screen.canDraw(); }
     platform::WebPlatform& platform() { return *m_Platform; }
@@ -62,7 +60,6 @@ class WebWatchRunner {
 
     platform::WebPlatform::Settings m_Settings;
     Replay m_Replay;
-    Clips m_Clips;
     platform::WebLog m_RendererLog{false};
     WebGameScreen m_Screen{m_RendererLog};
     std::unique_ptr<platform::WebPlatform> m_Platform;

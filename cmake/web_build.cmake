@@ -7,6 +7,18 @@ string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 add_link_options($<$<CONFIG:Release>:-O2>)
 
 include(platform/shared_sources.cmake)
+
+# The sounds' decoder: stb_vorbis of Debian's libstb-dev, its implementation inside its header.
+# emcc searches no system include folder, so the header is copied into a folder of the build's own.
+set(stb_vorbis_header /usr/include/stb/stb_vorbis.h)
+if(NOT EXISTS ${stb_vorbis_header})
+    message(FATAL_ERROR "${stb_vorbis_header} is missing: install libstb-dev (bash scripts/deps.sh)")
+endif()
+configure_file(${stb_vorbis_header} ${CMAKE_BINARY_DIR}/third_party/stb_vorbis.h COPYONLY)
+add_library(platewise_stb_vorbis STATIC platform/web/stb_vorbis.c)
+target_include_directories(platewise_stb_vorbis SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/third_party)
+# Someone else's code: its warnings are not ours to fix.
+target_compile_options(platewise_stb_vorbis PRIVATE -w)
 add_library(platewise_platform STATIC
     ${platewise_platform_shared_sources}
     platform/web/web_assets.cpp
@@ -17,9 +29,10 @@ add_library(platewise_platform STATIC
     platform/web/web_pointer_input.cpp
     platform/web/store_loss_notice.cpp
     platform/web/web_preferences.cpp
+    platform/web/vorbis_clip_library.cpp
 )
 target_include_directories(platewise_platform PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platewise_platform PUBLIC platewise_options)
+target_link_libraries(platewise_platform PUBLIC platewise_options PRIVATE platewise_stb_vorbis)
 
 add_subdirectory(framework)
 add_subdirectory(game)
@@ -37,6 +50,7 @@ add_executable(platewise
     app/web_game_screen.cpp
     app/web_main.cpp
     app/web_runner.cpp
+    app/web_sounds.cpp
     app/web_watch_exports.cpp
     app/web_watch_runner.cpp
 )

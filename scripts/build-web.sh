@@ -17,7 +17,7 @@ jobs="${PLATEWISE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # Debian's emcc runs its JavaScript tools with node, which finds their modules here.
 export NODE_PATH=/usr/share/nodejs
 
-for tool in emcmake emcc cwebp opusenc; do
+for tool in emcmake emcc cwebp oggenc; do
     command -v "$tool" >/dev/null || { echo "build-web: $tool is missing: run bash scripts/deps.sh" >&2; exit 1; }
 done
 

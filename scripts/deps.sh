@@ -17,10 +17,12 @@ packages=(
 if [ "${1:-}" != "--game" ]; then
     packages+=(
         chromium
+        webkit2gtk-driver gir1.2-webkit2-4.1 gstreamer1.0-gl gstreamer1.0-plugins-good libgl1-mesa-dri locales
+        firefox-esr pulseaudio
         clang libclang-rt-14-dev
         xvfb xdotool
         desktop-file-utils appstream dpkg-dev
-        emscripten webp opus-tools
+        emscripten webp vorbis-tools
     )
     bash "$here/tests/web/install-packages.sh"
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build (warnings as errors), the desktop session
-# replayed headless, the web version in a headless browser, a build with AddressSanitizer and UBSan,
+# replayed headless, the web version in three browser engines, a build with AddressSanitizer and UBSan,
 # and the fuzz targets.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,8 +14,9 @@ ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 # A desktop session under a virtual X server, played by real mouse clicks, replays headless to the
 # same game frame for frame.
 bash "$here/scripts/check-desktop-replay.sh" "$here/build"
-# The web version, built with the pictures and sounds of the build above, in headless chromium as
-# a phone: among its tests every replay gives the headless runner's trace frame for frame.
+# The web version, built with the pictures and sounds of the build above, in Chromium, WebKitGTK and
+# Firefox as a phone: among its tests every replay gives the headless runner's trace frame for frame
+# in each, and the three engines' mixes of a replay are the same bytes.
 bash "$here/scripts/build-web.sh" "$here/build-web" "$here/build"
 bash "$here/tests/web/run.sh" "$here/build-web" "$here/build"
 

@@ -4,9 +4,10 @@
     python3 scripts/web_assets.py --native NATIVE_BUILD --wasm WASM_BUILD --out WEB_DIR
 
 The atlas pages become lossless WebP (cwebp): the same pixels as the desktop's PNG pages, about half
-the bytes. The sounds become Ogg Opus (opusenc), which the browser decodes; web-assets.json gives each
-sound's exact length in frames from its WAV, since the decoded clip must last exactly as long as the
-native one. Files already made from an unchanged source are kept.
+the bytes. The sounds become Ogg Vorbis (oggenc), which the game's own code decodes in the page, so
+that every browser plays the same samples; web-assets.json gives each sound's exact length in frames
+from its WAV, since the decoded clip must last exactly as long as the native one, and marks the sounds
+the title plays first (sounds/start.txt). Files already made from an unchanged source are kept.
 """
 import argparse
 import json
@@ -17,7 +18,15 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-OPUS_BITRATE_KBPS = 128
+# Ogg Vorbis qualities, chosen by measuring each decoded sound against its WAV. The tunes and jingles
+# at quality 6 (about 190 kbit/s here) are each as near their WAVs as the former Opus files at 128
+# kbit/s were (signal to difference 23.3 dB for the worst tune, against Opus's 21.9), and the loops'
+# seams stay below the tunes' own sample-to-sample steps. The effects under a second lose their
+# sharp attacks at that quality (23-29 dB), so they take quality 10 (38-39 dB) for a few KB more.
+# All sixteen take 1.35 MB against Opus's 1.45 MB.
+TUNE_QUALITY = 6
+SHORT_EFFECT_QUALITY = 10
+SHORT_EFFECT_FRAMES = 48000
 
 
 def wav_frames(path):
@@ -73,6 +82,20 @@ def start_pages(path, count):
     return list(range(count))
 
 
+def start_sounds(path):
+    """The sounds the game plays on its first frame (start.txt: "clips NAME ..."), fetched and
+    decoded before the game starts; none when the file is missing."""
+    try:
+        with open(path) as f:
+            for line in f:
+                words = line.split()
+                if words and words[0] == 'clips':
+                    return set(words[1:])
+    except OSError:
+        pass
+    return set()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--native', required=True)
@@ -102,23 +125,31 @@ def main():
             jobs.append(['cwebp', '-quiet', '-lossless', '-z', '6', '-metadata', 'none', source, '-o', target])
     for name in sound_files:
         source = os.path.join(sounds, name)
-        target = os.path.join(out, 'sounds', name[:-4] + '.opus')
+        target = os.path.join(out, 'sounds', name[:-4] + '.ogg')
         if not fresh(target, source):
-            jobs.append(['opusenc', '--quiet', '--bitrate', str(OPUS_BITRATE_KBPS), source, target])
+            quality = SHORT_EFFECT_QUALITY if wav_frames(source) < SHORT_EFFECT_FRAMES else TUNE_QUALITY
+            jobs.append(['oggenc', '--quiet', '--quality', str(quality), '--output', target, source])
     with ThreadPoolExecutor(max_workers=max(1, min(4, os.cpu_count() or 1))) as pool:
         for future in [pool.submit(run, job) for job in jobs]:
             future.result()
 
+    # Sounds of an earlier format or of a sound no longer made go.
+    for name in os.listdir(os.path.join(out, 'sounds')):
+        if not (name.endswith('.ogg') and name[:-4] + '.wav' in sound_files):
+            os.remove(os.path.join(out, 'sounds', name))
     # Pages left over from an atlas that had more of them go.
     for name in os.listdir(out):
         if name.startswith('atlas_') and name.endswith('.webp') and name[:-5] + '.png' not in pages:
             os.remove(os.path.join(out, name))
 
+    first_sounds = start_sounds(os.path.join(sounds, 'start.txt'))
     listing = {
         'pageFormat': 'webp',
         'startPages': start_pages(os.path.join(assets, 'atlas_start.txt'), len(pages)),
-        'sounds': [{'name': name[:-4], 'file': 'sounds/' + name[:-4] + '.opus',
-                    'frames': wav_frames(os.path.join(sounds, name))} for name in sound_files],
+        'sounds': [dict({'name': name[:-4], 'file': 'sounds/' + name[:-4] + '.ogg',
+                         'frames': wav_frames(os.path.join(sounds, name))},
+                        **({'start': True} if name[:-4] in first_sounds else {}))
+                   for name in sound_files],
     }
     # The size of every file, so that the page can show how much of what its first frame needs
     # has arrived.

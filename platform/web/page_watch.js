@@ -93,7 +93,7 @@
     return { bar, play, step, speeds, seek, again };
   }
 
-  async function run({ manifest, clips, page }) {
+  async function run({ manifest, page }) {
     let text;
     try {
       text = await window.platewiseLink.decode(window.location.hash);
@@ -101,12 +101,13 @@
       refuse(page, e.message);
       return;
     }
-    page.handClips(clips);
     const error = Module.ccall('platewise_start_watch', 'string', ['string', 'string', 'string'], [manifest, text, page.languageTag()]);
     if (error) {
       refuse(page, error);
       return;
     }
+    // The title's tune is in; the other sounds follow between the frames, as in a player's game.
+    window.platewiseSounds.decodeRest();
     // The replay's own screen, shown whole above the bar.
     const screen = /^\s*screen\s+(\d+)\s+(\d+)/m.exec(text);
     const canvas = document.getElementById('canvas');

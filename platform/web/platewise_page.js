@@ -221,51 +221,6 @@
     }
   };
 
-  // The 16-bit sample nearest to a float one (halves away from zero), clipped to full scale; NaN is
-  // silence.
-  function sampleOfFloat(value) {
-    const scaled = value * 32768;
-    if (!(scaled === scaled)) return 0;
-    if (scaled >= 32767) return 32767;
-    if (scaled <= -32768) return -32768;
-    return scaled < 0 ? -Math.round(-scaled) : Math.round(scaled);
-  }
-
-  // Every sound, decoded at 48 kHz and made exactly as long as the native clip: when a clip ends
-  // is something the game sees.
-  function decodeSound(sound) {
-    return fetchOk(sound.file, 'A sound').then((r) => r.arrayBuffer()).then((data) => {
-      const context = new OfflineAudioContext(2, Math.max(1, sound.frames), SAMPLE_RATE);
-      return context.decodeAudioData(data).catch(() => {
-        throw new Error('A sound (' + sound.file + ') could not be decoded by this browser.');
-      });
-    }).then((buffer) => {
-      const frames = sound.frames;
-      const left = buffer.getChannelData(0);
-      const right = buffer.numberOfChannels > 1 ? buffer.getChannelData(1) : left;
-      // The game holds its clips as 16-bit samples, as the native build reads them from its files.
-      const samples = new Int16Array(frames * 2);
-      const n = Math.min(frames, buffer.length);
-      for (let i = 0; i < n; ++i) {
-        samples[2 * i] = sampleOfFloat(left[i]);
-        samples[2 * i + 1] = sampleOfFloat(right[i]);
-      }
-      return { name: sound.name, frames, samples };
-    });
-  }
-
-  function handClips(clips) {
-    for (const clip of clips) {
-      const pointer = Module._malloc(clip.samples.byteLength);
-      HEAP16.set(clip.samples, pointer >> 1);
-      Module.ccall('platewise_add_clip', null, ['string', 'number', 'number'], [clip.name, pointer, clip.frames]);
-      Module._free(pointer);
-      // The game holds its own copy from now on.
-      clip.samples = null;
-    }
-  }
-
-  page.handClips = (clips) => handClips(clips);
   page.languageTag = () => languageTag();
 
   function languageTag() {
@@ -394,8 +349,7 @@
     window.addEventListener('blur', () => Module._platewise_focus(0));
   }
 
-  function runGame(manifest, clips) {
-    handClips(clips);
+  function runGame(manifest) {
     running = true;
     if (params.get('trace') === '1') Module._platewise_trace_frames();
     const failedStart = Module.ccall('platewise_start_game', 'number', ['string', 'string'], [manifest, languageTag()]);
@@ -411,11 +365,12 @@
     };
     window.requestAnimationFrame(frame);
     if (window.platewiseShare) window.platewiseShare.start();
+    window.platewiseSounds.decodeRest();
   }
 
   // ---- A test run ----
 
-  function runTest(manifest, clips) {
+  function runTest(manifest) {
     // The replay: a file's address, or a link (in the parameter or as the page's own fragment).
     const hashLink = window.platewiseLink.isLink(window.location.hash) ? window.location.hash : '';
     const link = window.platewiseLink.isLink(params.get('replay')) ? params.get('replay') : hashLink;
@@ -426,8 +381,9 @@
       : replay
         ? fetchOk(new URL(replay, document.baseURI).href, 'The replay').then((r) => r.text())
         : Promise.resolve('');
+    const mixAddress = params.get('audio') === '1' ? params.get('audioTo') || '' : '';
     return replayText.then((text) => {
-      handClips(clips);
+      if (mixAddress) Module._platewise_test_keep_mix();
       const error = Module.ccall('platewise_start_test', 'string',
         ['string', 'string', 'string', 'number', 'string', 'string', 'string'],
         [manifest, text, replay, frames, params.get('clock') || '', params.get('lang') || '', languageTag()]);
@@ -443,8 +399,12 @@
           let over = 0;
           while (!over && performance.now() - begin < 50) over = Module._platewise_test_run(10);
           platewise.frame = Module._platewise_test_frame();
-          if (over) platewise.done = true;
-          else setTimeout(step, 0);
+          if (!over) setTimeout(step, 0);
+          else if (!mixAddress) platewise.done = true;
+          else {
+            window.platewiseSounds.sendTestMix(mixAddress).then(() => { platewise.done = true; },
+              (e) => page.fail(e.message));
+          }
         } catch (e) {
           page.fail('The test run stopped: ' + e);
         }
@@ -458,20 +418,19 @@
   Promise.all([assetList, atlasText]).then(([list, manifest]) => {
     // Marks of when each part was ready, for the figures of a first start.
     const pages = test ? Promise.resolve() : setUpPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
-    const sounds = Promise.all(list.sounds.map(decodeSound)).then((clips) => {
-      performance.mark('platewise-sounds-decoded');
-      return clips;
-    });
+    // The title's tune before the game starts (every sound in a test run); the others come after
+    // the first frame (page_sounds.js).
+    const sounds = window.platewiseSounds.load(list, codeReady, test, fetchOk).then(() => performance.mark('platewise-sounds-decoded'));
     if (!test) window.platewiseProgress.expect(list.bytes, ['platewise.js', 'platewise.wasm', 'atlas.txt',
       ...(list.startPages || []).map((i) => page.pages[i] && page.pages[i].file).filter(Boolean),
-      ...list.sounds.map((s) => s.file)]);
+      ...list.sounds.filter((s) => s.start).map((s) => s.file)]);
     // Only one tab at a time plays on the one store: this one waits until it is its turn.
     // (A watched replay touches no store: it needs no turn.)
     const ours = test || watching ? Promise.resolve() : window.platewiseTabLock.whenOurs();
-    return Promise.all([sounds, pages, codeReady, ours]).then(([clips]) => {
+    return Promise.all([sounds, pages, codeReady, ours]).then(() => {
       if (failed) return;
-      if (watching) return window.platewiseWatch.run({ manifest, clips, page });
-      return test ? runTest(manifest, clips) : runGame(manifest, clips);
+      if (watching) return window.platewiseWatch.run({ manifest, page });
+      return test ? runTest(manifest) : runGame(manifest);
     });
   }).catch((error) => page.fail(error && error.message ? error.message : String(error)));
 })();

@@ -12,6 +12,7 @@ WebPlatform::WebPlatform(const Settings& settings)
           m_Log, settings.language),
       m_Assets(settings.atlasManifest, m_Log),
       m_UrlOpener(m_Log, settings.test),
+      m_Audio(settings.clips ? *settings.clips : m_NoClips),
       m_Services{settings.test ? static_cast<Clock&>(m_TestClock) : m_SystemClock,
                  m_Log,
                  m_Preferences,

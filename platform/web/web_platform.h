@@ -36,6 +36,8 @@ class WebPlatform {
         Language language = Language::Other;
         /// The text of atlas.txt, empty when the page could not fetch it.
         std::string atlasManifest;
+        /// The page's sounds; none when not given.
+        ClipLibrary* clips = nullptr;
     };
 
     explicit WebPlatform(const Settings& settings);
@@ -46,8 +48,6 @@ class WebPlatform {
     WebPreferences& preferences() { return m_Preferences; }
     SceneTextLabels& textLabels() { return m_TextLabels; }
     MixedAudio& audio() { return m_Audio; }
-    /// Where the page's decoded sounds go before the game starts.
-    MemoryClipLibrary& clips() { return m_Clips; }
     WebPointerInput& pointerInput() { return m_PointerInput; }
     /// The touches a test run's replay sets before every frame.
     FramePointerInput& replayPointers() { return m_ReplayPointers; }
@@ -94,8 +94,8 @@ class WebPlatform {
     PageUrlOpener m_UrlOpener;
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
-    MemoryClipLibrary m_Clips;
-    MixedAudio m_Audio{m_Clips};
+    MemoryClipLibrary m_NoClips;
+    MixedAudio m_Audio;
     WebPointerInput m_PointerInput;
     FramePointerInput m_ReplayPointers{{.touch = true, .touchPressure = false, .multiTouch = true}};
     WebKeyInput m_KeyInput;

@@ -1,5 +1,6 @@
 // What the player sees when the browser lacks something the game needs: a plain message on the
-// page that says what is missing, never a blank or frozen page.
+// page that says what is missing, never a blank or frozen page. Chromium's alone: it is spoiled
+// through playwright's launch flags, request routes and init scripts.
 'use strict';
 const { phoneContext } = require('../lib/chromium');
 const { watchConsole, messageText, waitFrames } = require('../lib/page_helpers');
@@ -58,11 +59,45 @@ const CASES = [
   },
 ];
 
-module.exports = (env) =>
+// A sound whose file is damaged: the page names it on the console and the game plays on, the
+// title's tune (decoded before the start) as much as a sound decoded after the first frame.
+const damagedSounds = (env) => ({
+  name: 'sounds that cannot be decoded: each named on the console, and the game plays on',
+  engines: ['chromium'],
+  run: async () => {
+    const list = JSON.parse(require('fs').readFileSync(require('path').join(env.webDir, 'web-assets.json'), 'utf8'));
+    const damaged = [list.sounds.find((s) => s.start), list.sounds.find((s) => !s.start)];
+    const context = await phoneContext(env.engine.raw, { serviceWorkers: 'block' });
+    try {
+      await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+      const page = await context.newPage();
+      const consoleLines = watchConsole(page);
+      for (const sound of damaged) {
+        await page.route(`**/${sound.file}`, (route) => route.fulfill({ status: 200, contentType: 'audio/ogg', body: 'OggS, but not really' }));
+      }
+      await page.goto(`${env.server.url}index.html`);
+      await page.waitForFunction(() => window.platewise && (window.platewise.firstFrameDrawn || window.platewise.error), null, { timeout: 20000 });
+      // The later sounds are decoded in the first frames' spare time.
+      await waitFrames(page, 60, 20000);
+      for (const sound of damaged) {
+        if (!consoleLines.some((line) => line.startsWith('error') && line.includes(sound.name) && /decode/.test(line))) {
+          throw new Error(`no console error names the damaged sound ${sound.name}: ${consoleLines.slice(-5).join(' | ')}`);
+        }
+      }
+      const message = await messageText(page);
+      if (message) throw new Error(`the page shows "${message}" for a damaged sound`);
+    } finally {
+      await context.close();
+    }
+  },
+});
+
+module.exports = (env) => [damagedSounds(env)].concat(
   CASES.map((spoil) => ({
     name: `${spoil.name}: a plain message on the page`,
+    engines: ['chromium'],
     run: async () => {
-      const browser = spoil.args ? await env.launch(spoil.args) : env.browser;
+      const browser = spoil.args ? await env.engine.launch(spoil.args) : env.engine.raw;
       const context = await phoneContext(browser, { serviceWorkers: 'block' });
       try {
         if (!spoil.init) await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
@@ -90,4 +125,4 @@ module.exports = (env) =>
         if (spoil.args) await browser.close();
       }
     },
-  }));
+  })));

@@ -3,7 +3,6 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { phoneContext } = require('../lib/chromium');
 const { startServer } = require('../lib/static_server');
 const { openGame, waitFrames, waitForFirstFrame, messageText, touchTap } = require('../lib/page_helpers');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
@@ -22,12 +21,14 @@ async function keptVersion(page) {
 module.exports = (env) => [
   {
     name: 'the page is an installable web app: upright, standalone, with its icons',
+    // Read through chromium's DevTools protocol.
+    engines: ['chromium'],
     run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      const context = await env.engine.newContext({ serviceWorkers: true });
       try {
         await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${env.server.url}index.html`);
-        const cdp = await context.newCDPSession(page);
+        const cdp = await context.raw.newCDPSession(page.raw);
         const { errors, data } = await cdp.send('Page.getAppManifest');
         if (!data) throw new Error('the page links no manifest');
         if (errors.length) throw new Error(`the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
@@ -38,7 +39,7 @@ module.exports = (env) => [
         for (const size of ['192x192', '512x512']) {
           const icon = (manifest.icons || []).find((i) => i.sizes === size);
           if (!icon) throw new Error(`the manifest has no ${size} icon`);
-          const response = await page.request.get(new URL(icon.src, page.url()).href);
+          const response = await page.raw.request.get(new URL(icon.src, page.raw.url()).href);
           const body = response.ok() ? await response.body() : Buffer.alloc(0);
           if (body.length < 8 || body.readUInt32BE(0) !== 0x89504e47) throw new Error(`the ${size} icon ${icon.src} is no PNG`);
         }
@@ -55,29 +56,32 @@ module.exports = (env) => [
   {
     name: 'after one visit, a reload with the network cut off starts and plays the game',
     run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      // A server of its own, shut down to cut the network off: every engine can do that.
+      const server = await startServer({ '/': env.webDir });
+      const context = await env.engine.newContext({ serviceWorkers: true });
       try {
-        await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
-        const { page } = await openGame(context, `${env.server.url}index.html`);
+        await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+        const { page } = await openGame(context, `${server.url}index.html`);
         await waitUntilKept(page);
-        await context.setOffline(true);
-        const failed = [];
-        page.on('requestfailed', (request) => failed.push(request.url()));
+        await server.close();
+        const failedBefore = page.failedRequests ? page.failedRequests.length : 0;
         await page.reload();
-        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 20000 })
+        await page.waitFor(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 30000 })
           .catch(async () => {
             throw new Error(`the game did not start offline: "${await messageText(page)}"`);
           });
         // Into a game, whose pictures are on pages the title may not have needed.
-        const cdp = await context.newCDPSession(page);
         await waitFrames(page, 10);
-        await touchTap(page, cdp, ...ENDLESS_BUTTON);
+        await touchTap(page, ...ENDLESS_BUTTON);
         await waitFrames(page, 40);
         const message = await messageText(page);
         if (message) throw new Error(`offline, the page says "${message}"`);
+        // Only chromium's driver tells of requests that failed.
+        const failed = page.failedRequests ? page.failedRequests.slice(failedBefore) : [];
         if (failed.length) throw new Error(`offline, these could not be had: ${failed.join(', ')}`);
       } finally {
         await context.close();
+        await server.close();
       }
     },
   },
@@ -88,7 +92,7 @@ module.exports = (env) => [
       const site = path.join(env.tmpDir, 'deployed');
       fs.cpSync(env.webDir, site, { recursive: true });
       const server = await startServer({ '/': site });
-      const context = await phoneContext(env.browser, { serviceWorkers: 'allow' });
+      const context = await env.engine.newContext({ serviceWorkers: true });
       try {
         await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${server.url}index.html`);

@@ -2,7 +2,6 @@
 // gives, frame for frame (only `log` may differ).
 'use strict';
 const path = require('path');
-const { phoneContext } = require('../lib/chromium');
 const { replayRuns, headlessTrace } = require('../lib/replay_runs');
 const { runWebReplay } = require('../lib/web_trace');
 const { compareTraces } = require('../lib/trace_compare');
@@ -11,11 +10,11 @@ module.exports = (env) =>
   replayRuns(env.replayDir).map((run) => ({
     name: `${run.name} (${run.frames} frames) gives the headless trace`,
     run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      const context = await env.engine.newContext();
       try {
         const [expected, web] = await Promise.all([
           headlessTrace(env.platewise, run, path.join(env.tmpDir, `${run.name}.jsonl`)),
-          runWebReplay(context, env.server.url, `replays/${path.basename(run.file)}`, run.frames, run),
+          runWebReplay(context, env.server, `replays/${path.basename(run.file)}`, run.frames, run),
         ]);
         if (expected.length !== run.frames) {
           throw new Error(`the headless runner wrote ${expected.length} frames, not ${run.frames}`);

@@ -1,8 +1,7 @@
 // The records live in the browser's storage: what the game saved is there after a reload, and a
 // stored text that cannot be read is kept aside while the game starts from what could be read.
 'use strict';
-const { phoneContext } = require('../lib/chromium');
-const { openGame, waitFrames, waitForFirstFrame, messageText, touchTap, watchConsole } = require('../lib/page_helpers');
+const { openGame, waitFrames, waitForFirstFrame, messageText, touchTap } = require('../lib/page_helpers');
 const { decodePng, meanDifference } = require('../lib/png');
 const { STORE_KEY, storeText, parseStoreText, seedStorage, storageItems, TITLE_STORE } = require('../lib/store');
 const { MIDDLE } = require('../lib/layout');
@@ -16,7 +15,7 @@ async function settledShot(page) {
 // How the title looks on a store that opens on it, to tell it from the story.
 async function titleReference(env) {
   if (env.titleShots['ja-JP']) return env.titleShots['ja-JP'];
-  const context = await phoneContext(env.browser, { locale: 'ja-JP', serviceWorkers: 'block' });
+  const context = await env.engine.newContext({ locale: 'ja-JP' });
   try {
     await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
     const { page } = await openGame(context, `${env.server.url}index.html`);
@@ -38,17 +37,16 @@ module.exports = (env) => {
       name: 'what the game saved is read back after a reload',
       run: async () => {
         title = await titleReference(env);
-        const context = await phoneContext(env.browser, { locale: 'ja-JP', serviceWorkers: 'block' });
+        const context = await env.engine.newContext({ locale: 'ja-JP' });
         try {
           await seedStorage(context, env.server.url, {});
           const { page } = await openGame(context, `${env.server.url}index.html`);
-          const cdp = await context.newCDPSession(page);
           // A first start tells the story: two taps turn its pages and the game notes it was seen.
           const story = await settledShot(page);
           if (meanDifference(story, title) < 6) throw new Error('a first start opens on the title, not on the story');
-          await touchTap(page, cdp, ...MIDDLE);
+          await touchTap(page, ...MIDDLE);
           await waitFrames(page, 15);
-          await touchTap(page, cdp, ...MIDDLE);
+          await touchTap(page, ...MIDDLE);
           await waitFrames(page, 15);
           const saved = parseStoreText((await storageItems(page))[STORE_KEY]);
           if (!('first' in saved)) throw new Error(`after the story the store holds no "first": ${JSON.stringify(saved)}`);
@@ -69,14 +67,13 @@ module.exports = (env) => {
       name: 'a damaged store is kept aside and the game starts from what could be read',
       run: async () => {
         if (!title) title = await titleReference(env);
-        const context = await phoneContext(env.browser, { locale: 'ja-JP', serviceWorkers: 'block' });
+        const context = await env.engine.newContext({ locale: 'ja-JP' });
         try {
           // Cut short in the middle of a line, as a write broken off would leave it: the values
           // before the cut are sound.
           const damaged = 'platewise-store 1\nfirst\t1\nshowDemo\t2\nscore1\t42';
           await seedStorage(context, env.server.url, { [STORE_KEY]: damaged });
           const page = await context.newPage();
-          const consoleLines = watchConsole(page);
           await page.goto(`${env.server.url}index.html`);
           await waitForFirstFrame(page);
           expectTitle(await settledShot(page), title, 'on the damaged store\'s values');
@@ -87,6 +84,7 @@ module.exports = (env) => {
           if (asideKeys.length !== 1) {
             throw new Error(`the damaged text is not kept aside under one other item: ${JSON.stringify(Object.keys(items))}`);
           }
+          const consoleLines = await page.consoleLines();
           if (!consoleLines.some((line) => line.startsWith('warning') && line.includes(asideKeys[0]))) {
             throw new Error(`no console warning names the kept-aside item ${asideKeys[0]}`);
           }

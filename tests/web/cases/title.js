@@ -3,13 +3,12 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { phoneContext, PHONE } = require('../lib/chromium');
-const { openGame, waitFrames, messageText } = require('../lib/page_helpers');
+const { openGame, waitFrames, messageText, viewport } = require('../lib/page_helpers');
 const { decodePng, rowsVariety } = require('../lib/png');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
 
 async function titleShot(env, locale, file) {
-  const context = await phoneContext(env.browser, { locale, serviceWorkers: 'block' });
+  const context = await env.engine.newContext({ locale });
   try {
     await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
     const { page } = await openGame(context, `${env.server.url}index.html`);
@@ -22,8 +21,8 @@ async function titleShot(env, locale, file) {
       const r = c.getBoundingClientRect();
       return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, ratio: devicePixelRatio };
     });
-    const png = await page.screenshot({ path: file });
-    return { canvas, image: decodePng(png) };
+    const png = await page.screenshot(file);
+    return { canvas, image: decodePng(png), view: await viewport(page) };
   } finally {
     await context.close();
   }
@@ -33,13 +32,12 @@ module.exports = (env) =>
   ['ja-JP', 'en-US'].map((locale) => ({
     name: `the title is drawn sharp, upright and letterboxed (${locale})`,
     run: async () => {
-      const file = path.join(env.shotsDir, `title-${locale.slice(0, 2)}.png`);
-      const { canvas, image } = await titleShot(env, locale, file);
+      const file = path.join(env.shotsDir, `title-${locale.slice(0, 2)}-${env.engine.name}.png`);
+      const { canvas, image, view } = await titleShot(env, locale, file);
       env.titleShots[locale] = image;
-      const { width, height } = PHONE.viewport;
-      const scale = PHONE.deviceScaleFactor;
-      if (image.width !== width * scale || image.height !== height * scale) {
-        throw new Error(`the screenshot is ${image.width}x${image.height}, not the phone's ${width * scale}x${height * scale}`);
+      const [width, height] = [Math.round(view.width * view.ratio), Math.round(view.height * view.ratio)];
+      if (image.width !== width || image.height !== height) {
+        throw new Error(`the screenshot is ${image.width}x${image.height}, not the page's ${width}x${height}`);
       }
       // As many drawing-buffer pixels as the phone shows: anything less is blurred by the browser.
       const wanted = [Math.round(canvas.cssWidth * canvas.ratio), Math.round(canvas.cssHeight * canvas.ratio)];

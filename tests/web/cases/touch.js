@@ -1,9 +1,8 @@
-// Real touch: taps sent as touch events start an Endless game from the title and swap two pieces
+// Real touch (the engines that have it): taps sent as touch events start an Endless game from the title and swap two pieces
 // on plates of one colour. What the game did is read from the screen.
 'use strict';
 const path = require('path');
-const { phoneContext, PHONE } = require('../lib/chromium');
-const { openGame, waitFrames, pagePoint, touchTap } = require('../lib/page_helpers');
+const { openGame, waitFrames, pagePoint, touchTap, viewport } = require('../lib/page_helpers');
 const { decodePng, meanDifference, boxDifference } = require('../lib/png');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
 const { ENDLESS_BUTTON, RED_PAIR, PSIZE } = require('../lib/layout');
@@ -13,7 +12,7 @@ async function cellBox(page, [x, y]) {
   const inner = PSIZE * 0.35;
   const from = await pagePoint(page, x - inner, y - inner);
   const to = await pagePoint(page, x + inner, y + inner);
-  const s = PHONE.deviceScaleFactor;
+  const s = (await viewport(page)).ratio;
   return { x: Math.round(from.x * s), y: Math.round(from.y * s), w: Math.round((to.x - from.x) * s), h: Math.round((to.y - from.y) * s) };
 }
 
@@ -26,22 +25,23 @@ function likeness(after, now, before, then) {
 }
 
 async function shot(page, env, name) {
-  return decodePng(await page.screenshot({ path: path.join(env.shotsDir, name) }));
+  return decodePng(await page.screenshot(path.join(env.shotsDir, `${path.basename(name, '.png')}-${env.engine.name}.png`)));
 }
 
 module.exports = (env) => [
   {
     name: 'a tap on Endless starts a game; two taps on pieces of one plate colour swap them',
+    // WebKitGTK's WebDriver turns a touch into a mouse pointer.
+    engines: ['chromium', 'firefox'],
     run: async () => {
-      const context = await phoneContext(env.browser, { locale: 'en-US', serviceWorkers: 'block' });
+      const context = await env.engine.newContext({ locale: 'en-US' });
       try {
         await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${env.server.url}index.html`);
-        const cdp = await context.newCDPSession(page);
         await waitFrames(page, 20);
         const title = await shot(page, env, 'touch-title.png');
 
-        await touchTap(page, cdp, ...ENDLESS_BUTTON);
+        await touchTap(page, ...ENDLESS_BUTTON);
         // The board appears, then the game counts in and the rows start to rise.
         await waitFrames(page, 70);
         const board = await shot(page, env, 'touch-board.png');
@@ -49,9 +49,9 @@ module.exports = (env) => [
         if (changed < 12) throw new Error(`the screen hardly changed after the tap on Endless (mean difference ${changed.toFixed(1)})`);
 
         const [a, b] = [await cellBox(page, RED_PAIR[0]), await cellBox(page, RED_PAIR[1])];
-        await touchTap(page, cdp, ...RED_PAIR[0]);
+        await touchTap(page, ...RED_PAIR[0]);
         await waitFrames(page, 10);
-        await touchTap(page, cdp, ...RED_PAIR[1]);
+        await touchTap(page, ...RED_PAIR[1]);
         await waitFrames(page, 25);
         const swapped = await shot(page, env, 'touch-swapped.png');
 

@@ -1,6 +1,5 @@
 // Hiding the page is the phone's pause: no game frame runs until it is shown again.
 'use strict';
-const { phoneContext } = require('../lib/chromium');
 const { openGame, waitFrames, frameCount, setHidden } = require('../lib/page_helpers');
 const { STORE_KEY, storeText, seedStorage, TITLE_STORE } = require('../lib/store');
 
@@ -8,16 +7,16 @@ module.exports = (env) => [
   {
     name: 'hiding the page stops the frames, showing it resumes them',
     run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      const context = await env.engine.newContext();
       try {
         await seedStorage(context, env.server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
         const { page } = await openGame(context, `${env.server.url}index.html`);
         await waitFrames(page, 10);
         await setHidden(page, true);
         // A frame already under way may still finish.
-        await page.waitForTimeout(100);
+        await page.sleep(100);
         const hiddenAt = await frameCount(page);
-        await page.waitForTimeout(700);
+        await page.sleep(700);
         const ranHidden = (await frameCount(page)) - hiddenAt;
         if (ranHidden > 0) throw new Error(`${ranHidden} game frames ran in 0.7 s while the page was hidden`);
         await setHidden(page, false);

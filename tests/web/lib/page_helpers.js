@@ -1,18 +1,29 @@
-// What the browser tests do to the game's page: open it, wait for its frames, find a point of the
-// game's canvas on the screen, touch it.
+// What the browser tests do to the game's page, in any engine (engine_page.js): open it, wait for
+// its frames, find a point of the game's canvas on the screen, touch it, hide it. The cases that
+// run in chromium alone may hand in playwright's own page instead (`raw`), and get what they got
+// before there were other engines.
 'use strict';
 
-// The game's canvas in its own units; the page letterboxes it into the viewport.
-const CANVAS_W = 1080;
-const CANVAS_H = 1920;
+function isPlaywrightPage(page) {
+  return typeof page.waitFor !== 'function';
+}
 
-// Console lines and uncaught errors of a page, for the failure messages.
+// Waits until `fn(arg)` in the page answers something true.
+function waitInPage(page, fn, arg, options) {
+  return isPlaywrightPage(page) ? page.waitForFunction(fn, arg, options) : page.waitFor(fn, arg, options);
+}
+
+// Console lines and uncaught errors of a playwright page, for the failure messages.
 function watchConsole(page) {
   const lines = [];
   page.on('console', (message) => lines.push(`${message.type()}: ${message.text()}`));
   page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
   return lines;
 }
+
+// The game's canvas in its own units; the page letterboxes it into the viewport.
+const CANVAS_W = 1080;
+const CANVAS_H = 1920;
 
 async function messageText(page) {
   return page.evaluate(() => {
@@ -26,9 +37,10 @@ async function messageText(page) {
 
 // Waits until the page has drawn its first frame; fails with what the page said when it shows a
 // message or reports an error instead.
-async function waitForFirstFrame(page, timeout = 20000) {
+async function waitForFirstFrame(page, timeout = 30000) {
   try {
-    await page.waitForFunction(
+    await waitInPage(
+      page,
       () => {
         const p = window.platewise;
         const m = document.getElementById('message');
@@ -50,7 +62,7 @@ async function waitForFirstFrame(page, timeout = 20000) {
 
 async function openGame(context, url) {
   const page = await context.newPage();
-  const consoleLines = watchConsole(page);
+  const consoleLines = isPlaywrightPage(page) ? watchConsole(page) : undefined;
   await page.goto(url);
   await waitForFirstFrame(page);
   return { page, consoleLines };
@@ -61,9 +73,9 @@ async function frameCount(page) {
 }
 
 // Waits until `count` more game frames have run.
-async function waitFrames(page, count, timeout = 20000) {
+async function waitFrames(page, count, timeout = 30000) {
   const start = await frameCount(page);
-  await page.waitForFunction((target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
+  await waitInPage(page, (target) => window.platewise.frame >= target, start + count, { timeout, polling: 16 });
 }
 
 // The page point (CSS pixels) of canvas point (x, y), y down from the canvas's top, through the
@@ -80,17 +92,25 @@ async function pagePoint(page, x, y) {
   };
 }
 
-// A finger on the glass for a tenth of a second at canvas point (x, y), sent as touch events.
-async function touchTap(page, cdp, x, y, id = 1) {
+// A tap at canvas point (x, y): a finger where the engine has touch, else the pointer it has. On a
+// playwright page: touchTap(page, cdp, x, y, id), a finger through the DevTools protocol session.
+async function touchTap(page, ...args) {
+  if (typeof args[0] === 'object') {
+    const [cdp, x, y, id = 1] = args;
+    const point = await pagePoint(page, x, y);
+    const touch = { x: point.x, y: point.y, id, radiusX: 4, radiusY: 4, force: 1 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    return;
+  }
+  const [x, y] = args;
   const point = await pagePoint(page, x, y);
-  const touch = { x: point.x, y: point.y, id, radiusX: 4, radiusY: 4, force: 1 };
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
-  await page.waitForTimeout(100);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.tap(point.x, point.y);
 }
 
-// Makes the page hidden or shown again as a phone does when the player leaves for another app:
-// headless chromium never hides a page by itself, so its visibility is overridden and announced.
+// Makes the page hidden or shown again as a phone does when the player leaves for another app: a
+// page under test is never hidden by itself, so its visibility is overridden and announced.
 async function setHidden(page, hidden) {
   await page.evaluate((value) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
@@ -102,10 +122,16 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// The page's size in CSS pixels and its device pixel ratio.
+async function viewport(page) {
+  return page.evaluate(() => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio }));
+}
+
 module.exports = {
+  watchConsole,
+  waitInPage,
   CANVAS_W,
   CANVAS_H,
-  watchConsole,
   messageText,
   waitForFirstFrame,
   openGame,
@@ -114,4 +140,5 @@ module.exports = {
   pagePoint,
   touchTap,
   setHidden,
+  viewport,
 };

@@ -1,6 +1,7 @@
 // A small static file server for the built web folder, as any web server would serve it: the right
 // content types (the .wasm must be application/wasm to compile while it downloads), no caching
-// beyond revalidation. Extra folders can be mounted under a prefix (the replays of the tests).
+// beyond revalidation. Extra folders can be mounted under a prefix (the replays of the tests). A
+// page may send a file back with POST to upload/NAME, which the server keeps in `uploads`.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -32,7 +33,22 @@ const TYPES = {
 function startServer(mounts, port = 0) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const stats = { bytes: 0, requests: [] };
+  const uploads = new Map();
   const server = http.createServer((request, response) => {
+    if (request.method === 'POST') {
+      const name = /^\/upload\/([\w.-]+)$/.exec(new URL(request.url, 'http://localhost').pathname);
+      if (!name) {
+        response.writeHead(405).end();
+        return;
+      }
+      const chunks = [];
+      request.on('data', (chunk) => chunks.push(chunk));
+      request.on('end', () => {
+        uploads.set(name[1], Buffer.concat(chunks));
+        response.writeHead(204).end();
+      });
+      return;
+    }
     let urlPath;
     try {
       urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -88,6 +104,7 @@ function startServer(mounts, port = 0) {
       resolve({
         url,
         stats,
+        uploads,
         close: () =>
           new Promise((done) => {
             server.close(done);

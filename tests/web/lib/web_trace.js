@@ -1,10 +1,18 @@
-// Runs a replay in the page's test mode and collects the trace it hands out.
+// Runs a replay in the page's test mode and collects the trace it hands out, in any engine (see
+// engine_page.js), and the run's mix when asked.
 'use strict';
+const { waitInPage } = require('./page_helpers');
 
-function testUrl(baseUrl, replayPath, frames, { clock, lang } = {}) {
+let uploadCount = 0;
+
+function testUrl(baseUrl, replayPath, frames, { clock, lang, audioTo } = {}) {
   const query = new URLSearchParams({ test: '1', replay: replayPath, frames: String(frames) });
   if (clock) query.set('clock', clock);
   if (lang) query.set('lang', lang);
+  if (audioTo) {
+    query.set('audio', '1');
+    query.set('audioTo', audioTo);
+  }
   return `${baseUrl}index.html?${query}`;
 }
 
@@ -26,7 +34,7 @@ async function waitForRun(page, frames) {
   // Frames run back to back; even a slow machine runs a frame in a few milliseconds.
   const timeout = 30000 + frames * 15;
   try {
-    await page.waitForFunction(() => window.platewise && (window.platewise.done || window.platewise.error), null, {
+    await waitInPage(page, () => window.platewise && (window.platewise.done || window.platewise.error), null, {
       timeout,
       polling: 100,
     });
@@ -55,18 +63,24 @@ async function readTraceLines(page) {
   return lines;
 }
 
-// Opens the test URL in a fresh page of `context` and returns the trace lines, one per frame.
-async function runWebReplay(context, baseUrl, replayPath, frames, options = {}) {
+// Opens the test URL in a fresh page of `context` and returns the trace lines, one per frame, and
+// with `options.audio` the run's mix as WAV bytes (sent by the page to `server`).
+async function runWebReplay(context, server, replayPath, frames, options = {}) {
   const page = await context.newPage();
-  const consoleLines = [];
-  page.on('console', (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
-  page.on('pageerror', (error) => consoleLines.push(`pageerror: ${error.message}`));
+  const upload = options.audio ? `mix-${process.pid}-${++uploadCount}.wav` : null;
   try {
-    await page.goto(testUrl(baseUrl, replayPath, frames, options));
+    await page.goto(testUrl(server.url, replayPath, frames, { ...options, audioTo: upload && `upload/${upload}` }));
     await waitForRun(page, frames);
-    return { lines: await readTraceLines(page), console: consoleLines };
+    const result = { lines: await readTraceLines(page), console: await page.consoleLines() };
+    if (upload) {
+      result.wav = server.uploads.get(upload);
+      server.uploads.delete(upload);
+      if (!result.wav) throw new Error('the page finished without sending its mix');
+    }
+    return result;
   } catch (error) {
-    if (consoleLines.length) error.message += `\n    console:\n      ${consoleLines.slice(-10).join('\n      ')}`;
+    const lines = await page.consoleLines().catch(() => []);
+    if (lines.length) error.message += `\n    console:\n      ${lines.slice(-10).join('\n      ')}`;
     throw error;
   } finally {
     await page.close();
