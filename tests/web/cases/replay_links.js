@@ -47,7 +47,7 @@ async function sameTraceAsHeadless(env, context, name, link, frames, run = {}) {
   const file = path.join(env.tmpDir, `${name}.link`);
   const [expected, web] = await Promise.all([
     headlessTrace(env.platewise, { ...run, name, frames, file: link }, file),
-    runWebReplay(context, env.server.url, link, frames, run),
+    runWebReplay(context, env.server, link, frames, run),
   ]);
   if (expected.length !== frames) throw new Error(`the headless runner wrote ${expected.length} frames, not ${frames}`);
   const difference = compareTraces(expected, web.lines);

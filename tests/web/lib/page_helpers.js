@@ -128,6 +128,7 @@ async function viewport(page) {
 }
 
 module.exports = {
+  isPlaywrightPage,
   watchConsole,
   waitInPage,
   CANVAS_W,

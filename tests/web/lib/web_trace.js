@@ -1,7 +1,7 @@
 // Runs a replay in the page's test mode and collects the trace it hands out, in any engine (see
 // engine_page.js), and the run's mix when asked.
 'use strict';
-const { waitInPage } = require('./page_helpers');
+const { waitInPage, watchConsole, isPlaywrightPage } = require('./page_helpers');
 
 let uploadCount = 0;
 
@@ -67,6 +67,11 @@ async function readTraceLines(page) {
 // with `options.audio` the run's mix as WAV bytes (sent by the page to `server`).
 async function runWebReplay(context, server, replayPath, frames, options = {}) {
   const page = await context.newPage();
+  // A chromium-only case may hand in playwright's own context, whose pages keep no console lines.
+  if (isPlaywrightPage(page)) {
+    const lines = watchConsole(page);
+    page.consoleLines = async () => lines;
+  }
   const upload = options.audio ? `mix-${process.pid}-${++uploadCount}.wav` : null;
   try {
     await page.goto(testUrl(server.url, replayPath, frames, { ...options, audioTo: upload && `upload/${upload}` }));
