@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/ts_proxy.h"
 #include "game/game.h"
 
 namespace app {
@@ -102,6 +103,8 @@ struct GameStateWriter::Cells {
         json.endArray();
     }
 };
+
+Tessel::TsContext& contextOf(Game& game) { return game.Proxy().Context(); }
 
 GameStateWriter::GameStateWriter() : m_Cells(std::make_unique<Cells>()) {}
 

@@ -5,6 +5,9 @@
 #include "app/json_writer.h"
 
 class Game;
+namespace Tessel {
+class TsContext;
+}
 
 namespace app {
 
@@ -12,6 +15,10 @@ namespace app {
 /// as 6 columns of 9 cells of the 15 cell fields in declaration order, a stamp as [year, month,
 /// day, hour, minute, second], a cell reference as [column, row] or null.
 void writeGameState(JsonWriter& json, const Game& game);
+
+/// The context the game draws, sounds, saves and counts its frames through: what a trace reads
+/// besides the state record.
+Tessel::TsContext& contextOf(Game& game);
 
 /// `writeGameState` for one frame after another: the text of a board cell that has not changed
 /// since the last frame is copied, not written again. The same text, for a fraction of the work

@@ -1,6 +1,7 @@
 #include "app/replay_start.h"
 
 #include "framework/ts_math.h"
+#include "game/game.h"
 
 namespace app {
 namespace {

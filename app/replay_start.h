@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/replay_file.h"
-#include "game/game.h"
+
+class Game;
 
 namespace app {
 

@@ -4,9 +4,8 @@
 #include <cstring>
 
 #include "app/game_trace.h"
+#include "framework/ts_context.h"
 #include "framework/ts_math.h"
-#include "framework/ts_proxy.h"
-#include "game/game.h"
 
 namespace app {
 namespace {
@@ -81,7 +80,7 @@ void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string
 
 void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
                      const std::vector<std::string>& logLines) {
-    Tessel::TsContext& context = game.Proxy().Context();
+    Tessel::TsContext& context = contextOf(game);
     const auto& graphics = context.Graphics();
     const FrameJournal& journal = context.Journal();
 

@@ -10,11 +10,24 @@ struct ClosingPage {
     int flag;
 };
 
+// The last page of each event's pages.
+constexpr int k_LastChoicePage = 12;
+constexpr int k_LastEatingPage = 15;
+constexpr int k_LastChainPage = 19;
+constexpr int k_LastIkuraRowPage = 22;
+constexpr int k_LastUrchinRowPage = 25;
+constexpr int k_LastFattyTunaPage = 34;
+constexpr int k_LastLevelUpPage = 38;
+constexpr int k_LastDangerPage = 41;
+constexpr int k_LastPlatelessRowPage = 46;
+
 using C = GameConstants;
 constexpr ClosingPage k_ClosingPages[] = {
-    {12, C::k_GuideFirstChoice}, {15, C::k_GuideFirstEating}, {19, C::k_GuideFirstChain},
-    {22, C::k_GuideIkuraRow},    {25, C::k_GuideUrchinRow},   {34, C::k_GuideFattyTuna},
-    {38, C::k_GuideLevelUp},     {41, C::k_GuideDanger},      {46, C::k_GuidePlatelessRow},
+    {k_LastChoicePage, C::k_GuideFirstChoice},        {k_LastEatingPage, C::k_GuideFirstEating},
+    {k_LastChainPage, C::k_GuideFirstChain},          {k_LastIkuraRowPage, C::k_GuideIkuraRow},
+    {k_LastUrchinRowPage, C::k_GuideUrchinRow},       {k_LastFattyTunaPage, C::k_GuideFattyTuna},
+    {k_LastLevelUpPage, C::k_GuideLevelUp},           {k_LastDangerPage, C::k_GuideDanger},
+    {k_LastPlatelessRowPage, C::k_GuidePlatelessRow},
 };
 /// The last page of the sushi that come with both an ikura and an urchin row: it retires both.
 constexpr int k_IkuraAndUrchinLastPage = 29;

@@ -17,7 +17,32 @@ constexpr PlacedSushi k_SushiOfLesson5[] = {
     {12, 3, 6, 4, 3}, {16, 1, 5, 5, 2}, {17, 3, 5, 6, 3}, {20, 2, 6, 7, 6},
 };
 
-bool isOneOf(int page, std::initializer_list<int> pages) {
+// The pages whose turn changes the board, by lesson (`pageNum` before the turn). The pages that
+// hand the board to the player are named by the page they turn to, in GameConstants.
+constexpr int k_EatingPageNextBoard = 11;
+constexpr int k_EatingPageLast = 14;
+
+constexpr int k_CombosDemonstrationPages[] = {8, 10, 14, 15, 18};
+constexpr int k_CombosPageSecondBoard = 7;
+constexpr int k_CombosPageThirdBoard = 13;
+constexpr int k_CombosPageLast = 22;
+
+constexpr int k_MoreCombosDemonstrationPages[] = {2, 5};
+constexpr int k_MoreCombosPageBoard = 3;
+constexpr int k_MoreCombosPageLast = 8;
+
+constexpr int k_ModesDemonstrationPages[] = {3, 4, 5, 7, 8, 12, 15, 29};
+/// The slowly rising board, then the quickly rising one.
+constexpr int k_ModesPageSlowBoard = 11;
+constexpr int k_ModesPageQuickBoard = 14;
+/// The page after which the lesson jumps to its last board.
+constexpr int k_ModesPageBeforeLastBoard = 20;
+constexpr int k_ModesPageLast = 31;
+
+constexpr int k_SushiPageLast = 28;
+
+template <std::size_t N>
+bool isOneOf(int page, const int (&pages)[N]) {
     for (int p : pages) {
         if (p == page) return true;
     }
@@ -32,44 +57,46 @@ void Game::AddPlayLesson() {
 
     switch (lessonSelect) {
         case k_LessonEating:
-            if (page == 5 || page == 9 || page == 12) playSwitch = k_PlayRuns;
-            if (page == 11) setStage(52, false);
-            if (page == 14) goSelectLesson();
+            if (pageNum == k_EatingPageChoose || pageNum == k_EatingPageSwap || pageNum == k_EatingPageSettle)
+                playSwitch = k_PlayRuns;
+            if (page == k_EatingPageNextBoard) setStage(52, false);
+            if (page == k_EatingPageLast) goSelectLesson();
             break;
         case k_LessonCombos:
-            if (page == 3 || page == 5) playSwitch = k_PlayRuns;
-            if (isOneOf(page, {8, 10, 14, 15, 18})) playSwitch = k_PlayDemonstrates;
-            if (page == 7) setStage(54, false);
-            if (page == 13) setStage(55, false);
-            if (page == 22) goSelectLesson();
+            if (pageNum == k_CombosPageEatFirst || pageNum == k_CombosPageEatAgain) playSwitch = k_PlayRuns;
+            if (isOneOf(page, k_CombosDemonstrationPages)) playSwitch = k_PlayDemonstrates;
+            if (page == k_CombosPageSecondBoard) setStage(54, false);
+            if (page == k_CombosPageThirdBoard) setStage(55, false);
+            if (page == k_CombosPageLast) goSelectLesson();
             break;
         case k_LessonMoreCombos:
-            if (page == 2 || page == 5) playSwitch = k_PlayDemonstrates;
-            if (page == 3) setStage(57, false);
-            if (page == 8) goSelectLesson();
+            if (isOneOf(page, k_MoreCombosDemonstrationPages)) playSwitch = k_PlayDemonstrates;
+            if (page == k_MoreCombosPageBoard) setStage(57, false);
+            if (page == k_MoreCombosPageLast) goSelectLesson();
             break;
         case k_LessonModes:
-            if (isOneOf(page, {3, 4, 5, 7, 8, 12, 15, 29})) playSwitch = k_PlayDemonstrates;
-            if (page == 11 || page == 14) {
-                setStage(page == 11 ? 59 : 60, false);
-                scrollFrequency = page == 11 ? 100 : 3;
+            if (isOneOf(page, k_ModesDemonstrationPages)) playSwitch = k_PlayDemonstrates;
+            if (page == k_ModesPageSlowBoard || page == k_ModesPageQuickBoard) {
+                const bool slow = page == k_ModesPageSlowBoard;
+                setStage(slow ? 59 : 60, false);
+                scrollFrequency = slow ? 100 : 3;
                 ChangeBGM(k_TunePlaying);
             }
-            if (page == 20) {
+            if (page == k_ModesPageBeforeLastBoard) {
                 // The pages between belong to no board of this lesson.
                 pageNum = k_ModesPageLastBoard;
                 setStage(61, false);
                 playState = 0;
                 ChangeBGM(k_TunePlaying);
             }
-            if (page == 31) goSelectLesson();
+            if (page == k_ModesPageLast) goSelectLesson();
             break;
         case k_LessonSushi:
             // The board stands still for the whole lesson: each sushi stays where it is put.
             for (const PlacedSushi& s : k_SushiOfLesson5) {
                 if (s.page == page) panel[s.column][s.row].SetCakeAndColor(s.kind, s.colour);
             }
-            if (page == 28) goSelectLesson();
+            if (page == k_SushiPageLast) goSelectLesson();
             break;
         default:
             break;

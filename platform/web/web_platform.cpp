@@ -1,5 +1,6 @@
 #include "platform/web/web_platform.h"
 
+#include "platform/services_builder.h"
 #include "platform/web/web_bridge.h"
 
 namespace platform {
@@ -13,22 +14,22 @@ WebPlatform::WebPlatform(const Settings& settings)
       m_Assets(settings.atlasManifest, m_Log),
       m_UrlOpener(m_Log, settings.test),
       m_Audio(settings.clips ? *settings.clips : m_NoClips),
-      m_Services{settings.test ? static_cast<Clock&>(m_TestClock) : m_SystemClock,
-                 m_Log,
-                 m_Preferences,
-                 m_Timing,
-                 m_Display,
-                 m_UrlOpener,
-                 m_Language,
-                 m_TextLabels,
-                 m_Audio,
-                 settings.test ? static_cast<PointerInput&>(m_ReplayPointers) : m_PointerInput,
-                 settings.test ? static_cast<KeyInput&>(m_NoKeys) : m_KeyInput,
-                 m_Devices.accelerometer,
-                 m_Devices.location,
-                 m_Devices.cameras,
-                 m_Devices.webDownloads} {
-    m_Services.assets = &m_Assets;
+      m_Services(
+          ServicesBuilder()
+              .clock(settings.test ? static_cast<Clock&>(m_TestClock) : m_SystemClock)
+              .log(m_Log)
+              .preferences(m_Preferences)
+              .frameTiming(m_Timing)
+              .display(m_Display)
+              .urlOpener(m_UrlOpener)
+              .systemLanguage(m_Language)
+              .textLabels(m_TextLabels)
+              .audio(m_Audio)
+              .pointerInput(settings.test ? static_cast<PointerInput&>(m_ReplayPointers) : m_PointerInput)
+              .keyInput(settings.test ? static_cast<KeyInput&>(m_NoKeys) : m_KeyInput)
+              .absentDevices(m_Devices)
+              .assets(&m_Assets)
+              .build()) {
     m_Display.width = settings.screenWidth;
     m_Display.height = settings.screenHeight;
     m_Language.value = settings.language;
