@@ -75,6 +75,8 @@ module.exports = (env) => [
         await waitFrames(page, 40);
         await touchTap(page, cdp, ...PAUSE_BUTTON);
         await wakeLockIs(page, false, 'paused');
+        // The pause picture takes touches once it has come in.
+        await waitFrames(page, 40);
         await touchTap(page, cdp, ...PAUSE_BUTTON);
         await wakeLockIs(page, true, 'in play again');
         await setHidden(page, true);
