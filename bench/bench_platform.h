@@ -8,8 +8,8 @@
 #include "platform/audio/mixed_audio.h"
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
+#include "platform/host_services.h"
 #include "platform/scene_text_labels.h"
-#include "platform/services_builder.h"
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
 
@@ -61,20 +61,12 @@ struct BenchPlatform {
     platform::FramePointerInput pointerInput;
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
-    platform::Services services = platform::ServicesBuilder()
-                                      .clock(clock)
-                                      .log(log)
-                                      .preferences(store)
-                                      .frameTiming(timing)
-                                      .display(display)
-                                      .urlOpener(url)
-                                      .systemLanguage(language)
-                                      .textLabels(textLabels)
-                                      .audio(audio)
-                                      .pointerInput(pointerInput)
-                                      .keyInput(keyInput)
-                                      .absentDevices(devices)
-                                      .build();
+    platform::Services services =
+        platform::hostServices(log, store, timing, display, url, language, textLabels, audio, devices)
+            .clock(clock)
+            .pointerInput(pointerInput)
+            .keyInput(keyInput)
+            .build();
 };
 
 }  // namespace bench

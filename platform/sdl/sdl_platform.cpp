@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/asset_directory.h"
+#include "platform/host_services.h"
 #include "platform/sdl/program_search.h"
-#include "platform/services_builder.h"
 #include "platform/shipped_page.h"
 
 namespace platform {
@@ -45,20 +45,11 @@ SdlPlatform::SdlPlatform(const Settings& settings)
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
-      m_Services(ServicesBuilder()
+      m_Services(hostServices(m_Log, *m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language,
+                              m_TextLabels, m_Audio, m_Devices, &m_Assets)
                      .clock(m_GameClock)
-                     .log(m_Log)
-                     .preferences(*m_Preferences)
-                     .frameTiming(m_Timing)
-                     .display(m_Display)
-                     .urlOpener(m_UrlOpener)
-                     .systemLanguage(m_Language)
-                     .textLabels(m_TextLabels)
-                     .audio(m_Audio)
                      .pointerInput(settings.gamePointers ? *settings.gamePointers : *m_PointerInput)
                      .keyInput(m_KeyInput)
-                     .absentDevices(m_Devices)
-                     .assets(&m_Assets)
                      .build()) {
     m_Timing.window = m_Window.get();
     m_Timing.limiter = &m_Limiter;

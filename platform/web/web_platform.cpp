@@ -1,6 +1,6 @@
 #include "platform/web/web_platform.h"
 
-#include "platform/services_builder.h"
+#include "platform/host_services.h"
 #include "platform/web/web_bridge.h"
 
 namespace platform {
@@ -15,20 +15,11 @@ WebPlatform::WebPlatform(const Settings& settings)
       m_UrlOpener(m_Log, settings.test),
       m_Audio(settings.clips ? *settings.clips : m_NoClips),
       m_Services(
-          ServicesBuilder()
+          hostServices(m_Log, m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language, m_TextLabels,
+                       m_Audio, m_Devices, &m_Assets)
               .clock(settings.test ? static_cast<Clock&>(m_TestClock) : m_SystemClock)
-              .log(m_Log)
-              .preferences(m_Preferences)
-              .frameTiming(m_Timing)
-              .display(m_Display)
-              .urlOpener(m_UrlOpener)
-              .systemLanguage(m_Language)
-              .textLabels(m_TextLabels)
-              .audio(m_Audio)
               .pointerInput(settings.test ? static_cast<PointerInput&>(m_ReplayPointers) : m_PointerInput)
               .keyInput(settings.test ? static_cast<KeyInput&>(m_NoKeys) : m_KeyInput)
-              .absentDevices(m_Devices)
-              .assets(&m_Assets)
               .build()) {
     m_Display.width = settings.screenWidth;
     m_Display.height = settings.screenHeight;

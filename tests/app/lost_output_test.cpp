@@ -1,20 +1,16 @@
 // What the game was asked to write but could not (a full disk) is a failure with its reason, never
 // a run that exits 0 with the file lost.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/support/platewise_binary.h"
+#include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,42 +20,21 @@ struct Outcome {
     std::string errors;
 };
 
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 /// Runs the game with `arguments`, its errors kept. A desktop run (`stopAfterStart`) is asked to
 /// quit, as the window's close button does, once it has started.
 Outcome run(const std::vector<std::string>& arguments, const std::filesystem::path& dir,
             bool stopAfterStart) {
-    const std::filesystem::path errors = dir / "stderr.txt";
-    const std::string binary = testing_support::platewiseBinary();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(err, 2);
-        dup2(null, 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    testing_support::ChildRun child(arguments, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                                    dir / "stderr.txt");
     if (stopAfterStart) {
         // It has started once it logs; SDL then turns a SIGTERM into a quit request.
-        for (int i = 0; i < 100 && readAll(errors).find("system language") == std::string::npos; ++i)
+        for (int i = 0; i < 100 && child.errors().find("system language") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(child, SIGTERM);
+        kill(child.pid(), SIGTERM);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(errors)};
+    const int exitCode = child.finish(std::chrono::seconds(60));
+    return {exitCode, child.errors()};
 }
 
 struct FullDiskCase {

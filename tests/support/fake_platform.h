@@ -9,8 +9,8 @@
 #include "platform/audio/mixed_audio.h"
 #include "platform/frame_key_input.h"
 #include "platform/frame_pointer_input.h"
+#include "platform/host_services.h"
 #include "platform/scene_text_labels.h"
-#include "platform/services_builder.h"
 
 namespace testing_support {
 
@@ -82,19 +82,11 @@ class FakePlatform {
     platform::FramePointerInput pointerInput;
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
-    platform::Services services = platform::ServicesBuilder()
+    platform::Services services = platform::hostServices(log, preferences, timing, display, urlOpener,
+                                                         language, textLabels, audio, devices)
                                       .clock(clock)
-                                      .log(log)
-                                      .preferences(preferences)
-                                      .frameTiming(timing)
-                                      .display(display)
-                                      .urlOpener(urlOpener)
-                                      .systemLanguage(language)
-                                      .textLabels(textLabels)
-                                      .audio(audio)
                                       .pointerInput(pointerInput)
                                       .keyInput(keyInput)
-                                      .absentDevices(devices)
                                       .build();
 };
 

@@ -1,9 +1,8 @@
 // Starts Debian's chromium (never a downloaded browser) through playwright-core and opens pages
 // that look to the game like a phone held upright.
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const { chromium } = require('playwright-core');
+const { findOnPath } = require('./programs');
 
 const PHONE = {
   viewport: { width: 390, height: 844 },
@@ -11,21 +10,6 @@ const PHONE = {
   isMobile: true,
   hasTouch: true,
 };
-
-function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of names) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch (_) {
-        // not in this directory
-      }
-    }
-  }
-  return null;
-}
 
 function chromiumPath() {
   const file = process.env.PLATEWISE_CHROMIUM || findOnPath(['chromium', 'chromium-browser']);

@@ -2,30 +2,14 @@
 // phone at 3x with real touch events over the DevTools protocol.
 'use strict';
 const { launch, phoneContext } = require('./chromium');
-const { EnginePage, consoleType } = require('./engine_page');
+const { DriverPage } = require('./engine_page');
 
-class ChromiumPage extends EnginePage {
+class ChromiumPage extends DriverPage {
   constructor(context, raw) {
-    super();
+    super(raw);
     this.context = context;
-    this.raw = raw;
-    this.lines = [];
     this.failedRequests = [];
-    raw.on('console', (message) => this.lines.push(`${consoleType(message.type())}: ${message.text()}`));
-    raw.on('pageerror', (error) => this.lines.push(`pageerror: ${error.message}`));
     raw.on('requestfailed', (request) => this.failedRequests.push(request.url()));
-  }
-
-  goto(url) {
-    return this.raw.goto(url);
-  }
-
-  reload() {
-    return this.raw.reload();
-  }
-
-  evaluate(fn, arg) {
-    return this.raw.evaluate(fn, arg);
   }
 
   screenshot(file) {
@@ -39,14 +23,6 @@ class ChromiumPage extends EnginePage {
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
     await this.sleep(100);
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  }
-
-  async consoleLines() {
-    return this.lines.slice();
-  }
-
-  close() {
-    return this.raw.close();
   }
 }
 

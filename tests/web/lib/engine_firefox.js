@@ -7,7 +7,7 @@
 const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { EnginePage, consoleType } = require('./engine_page');
+const { DriverPage } = require('./engine_page');
 const { requireProgram, MissingEngineError } = require('./programs');
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -39,26 +39,10 @@ async function startPulse(tmpDir) {
   return { server: `unix:${socket}`, stop: () => child.kill() };
 }
 
-class FirefoxPage extends EnginePage {
+class FirefoxPage extends DriverPage {
   constructor(raw) {
-    super();
-    this.raw = raw;
-    this.lines = [];
+    super(raw);
     this.failedRequests = null;
-    raw.on('console', (message) => this.lines.push(`${consoleType(message.type())}: ${message.text()}`));
-    raw.on('pageerror', (error) => this.lines.push(`pageerror: ${error.message}`));
-  }
-
-  goto(url) {
-    return this.raw.goto(url);
-  }
-
-  reload() {
-    return this.raw.reload();
-  }
-
-  evaluate(fn, arg) {
-    return this.raw.evaluate(fn, arg);
   }
 
   screenshot(file) {
@@ -72,14 +56,6 @@ class FirefoxPage extends EnginePage {
       actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
         { type: 'pause', duration: 100 }, { type: 'pointerUp', button: 0 }],
     }]);
-  }
-
-  async consoleLines() {
-    return this.lines.slice();
-  }
-
-  close() {
-    return this.raw.close();
   }
 }
 

@@ -32,4 +32,36 @@ function consoleType(type) {
   return type === 'warn' ? 'warning' : type;
 }
 
-module.exports = { EnginePage, consoleType };
+// A page of a driver whose own page object goes to addresses, reloads, runs functions and tells
+// of console lines and uncaught errors by events (playwright's and puppeteer's both do).
+class DriverPage extends EnginePage {
+  constructor(raw) {
+    super();
+    this.raw = raw;
+    this.lines = [];
+    raw.on('console', (message) => this.lines.push(`${consoleType(message.type())}: ${message.text()}`));
+    raw.on('pageerror', (error) => this.lines.push(`pageerror: ${error.message}`));
+  }
+
+  goto(url) {
+    return this.raw.goto(url);
+  }
+
+  reload() {
+    return this.raw.reload();
+  }
+
+  evaluate(fn, arg) {
+    return this.raw.evaluate(fn, arg);
+  }
+
+  async consoleLines() {
+    return this.lines.slice();
+  }
+
+  close() {
+    return this.raw.close();
+  }
+}
+
+module.exports = { EnginePage, DriverPage, consoleType };
