@@ -327,6 +327,31 @@ class Board {
     int m_Matches = 0;
 };
 
+/// Whether the piece at (x, y) of a board at rest stands in a line of three or more of its kind,
+/// as `judgeCake` sees one: across its row, or down its column among rows 1 ... 7 (the position
+/// tests keep row 0, above the field, out of a run from below, and the floor holds only stones).
+/// At rest every piece is ON with no drop under way, so every other test of a run holds.
+bool inLine(const RestBoard& board, int x, int y) {
+    const std::uint8_t cell = board.at(x, y);
+    const int kind = RestBoard::kindOf(cell);
+    auto same = [&](int i, int h) {
+        const std::uint8_t other = board.at(i, h);
+        return !RestBoard::isEmpty(other) && RestBoard::kindOf(other) == kind;
+    };
+    int across = 1;
+    for (int i = x - 1; i >= 0 && same(i, y); --i)
+        ++across;
+    for (int i = x + 1; i < RestBoard::k_Columns && same(i, y); ++i)
+        ++across;
+    if (across >= 3) return true;
+    int down = 1;
+    for (int h = y - 1; h >= 1 && same(x, h); --h)
+        ++down;
+    for (int h = y + 1; h < RestBoard::k_Rows && same(x, h); ++h)
+        ++down;
+    return down >= 3;
+}
+
 bool selectable(std::uint8_t cell, int row) {
     return row >= 1 && row < RestBoard::k_Rows && !RestBoard::isEmpty(cell) &&
            RestBoard::plateOf(cell) != RestBoard::k_NoPlate;
@@ -358,15 +383,19 @@ SwapOutcome playSwap(const RestBoard& rest, const PuzzleSwap& swap) {
     SwapOutcome outcome;
     if (!swapAllowed(rest, swap)) return outcome;
     outcome.accepted = true;
+    RestBoard exchanged = rest;
+    exchanged.set(swap.column1, swap.row1, rest.at(swap.column2, swap.row2));
+    exchanged.set(swap.column2, swap.row2, rest.at(swap.column1, swap.row1));
+    // Most swaps line nothing up: then they only exchange the two pieces. (Both cells are in
+    // rows 1 ... 7 and hold pieces on plates, so neither is a stone.)
+    if (!inLine(exchanged, swap.column1, swap.row1) && !inLine(exchanged, swap.column2, swap.row2)) {
+        outcome.after = exchanged;
+        return outcome;
+    }
     Board board(rest);
     board.swap(swap.column1, swap.row1, swap.column2, swap.row2);
     outcome.ate = board.ate();
-    if (!outcome.ate) {
-        outcome.after = rest;
-        outcome.after.set(swap.column1, swap.row1, rest.at(swap.column2, swap.row2));
-        outcome.after.set(swap.column2, swap.row2, rest.at(swap.column1, swap.row1));
-        return outcome;
-    }
+    if (!outcome.ate) throw std::logic_error("a line at rest that the game's judgement does not eat");
     outcome.frames = board.playToRest();
     outcome.matches = board.matches();
     outcome.after = board.rest();
