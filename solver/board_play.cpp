@@ -373,9 +373,10 @@ bool swapAllowed(const RestBoard& board, const PuzzleSwap& swap) {
     return pa == pb || pa == RestBoard::k_Rainbow || pb == RestBoard::k_Rainbow;
 }
 
-RestBoard settle(const PuzzleTable& table) {
+RestBoard settle(const PuzzleTable& table, int* frames) {
     Board board(RestBoard::fromTable(table));
-    board.playToRest();
+    const int played = board.playToRest();
+    if (frames) *frames = played;
     return board.rest();
 }
 
