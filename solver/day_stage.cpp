@@ -61,7 +61,7 @@ constexpr int k_MostPlans = 4000;
 // Boards a plan's proof may look at before the plan is given up for the next one: it keeps the
 // making of a day quick on a phone, and being a count of boards, it gives up the same plans on
 // every platform.
-constexpr long long k_MostBoardsPerPlan = 3000;
+constexpr long long k_MostBoardsPerPlan = 2000;
 
 struct Piece {
     int kind;
@@ -111,7 +111,10 @@ class Planner {
         Plan plan;
         for (int x = 0; x < k_Columns; ++x)
             plan.base[x] = m_Random.below(4) == 0 ? 1 + m_Random.below(2) : 0;
-        m_Plates = 3 + m_Random.below(2);
+        // Longer days get all four plates and more pieces without a plate, so that fewer pieces
+        // swap with each other: fewer boards for the proof, and a puzzle about which swaps there are.
+        m_Plates = m_Moves >= 4 ? 4 : 3 + m_Random.below(2);
+        m_NoPlateOneIn = m_Moves >= 4 ? 5 : 10;
         // The last swap first: it must find a board with a piece to swap with, so it puts two
         // lines at once and exchanges a piece of each.
         if (!twoLines(plan)) return false;
@@ -128,7 +131,7 @@ class Planner {
   private:
     Piece fresh(int kind) {
         // Mostly plain plates; now and then one without a plate (it can be eaten, never moved).
-        const int plate = m_Random.below(10) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
+        const int plate = m_Random.below(m_NoPlateOneIn) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
         return Piece{kind, plate};
     }
 
@@ -277,6 +280,7 @@ class Planner {
     DayRandom& m_Random;
     int m_Moves;
     int m_Plates = 4;
+    int m_NoPlateOneIn = 10;
     std::vector<PuzzleSwap> m_Swaps;
 };
 
