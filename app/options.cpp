@@ -223,7 +223,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         for (const std::string& arg : args) {
             const bool allowed = arg == "--solve" || arg == "--solve-board" || arg == "--stage-of-day" ||
-                                 arg == "--bound" || arg == "--json" || arg == "--record" || arg.rfind("--", 0) != 0;
+                                 arg == "--bound" || arg == "--json" || arg == "--record" ||
+                                 arg.rfind("--", 0) != 0;
             if (!allowed) {
                 result.error = arg + " does not go with the solver's commands";
                 return result;

@@ -212,9 +212,10 @@ class Reader {
         if (!header("board") || !once("board", m_Result.replay.board.has_value())) return;
         const int cells = Stage::k_TableRows * Stage::k_TableColumns;
         int moves = 0;
-        if (w.size() != static_cast<std::size_t>(2 + cells) || !parseWhole(w[1], moves) || moves < 1 || moves > 99) {
-            fail("expected 'board MOVES CELL...' with moves from 1 to 99 and the board's " + std::to_string(cells) +
-                 " cells, top row first");
+        if (w.size() != static_cast<std::size_t>(2 + cells) || !parseWhole(w[1], moves) || moves < 1 ||
+            moves > 99) {
+            fail("expected 'board MOVES CELL...' with moves from 1 to 99 and the board's " +
+                 std::to_string(cells) + " cells, top row first");
             return;
         }
         PuzzleTable table{};

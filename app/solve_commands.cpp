@@ -44,14 +44,15 @@ PuzzleProof solve(const PuzzleTable& table, int bound) {
 }
 
 std::string cells(const PuzzleSwap& s) {
-    return "(" + std::to_string(s.column1) + "," + std::to_string(s.row1) + ") with (" + std::to_string(s.column2) +
-           "," + std::to_string(s.row2) + ")";
+    return "(" + std::to_string(s.column1) + "," + std::to_string(s.row1) + ") with (" +
+           std::to_string(s.column2) + "," + std::to_string(s.row2) + ")";
 }
 
 void printProof(const PuzzleProof& proof, int bound, bool json) {
     if (json) {
-        std::string text = "{\"moves\": " + (proof.solved() ? std::to_string(proof.moves) : std::string("null")) +
-                           ", \"solution\": [";
+        std::string text =
+            "{\"moves\": " + (proof.solved() ? std::to_string(proof.moves) : std::string("null")) +
+            ", \"solution\": [";
         for (std::size_t n = 0; n < proof.solution.size(); ++n) {
             const PuzzleSwap& s = proof.solution[n];
             text += (n ? ", [" : "[") + std::to_string(s.column1) + ", " + std::to_string(s.row1) + ", " +
@@ -75,11 +76,13 @@ void printProof(const PuzzleProof& proof, int bound, bool json) {
 void tap(std::ostream& out, int frame, int column, int row) {
     const int x = 90 + 150 * column + 75;
     const int y = k_ScreenHeight - (160 + 150 * row + 75);
-    out << frame << " down " << x << ' ' << y << '\n' << frame + k_TapFrames << " up " << x << ' ' << y << '\n';
+    out << frame << " down " << x << ' ' << y << '\n'
+        << frame + k_TapFrames << " up " << x << ' ' << y << '\n';
 }
 
 void tapPoint(std::ostream& out, int frame, int x, int y) {
-    out << frame << " down " << x << ' ' << y << '\n' << frame + k_TapFrames << " up " << x << ' ' << y << '\n';
+    out << frame << " down " << x << ' ' << y << '\n'
+        << frame + k_TapFrames << " up " << x << ' ' << y << '\n';
 }
 
 /// The device point of a stage's icon on the stage menu, inside the box a touch finds first.
@@ -134,8 +137,9 @@ int writeReplay(std::ostream& out, const Board& board, const PuzzleProof& proof)
         frame += k_SecondTouchAfter + k_SwapAnimationFrames + outcome.frames + k_RestBeforeTouch;
     }
     const int frames = frame + k_AfterTheLastSwap;
-    out << "# A solution of " << (board.stage ? "stage " + std::to_string(board.stage) : std::string("a board"))
-        << " in " << proof.moves << " swaps, found by the solver. Play it to the stage cleared:\n"
+    out << "# A solution of "
+        << (board.stage ? "stage " + std::to_string(board.stage) : std::string("a board")) << " in "
+        << proof.moves << " swaps, found by the solver. Play it to the stage cleared:\n"
         << "#   platewise --headless --frames " << frames << " --replay FILE\n"
         << lines.str();
     return frames;
@@ -173,7 +177,8 @@ int record(const Options& options, const Board& board, const PuzzleProof& proof)
     out << replay.str();
     out.close();
     if (!out) {
-        std::fprintf(stderr, "platewise: %s: cannot be written\n", platform::shownText(options.recordPath).c_str());
+        std::fprintf(stderr, "platewise: %s: cannot be written\n",
+                     platform::shownText(options.recordPath).c_str());
         return 2;
     }
     return 0;
@@ -193,8 +198,8 @@ int stageOfDay(const Options& options) {
         return 2;
     }
     if (options.json) {
-        std::string text = "{\"date\": \"" + options.stageOfDay + "\", \"moves\": " + std::to_string(proof.moves) +
-                           ", \"table\": [";
+        std::string text = "{\"date\": \"" + options.stageOfDay +
+                           "\", \"moves\": " + std::to_string(proof.moves) + ", \"table\": [";
         for (int n = 0; n < Stage::k_TableSize; ++n)
             text += (n ? ", " : "") + std::to_string(proof.board[n]);
         text += "]}\n";
@@ -220,7 +225,9 @@ int runSolveCommand(const Options& options) {
     } else if (!readBoardFile(options.solveBoardPath, board)) {
         return 2;
     }
-    const int bound = options.bound != 0 ? options.bound : board.table[0] > 0 ? board.table[0] : k_DefaultBound;
+    const int bound = options.bound != 0   ? options.bound
+                      : board.table[0] > 0 ? board.table[0]
+                                           : k_DefaultBound;
     const PuzzleProof proof = solve(board.table, bound);
     printProof(proof, bound, options.json);
     const int recorded = record(options, board, proof);

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
         }
     }
     if (days > 0) {
-        std::printf("day's stages of %d dates: %.1f ms on average, %.1f ms the slowest   aim: 50 ms or less\n", days,
-                    sum / days, slowest);
+        std::printf(
+            "day's stages of %d dates: %.1f ms on average, %.1f ms the slowest   aim: 50 ms or less\n", days,
+            sum / days, slowest);
     }
     return allExact ? 0 : 1;
 }

@@ -136,7 +136,9 @@ class Board {
         }
     }
 
-    bool isLand(int x, int y) const { return m_Cells[x][rowBelow(y)].state == C::ON && panelY(y) <= k_InPlayBelow; }
+    bool isLand(int x, int y) const {
+        return m_Cells[x][rowBelow(y)].state == C::ON && panelY(y) <= k_InPlayBelow;
+    }
 
     void beDelete(int i, int h) {
         m_Cells[i][h].deleteCount = k_MaxDelete;
@@ -183,7 +185,8 @@ class Board {
                 int j = rowAbove(y);
                 for (int step = 0; step < k_Rows - 1; ++step, j = rowAbove(j)) {
                     const Cell& cell = m_Cells[x][j];
-                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) < py && panelY(j) >= -149))
+                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) < py &&
+                          panelY(j) >= -149))
                         break;
                     marked[j] = true;
                     ++down;
@@ -193,7 +196,8 @@ class Board {
                 int j = rowBelow(y);
                 for (int step = 0; step < k_Rows - 1; ++step, j = rowBelow(j)) {
                     const Cell& cell = m_Cells[x][j];
-                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) > py && panelY(j) <= k_RingBottom))
+                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) > py &&
+                          panelY(j) <= k_RingBottom))
                         break;
                     marked[j] = true;
                     ++down;
@@ -327,8 +331,10 @@ class Board {
         if (quiet <= 0 || quiet == k_FrameLimit) return 0;
         for (auto& column : m_Cells) {
             for (Cell& cell : column) {
-                if (cell.state == C::DEL) cell.deleteCount = static_cast<std::int8_t>(cell.deleteCount - quiet);
-                if (cell.state == C::FALL) cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2 * quiet);
+                if (cell.state == C::DEL)
+                    cell.deleteCount = static_cast<std::int8_t>(cell.deleteCount - quiet);
+                if (cell.state == C::FALL)
+                    cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2 * quiet);
             }
         }
         return quiet;

@@ -131,7 +131,8 @@ class Planner {
   private:
     Piece fresh(int kind) {
         // Mostly plain plates; now and then one without a plate (it can be eaten, never moved).
-        const int plate = m_Random.below(m_NoPlateOneIn) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
+        const int plate =
+            m_Random.below(m_NoPlateOneIn) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
         return Piece{kind, plate};
     }
 
@@ -199,7 +200,8 @@ class Planner {
 
     /// The swap back, on the board as it is now: the board its swap is made on.
     void record(const Spot& a, const Spot& b) {
-        m_Swaps.push_back(PuzzleSwap{a.x, RestBoard::k_Rows - 1 - a.level, b.x, RestBoard::k_Rows - 1 - b.level});
+        m_Swaps.push_back(
+            PuzzleSwap{a.x, RestBoard::k_Rows - 1 - a.level, b.x, RestBoard::k_Rows - 1 - b.level});
     }
 
     int otherKind(int not1, int not2 = -1) {
@@ -266,7 +268,8 @@ class Planner {
         for (int x = 0; x < k_Columns; ++x) {
             for (int level = plan.base[x]; level < plan.height(x); ++level) {
                 auto is = [&](int i, int l) {
-                    return i < k_Columns && l >= plan.base[i] && l < plan.height(i) && plan.at(i, l).kind == kind;
+                    return i < k_Columns && l >= plan.base[i] && l < plan.height(i) &&
+                           plan.at(i, l).kind == kind;
                 };
                 if (is(x, level + 1) && is(x, level + 2) && is(x, level))
                     return {{x, level}, {x, level + 1}, {x, level + 2}};

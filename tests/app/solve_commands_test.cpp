@@ -31,8 +31,8 @@ Json playRecorded(const testing_support::TempDir& dir, const std::string& replay
         if (at != std::string::npos) frames = std::stoi(line.substr(at + 9));
     }
     const auto trace = dir.path() / "trace.jsonl";
-    EXPECT_EQ(testing_support::runPlatewise({"--headless", "--frames", std::to_string(frames), "--replay", replay,
-                                             "--trace", trace.string()}),
+    EXPECT_EQ(testing_support::runPlatewise({"--headless", "--frames", std::to_string(frames), "--replay",
+                                             replay, "--trace", trace.string()}),
               0);
     const std::vector<std::string> lines = testing_support::readLines(trace);
     return lines.empty() ? Json::parse("{}") : Json::parse(lines.back())["game"];
@@ -90,7 +90,8 @@ TEST(SolveCommands, ABadBoardIsNamedByLineAndColumn) {
     text.replace(text.find("Ry Sb"), 2, "Rx");
     const auto run = runPlatewiseCapturing({"--solve-board", writeFile(dir, "bad.txt", text)});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("bad.txt: line 10, column 10: \"Rx\" is not a cell"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("bad.txt: line 10, column 10: \"Rx\" is not a cell"), std::string::npos)
+        << run.err;
     EXPECT_TRUE(run.out.empty());
 }
 
@@ -121,6 +122,7 @@ TEST(SolveCommands, TheStageOfADayIsItsTableAsJson) {
     // The text form is the same board, and --solve-board proves it again.
     testing_support::TempDir dir;
     const auto text = runPlatewiseCapturing({"--stage-of-day", "2027-01-05"});
-    const auto proof = runPlatewiseCapturing({"--solve-board", writeFile(dir, "day.txt", text.out), "--json"});
+    const auto proof =
+        runPlatewiseCapturing({"--solve-board", writeFile(dir, "day.txt", text.out), "--json"});
     EXPECT_EQ(Json::parse(proof.out)["moves"].integer(), 2);
 }
