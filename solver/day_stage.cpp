@@ -62,6 +62,8 @@ constexpr int k_MostPlans = 4000;
 // making of a day quick on a phone, and being a count of boards, it gives up the same plans on
 // every platform.
 constexpr long long k_MostBoardsPerPlan = 2000;
+// The most swaps a day's starting board may offer (the written rule, see day_stage.h).
+constexpr int k_MostSwapsAtStart = 24;
 
 struct Piece {
     int kind;
@@ -430,6 +432,7 @@ DayStageQuality judgeDayStage(const PuzzleProof& proof) {
     quality.plates = static_cast<int>(std::count(std::begin(plates), std::end(plates), true));
     quality.lineAtRest = lineOfThree(board);
     board = settle(proof.board);
+    quality.swapsAtStart = static_cast<int>(allowedSwaps(board).size());
     for (const PuzzleSwap& swap : proof.solution) {
         const SwapOutcome outcome = playSwap(board, swap);
         int before = 0;
@@ -444,7 +447,7 @@ DayStageQuality judgeDayStage(const PuzzleProof& proof) {
     }
     const int moves = proof.moves;
     quality.met = proof.solved() && quality.sushi >= 3 * moves + 3 && quality.kinds >= (moves >= 2 ? 3 : 2) &&
-                  quality.plates >= 3 && !quality.lineAtRest &&
+                  quality.plates >= 3 && !quality.lineAtRest && quality.swapsAtStart <= k_MostSwapsAtStart &&
                   (moves < 2 || 2 * quality.mostEatenBySwap <= quality.sushi) &&
                   (moves < 3 || quality.longestChain >= 2);
     return quality;

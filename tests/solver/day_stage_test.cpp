@@ -67,9 +67,9 @@ TEST(DayStage, EveryDayIsProvenAndMeetsTheRule) {
         ASSERT_EQ(proof.board[0], proof.moves) << date;
         const solver::DayStageQuality quality = solver::judgeDayStage(proof);
         ASSERT_TRUE(quality.met) << date << ": " << quality.sushi << " sushi, " << quality.kinds << " kinds, "
-                                 << quality.plates << " plates, most eaten by a swap "
-                                 << quality.mostEatenBySwap << ", longest chain " << quality.longestChain
-                                 << "\n"
+                                 << quality.plates << " plates, " << quality.swapsAtStart
+                                 << " swaps at the start, most eaten by a swap " << quality.mostEatenBySwap
+                                 << ", longest chain " << quality.longestChain << "\n"
                                  << solver::boardText(proof.board);
         // The first days proven again from scratch, and their solutions played by the game itself.
         if (n < 100) {
