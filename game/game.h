@@ -11,6 +11,8 @@
 #include "game/image_tables.h"
 #include "game/panel.h"
 
+class PuzzleSolver;
+
 namespace platform {
 class TextLabel;
 struct TextColor;
@@ -301,7 +303,14 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     bool findCell(const Panel* cell, int& x, int& y) const;
     bool normaDone(int n) const { return normaClear[n] != 0; }
 
+    /// The puzzle solver the runner handed in (see `game/puzzle_solver.h`), or null when it gave
+    /// none (a test's game). Not part of the state record: the trace never shows it.
+    const PuzzleSolver* puzzleSolver() const { return m_PuzzleSolver; }
+    void setPuzzleSolver(const PuzzleSolver* solver) { m_PuzzleSolver = solver; }
+
   private:
+    const PuzzleSolver* m_PuzzleSolver = nullptr;
+
     /// Adds `add` to an open mission's progress and achieves it at `target`; false when it was
     /// already achieved.
     bool countTowardsNorma(int n, int add, int target);

@@ -9,3 +9,7 @@ GameHost::~GameHost() = default;
 Tessel::BehaviourBase& GameHost::host() {
     return *m_Game;
 }
+
+void GameHost::setPuzzleSolver(const PuzzleSolver* solver) {
+    m_Game->setPuzzleSolver(solver);
+}

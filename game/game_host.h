@@ -3,6 +3,7 @@
 #include <memory>
 
 class Game;
+class PuzzleSolver;
 
 namespace Tessel {
 class BehaviourBase;
@@ -24,6 +25,8 @@ class GameHost {
 
     Tessel::BehaviourBase& host();
     Game& game() { return *m_Game; }
+    /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
+    void setPuzzleSolver(const PuzzleSolver* solver);
 
   private:
     std::unique_ptr<Game> m_Game;
