@@ -142,6 +142,14 @@ constexpr OptionRule k_OptionRules[] = {
          p.options.shots.push_back(shot);
          return std::string();
      }},
+    // The window's renderer: the machine's GL, SDL's software renderer without any GL, or (auto)
+    // software where the machine's GL is itself a software one.
+    {"--renderer", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         p.options.renderer = platform::parseRendererChoice(v);
+         return p.options.renderer ? std::string()
+                                   : "--renderer: '" + v + "' is not one of auto, gl, software";
+     }},
     {"--check-assets", false, setFlag<&Options::checkAssets>},
     {"--contact-sheet", true, setFileName<&Options::contactSheetPath>},
 };
@@ -200,6 +208,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
+    } else if (o.headless && o.renderer) {
+        result.error = "--renderer works only without --headless (a headless run draws no window)";
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
@@ -235,7 +245,7 @@ const char* usageText() {
     return R"(Platewise: a sushi puzzle game.
 
 Usage:
-  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
+  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE] [--renderer auto|gl|software]
   platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
@@ -256,6 +266,13 @@ Options:
                     store at the start, then every press, move and release, frame by frame.
   --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
                     (the desktop leaves the log out; it goes to standard error).
+  --renderer auto|gl|software
+                    (desktop) How the window draws: gl, with the machine's GL (vertically
+                    synchronised); software, with SDL's own renderer and no GL at all; auto (the
+                    default), software where the machine's GL is itself a software rasteriser
+                    (no graphics card), else gl. A line "renderer auto|gl|software" in
+                    DIR/desktop.txt chooses the same; this option wins over it. The window's title
+                    says "software renderer" when the window draws without GL.
 
 Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/renderer_choice.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
 
@@ -35,6 +36,8 @@ struct Options {
     /// Desktop: where to write the session as a replay.
     std::string recordPath;
     std::vector<Shot> shots;
+    /// Desktop: how the window draws; without it, as desktop.txt says, else chosen for the machine.
+    std::optional<platform::RendererChoice> renderer;
     bool checkAssets = false;
     std::string contactSheetPath;
 };
