@@ -104,6 +104,8 @@ constexpr OptionRule k_OptionRules[] = {
          return std::string(v.empty() ? "--data-dir: the directory name is empty" : "");
      }},
     {"--trace", true, setFileName<&Options::tracePath>},
+    // A trace a fraction of the size, for runs that race through many frames.
+    {"--trace-changes", false, setFlag<&Options::traceChangesOnly>},
     {"--audio-out", true, setFileName<&Options::audioOutPath>},
     {"--clock", true,
      [](const std::string&, const std::string& v, Parsing& p) {
@@ -208,6 +210,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
+    } else if (o.traceChangesOnly && (!o.headless || o.tracePath.empty())) {
+        result.error = "--trace-changes works only with --headless and --trace";
     } else if (o.headless && o.renderer) {
         result.error = "--renderer works only without --headless (a headless run draws no window)";
     } else if (o.headless && !o.recordPath.empty()) {
@@ -250,6 +254,7 @@ Usage:
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
+            [--trace-changes]
   platewise --check-assets
   platewise --contact-sheet FILE.png
 
@@ -294,6 +299,10 @@ Headless runs (no window, no sound device; frames run back to back):
   --replay FILE     Play the pointer lines of a replay. Its screen, clock and lang lines are
                     defaults that the options above override; its store lines seed the fresh
                     temporary store (ignored, with a warning, when --data-dir is given).
+  --trace-changes   With --trace: every line after the first holds "frame" and only what differs
+                    from the line before: each other member whose text changed, and of "game" only
+                    the fields that changed (no "game" when none did). Laid over the line before,
+                    each line gives the full line back. A fraction of the size and time.
   --shot FRAME:FILE.png
                     Write the picture of frame FRAME (as the trace counts frames) to FILE.png, at
                     the --screen size. May be given more than once.

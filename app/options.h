@@ -24,6 +24,8 @@ struct Options {
     int frames = 0;
     std::string dataDirectory;
     std::string tracePath;
+    /// Headless: each trace line after the first holds only what changed since the line before.
+    bool traceChangesOnly = false;
     /// Headless only: the file that receives the run's mixed sound.
     std::string audioOutPath;
     std::optional<platform::CalendarFields> clock;

@@ -25,6 +25,15 @@ class TraceWriter {
     /// gathered before it is handed to the file system: a run that races through its frames wants
     /// much (a line is several kilobytes), a session that may crash wants its last frames on disk.
     explicit TraceWriter(const std::string& path, std::size_t bufferBytes = 0);
+
+    /// Writes each line after the first with only what changed since the line before: "frame",
+    /// then every other member whose text differs from the last line's, and of "game" only the
+    /// fields that differ (the whole "game" left out when none does). A member left out is as in
+    /// the line before, so a reader that lays each line over the last gets the full lines back.
+    void writeChangesOnly() {
+        m_ChangesOnly = true;
+        m_Json.markMembers(true);
+    }
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
@@ -43,7 +52,14 @@ class TraceWriter {
 
   private:
     void fail();
+    /// The line of changes in `m_Json`, in `m_Changes`.
+    void gatherChanges();
 
+    bool m_ChangesOnly = false;
+    // The last line's members, outermost and of "game", each as its text from key to value.
+    std::vector<std::string> m_LastMembers;
+    std::vector<std::string> m_LastGameMembers;
+    std::string m_Changes;
     std::FILE* m_File = nullptr;
     JsonWriter m_Json;
     GameStateWriter m_State;
