@@ -13,6 +13,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 bench_work=$(mktemp -d)
 bench_cores=${BENCH_CORES:-0-3}
 bench_renderer=${RENDERER:-auto}
+# Given only when asked for, so that an older build can be measured the same way.
+bench_renderer_option=()
+[ -n "${RENDERER:-}" ] && bench_renderer_option=(--renderer "$RENDERER")
 bench_xvfb_pid=""
 bench_game_pid=""
 bench_cleanup() {
@@ -104,7 +107,7 @@ bench_launch() {
     mkdir -p "$bench_work/home"
     case $name in
         platewise)
-            env ${ENV:-} taskset -c "$bench_cores" "$binary" --renderer "$bench_renderer" \
+            env ${ENV:-} taskset -c "$bench_cores" "$binary" "${bench_renderer_option[@]}" \
                 --data-dir "$bench_work/data" --lang en "$@" 2>"$bench_work/$name.log" &
             ;;
         crack-attack)
