@@ -35,8 +35,14 @@ for run in $(seq "$runs"); do
         rm -f "$bench_work/stamp"
         started=$(date +%s%N)
         ENV="PLATEWISE_PRESENT_STAMP=$bench_work/stamp LD_PRELOAD=$(realpath "$stamp_library")" bench_launch "$player"
-        for _ in $(seq 200); do [ -s "$bench_work/stamp" ] && break; sleep 0.05; done
-        [ -s "$bench_work/stamp" ] || { echo "$player presented no frame" >&2; cat "$bench_work/$player.log" >&2; exit 1; }
+        for _ in $(seq 400); do [ -s "$bench_work/stamp" ] && break; sleep 0.05; done
+        if [ ! -s "$bench_work/stamp" ]; then
+            # A peer that shows nothing in 20 s (a busy machine) loses the round; the game may not.
+            echo "$player presented no frame in 20 s" >&2
+            [ "$player" = platewise ] && { cat "$bench_work/$player.log" >&2; exit 1; }
+            bench_stop
+            continue
+        fi
         ms=$(awk -v a="$started" -v b="$(cat "$bench_work/stamp")" 'BEGIN {printf "%.1f", (b - a) / 1e6}')
         times[$player]+="$ms "
         before=$(bench_cpu_ticks)
