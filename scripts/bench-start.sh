@@ -64,6 +64,10 @@ figure() {
     # shellcheck disable=SC2086
     line=$(printf '  %-44s %s   aim: %s' "$label" "$(FORMAT=$format bench_spread ${values[platewise]})" "$aim")
     for peer in "${bench_peers[@]}"; do
+        if [ -z "${values[$peer]:-}" ]; then
+            line+="   $peer: —"
+            continue
+        fi
         # shellcheck disable=SC2086
         line+=$(printf '   %s: %s' "$peer" "$(FORMAT=$format bench_spread ${values[$peer]})")
     done
