@@ -67,6 +67,7 @@ measure() {
 for run in $(seq "$runs"); do
     for player in "${players[@]}"; do
         measure "$player" default
+        echo "run $run, $player: $(last "${title_rss[$player]}") MiB at first, $(last "${game_hwm[$player]}") MiB peak ${game_seconds} s on"
 
     done
     measure platewise small 540 960
