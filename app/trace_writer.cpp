@@ -74,17 +74,8 @@ void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLine
     if (std::fwrite(line.data(), 1, line.size(), m_File) != line.size()) fail();
 }
 
-namespace {
-
-struct Member {
-    std::string_view text;  // "key":value
-    std::string_view key;
-    std::size_t mark = 0;  // the index of its mark
-};
-
-/// The members of depth `depth` from mark `i` on, up to the end of their object; `i` is left there.
-void membersAt(const std::string_view line, const std::vector<JsonWriter::Mark>& marks, std::size_t& i,
-               int depth, std::vector<Member>& out) {
+void TraceWriter::membersAt(const std::string_view line, const std::vector<JsonWriter::Mark>& marks,
+                            std::size_t& i, int depth, std::vector<Member>& out) {
     out.clear();
     while (i < marks.size()) {
         const JsonWriter::Mark& mark = marks[i];
@@ -107,6 +98,8 @@ void membersAt(const std::string_view line, const std::vector<JsonWriter::Mark>&
     }
 }
 
+namespace {
+
 /// Appends `member` after a comma when one is due.
 void append(std::string& out, std::string_view member, bool& first) {
     if (!first) out += ',';
@@ -119,8 +112,8 @@ void append(std::string& out, std::string_view member, bool& first) {
 void TraceWriter::gatherChanges() {
     const std::string_view line = m_Json.text();
     const std::vector<JsonWriter::Mark>& marks = m_Json.marks();
-    static thread_local std::vector<Member> top;
-    static thread_local std::vector<Member> fields;
+    std::vector<Member>& top = m_Top;
+    std::vector<Member>& fields = m_Fields;
     std::size_t i = 0;
     membersAt(line, marks, i, 1, top);
     const bool comparable = top.size() == m_LastMembers.size();

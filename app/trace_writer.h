@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_trace.h"
@@ -55,7 +56,21 @@ class TraceWriter {
     /// The line of changes in `m_Json`, in `m_Changes`.
     void gatherChanges();
 
+    /// One member of the line being written: its text from key to value, its key, its mark.
+    struct Member {
+        std::string_view text;
+        std::string_view key;
+        std::size_t mark = 0;
+    };
+    /// The members of depth `depth` from mark `i` on, up to the end of their object; `i` is left
+    /// there.
+    static void membersAt(std::string_view line, const std::vector<JsonWriter::Mark>& marks, std::size_t& i,
+                          int depth, std::vector<Member>& out);
+
     bool m_ChangesOnly = false;
+    // Reused from line to line.
+    std::vector<Member> m_Top;
+    std::vector<Member> m_Fields;
     // The last line's members, outermost and of "game", each as its text from key to value.
     std::vector<std::string> m_LastMembers;
     std::vector<std::string> m_LastGameMembers;
