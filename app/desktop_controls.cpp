@@ -20,6 +20,7 @@ DesktopControls::DesktopControls(platform::SdlPlatform& platform, std::filesyste
     const DesktopSettingsRead read = readDesktopSettings(m_File);
     if (!read.warning.empty()) m_Platform.log().warning(read.warning);
     const DesktopSettings& settings = read.settings;
+    m_Renderer = settings.renderer;
     platform::SdlWindow& window = m_Platform.window();
     if (settings.window) {
         window.restorePlace(
@@ -55,8 +56,14 @@ void DesktopControls::save() {
     if (place.w > 0 && place.h > 0) settings.window = WindowGeometry{place.x, place.y, place.w, place.h};
     settings.fullScreen = m_Platform.window().fullScreen();
     settings.muted = m_Platform.audioDevice().muted();
+    settings.renderer = m_Renderer;
     std::string error;
     if (!writeDesktopSettings(m_File, settings, error)) m_Platform.log().warning(error);
+}
+
+platform::RendererChoice rendererChoice(const Options& options, const std::filesystem::path& dataDirectory) {
+    if (options.renderer) return *options.renderer;
+    return readDesktopSettings(desktopSettingsPath(dataDirectory)).settings.renderer;
 }
 
 }  // namespace app

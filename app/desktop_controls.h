@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/options.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace app {
@@ -25,6 +26,12 @@ class DesktopControls {
   private:
     platform::SdlPlatform& m_Platform;
     std::filesystem::path m_File;
+    // Read, never changed here: written back as it was.
+    platform::RendererChoice m_Renderer = platform::RendererChoice::Auto;
 };
+
+/// How the window draws: `--renderer`, else the settings file's "renderer" line, else chosen for
+/// the machine. Read before the window opens (a damaged file is reported once the window is there).
+platform::RendererChoice rendererChoice(const Options& options, const std::filesystem::path& dataDirectory);
 
 }  // namespace app

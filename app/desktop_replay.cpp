@@ -109,6 +109,7 @@ int watchReplay(const Options& options) {
     settings.gamePointers = &touches;
     settings.fixedScreenWidth = conditions.screenWidth;
     settings.fixedScreenHeight = conditions.screenHeight;
+    settings.renderer = rendererChoice(options, playerDirectory);
 
     try {
         platform::SdlPlatform platform(settings);
@@ -136,9 +137,7 @@ int watchReplay(const Options& options) {
              ++frame) {
             const auto& rect = graphics.DeviceScreenRect();
             const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
-            platform.window().present(graphics.Frame(), [&] {
-                platform.drawTextLabels({rect.x, rect.y, rect.width, rect.height}, canvasWidth);
-            });
+            platform.presentFrame(graphics.Frame(), {rect.x, rect.y, rect.width, rect.height}, canvasWidth);
             platform.waitForNextFrame();
             pumpEvents(controls, state);
             if (state.ended) break;

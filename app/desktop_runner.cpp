@@ -136,6 +136,7 @@ int runDesktop(const Options& options) {
     settings.languageGiven = options.language.has_value();
     settings.language = options.language.value_or(platform::Language::Other);
     settings.soundDirectory = soundDirectory();
+    settings.renderer = rendererChoice(options, dataDirectory);
 
     try {
         platform::SdlPlatform platform(settings);
@@ -176,9 +177,7 @@ int runDesktop(const Options& options) {
         while (wait != Wait::Finished) {
             const auto& rect = graphics.DeviceScreenRect();
             const float canvasWidth = static_cast<float>(graphics.CanvasSize().x);
-            platform.window().present(graphics.Frame(), [&] {
-                platform.drawTextLabels({rect.x, rect.y, rect.width, rect.height}, canvasWidth);
-            });
+            platform.presentFrame(graphics.Frame(), {rect.x, rect.y, rect.width, rect.height}, canvasWidth);
             platform.waitForNextFrame();
             if (wait == Wait::EndOfFrame) wait = game.Loop().ResumeAtEndOfFrame();
             pumpEvents(inputs, game, minimised);

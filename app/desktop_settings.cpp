@@ -40,6 +40,9 @@ std::string formatDesktopSettings(const DesktopSettings& s) {
     }
     out << "fullscreen " << (s.fullScreen ? 1 : 0) << '\n';
     out << "muted " << (s.muted ? 1 : 0) << '\n';
+    // Left out when the machine chooses, so that an older game reads the file as before.
+    if (s.renderer != platform::RendererChoice::Auto)
+        out << "renderer " << platform::rendererChoiceName(s.renderer) << '\n';
     return out.str();
 }
 
@@ -70,6 +73,12 @@ bool parseDesktopSettings(const std::string& text, DesktopSettings& settings, st
             ok = readFlag(in, parsed.fullScreen);
         } else if (key == "muted") {
             ok = readFlag(in, parsed.muted);
+        } else if (key == "renderer") {
+            std::string name;
+            in >> name;
+            const auto choice = platform::parseRendererChoice(name);
+            ok = choice.has_value();
+            if (choice) parsed.renderer = *choice;
         }
         if (!ok || !atEnd(in)) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/renderer_choice.h"
+
 namespace app {
 
 /// Where the desktop window was, in screen coordinates, while it was not full screen.
@@ -17,11 +19,13 @@ struct WindowGeometry {
 };
 
 /// What the desktop remembers between starts, beside (never inside) the game's store: the window's
-/// place and size, full screen, and whether the sound is off.
+/// place and size, full screen, whether the sound is off, and how the window draws (written only
+/// by hand: "renderer gl" or "renderer software"; the game keeps the line).
 struct DesktopSettings {
     std::optional<WindowGeometry> window;
     bool fullScreen = false;
     bool muted = false;
+    platform::RendererChoice renderer = platform::RendererChoice::Auto;
     bool operator==(const DesktopSettings&) const = default;
 };
 

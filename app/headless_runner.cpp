@@ -56,6 +56,7 @@ int runHeadless(const Options& options) {
     if (!options.tracePath.empty()) {
         // Frames run back to back: hand the file system a few hundred lines at a time.
         trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
+        if (options.traceChangesOnly) trace->writeChangesOnly();
         if (!trace->ok()) {
             std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
                          platform::shownText(options.tracePath).c_str());

@@ -207,10 +207,13 @@ JsonWriter& JsonWriter::beginObject() {
     separate();
     put('{');
     m_NeedComma = false;
+    ++m_ObjectDepth;
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
+    if (m_Marking) m_Marks.push_back({m_ObjectDepth, m_Size, true});
+    --m_ObjectDepth;
     put('}');
     m_NeedComma = true;
     return *this;
@@ -236,6 +239,7 @@ JsonWriter& JsonWriter::key(std::string_view name) {
     char* out = reserve(name.size() + 4);
     char* const begin = out;
     if (m_NeedComma) *out++ = ',';
+    if (m_Marking) m_Marks.push_back({m_ObjectDepth, m_Size + static_cast<std::size_t>(out - begin), false});
     *out++ = '"';
     std::memcpy(out, name.data(), name.size());
     out += name.size();
@@ -345,6 +349,8 @@ JsonWriter& JsonWriter::null() {
 void JsonWriter::clear() {
     m_Size = 0;
     m_NeedComma = false;
+    m_ObjectDepth = 0;
+    m_Marks.clear();
 }
 
 }  // namespace app

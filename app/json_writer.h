@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -49,6 +50,19 @@ class JsonWriter {
         m_Size = static_cast<std::size_t>(out - m_Buffer.data()) + json.size();
         return *this;
     }
+
+    /// Where an object's member begins (its key's opening quote) or an object ends (its closing
+    /// brace), for a reader that takes the line apart by members without parsing it.
+    struct Mark {
+        /// 1 for the members of the outermost object, 2 for those of an object inside it, ...
+        int depth = 0;
+        std::size_t offset = 0;
+        bool objectEnd = false;
+    };
+    /// Records the marks of every line from now on (off by default: it costs a little).
+    void markMembers(bool on) { m_Marking = on; }
+    /// The marks of the line so far, in order.
+    const std::vector<Mark>& marks() const { return m_Marks; }
 
     /// The line so far; valid until the next call that writes.
     std::string_view text() const { return {m_Buffer.data(), m_Size}; }
@@ -100,6 +114,9 @@ class JsonWriter {
     std::string m_Buffer;
     std::size_t m_Size = 0;
     bool m_NeedComma = false;
+    bool m_Marking = false;
+    int m_ObjectDepth = 0;
+    std::vector<Mark> m_Marks;
 };
 
 }  // namespace app

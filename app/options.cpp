@@ -104,6 +104,8 @@ constexpr OptionRule k_OptionRules[] = {
          return std::string(v.empty() ? "--data-dir: the directory name is empty" : "");
      }},
     {"--trace", true, setFileName<&Options::tracePath>},
+    // A trace a fraction of the size, for runs that race through many frames.
+    {"--trace-changes", false, setFlag<&Options::traceChangesOnly>},
     {"--audio-out", true, setFileName<&Options::audioOutPath>},
     {"--clock", true,
      [](const std::string&, const std::string& v, Parsing& p) {
@@ -141,6 +143,14 @@ constexpr OptionRule k_OptionRules[] = {
              return "--shot: '" + v + "' is not of the form FRAME:FILE.png with FRAME 1 or more";
          p.options.shots.push_back(shot);
          return std::string();
+     }},
+    // The window's renderer: the machine's GL, SDL's software renderer without any GL, or (auto)
+    // software where the machine's GL is itself a software one.
+    {"--renderer", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         p.options.renderer = platform::parseRendererChoice(v);
+         return p.options.renderer ? std::string()
+                                   : "--renderer: '" + v + "' is not one of auto, gl, software";
      }},
     {"--check-assets", false, setFlag<&Options::checkAssets>},
     // The puzzle solver's commands.
@@ -244,6 +254,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && !framesGiven) {
         result.error = "--headless needs --frames N";
+    } else if (o.traceChangesOnly && (!o.headless || o.tracePath.empty())) {
+        result.error = "--trace-changes works only with --headless and --trace";
+    } else if (o.headless && o.renderer) {
+        result.error = "--renderer works only without --headless (a headless run draws no window)";
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
@@ -279,11 +293,12 @@ const char* usageText() {
     return R"(Platewise: a sushi puzzle game.
 
 Usage:
-  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
+  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE] [--renderer auto|gl|software]
   platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
+            [--trace-changes]
   platewise --check-assets
   platewise --contact-sheet FILE.png
   platewise --solve N | --solve-board FILE [--bound N] [--json] [--record FILE]
@@ -302,6 +317,13 @@ Options:
                     store at the start, then every press, move and release, frame by frame.
   --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
                     (the desktop leaves the log out; it goes to standard error).
+  --renderer auto|gl|software
+                    (desktop) How the window draws: gl, with the machine's GL (vertically
+                    synchronised); software, with SDL's own renderer and no GL at all; auto (the
+                    default), software where the machine's GL is itself a software rasteriser
+                    (no graphics card), else gl. A line "renderer auto|gl|software" in
+                    DIR/desktop.txt chooses the same; this option wins over it. The window's title
+                    says "software renderer" when the window draws without GL.
 
 Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run
@@ -323,6 +345,10 @@ Headless runs (no window, no sound device; frames run back to back):
   --replay FILE     Play the pointer lines of a replay. Its screen, clock and lang lines are
                     defaults that the options above override; its store lines seed the fresh
                     temporary store (ignored, with a warning, when --data-dir is given).
+  --trace-changes   With --trace: every line after the first holds "frame" and only what differs
+                    from the line before: each other member whose text changed, and of "game" only
+                    the fields that changed (no "game" when none did). Laid over the line before,
+                    each line gives the full line back. A fraction of the size and time.
   --shot FRAME:FILE.png
                     Write the picture of frame FRAME (as the trace counts frames) to FILE.png, at
                     the --screen size. May be given more than once.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/renderer_choice.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
 
@@ -23,6 +24,8 @@ struct Options {
     int frames = 0;
     std::string dataDirectory;
     std::string tracePath;
+    /// Headless: each trace line after the first holds only what changed since the line before.
+    bool traceChangesOnly = false;
     /// Headless only: the file that receives the run's mixed sound.
     std::string audioOutPath;
     std::optional<platform::CalendarFields> clock;
@@ -35,6 +38,8 @@ struct Options {
     /// Desktop: where to write the session as a replay.
     std::string recordPath;
     std::vector<Shot> shots;
+    /// Desktop: how the window draws; without it, as desktop.txt says, else chosen for the machine.
+    std::optional<platform::RendererChoice> renderer;
     bool checkAssets = false;
     std::string contactSheetPath;
     /// The puzzle solver's commands (no game runs): a built-in stage to solve (1 ... 50, 0 none),

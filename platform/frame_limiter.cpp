@@ -12,8 +12,7 @@ void FrameLimiter::setTargetFrameRate(int framesPerSecond) {
 
 void FrameLimiter::waitForNextFrame() {
     if (m_IntervalTicks == 0) return;
-    // The steady clock: the spin reads it hundreds of times a frame, and a change of the wall
-    // clock must not hold a frame.
+    // The steady clock: a change of the wall clock must not hold a frame.
     std::int64_t now = m_Clock.steadyTicks();
     if (!m_Started) {
         m_Started = true;
@@ -21,14 +20,11 @@ void FrameLimiter::waitForNextFrame() {
         return;
     }
     if (now < m_Next - k_EarlyToleranceTicks) {
-        const std::int64_t remaining = m_Next - now;
-        const int sleepMs = static_cast<int>(remaining / TimeStamp::k_TicksPerMillisecond) - 1;
-        if (sleepMs > 0) m_Clock.sleepMilliseconds(sleepMs);
-        while ((now = m_Clock.steadyTicks()) < m_Next) {
-        }
+        m_Clock.sleepUntilSteady(m_Next);
+        now = m_Clock.steadyTicks();
     }
-    // Never schedule the next frame before this one began: lost time is not made up.
-    m_Next = (now < m_Next ? m_Next : now) + m_IntervalTicks;
+    // Lost time is not made up: a frame clearly late starts the schedule again from now.
+    m_Next = (now < m_Next + k_LateToleranceTicks ? m_Next : now) + m_IntervalTicks;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/system_clock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -26,6 +27,15 @@ std::int64_t SystemClock::steadyTicks() {
 
 void SystemClock::sleepMilliseconds(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SystemClock::sleepUntilSteady(std::int64_t target) {
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(target / TimeStamp::k_TicksPerSecond);
+    until.tv_nsec = static_cast<long>((target % TimeStamp::k_TicksPerSecond) * 100);
+    // Interrupted by a signal, it sleeps on to the same moment.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
 }
 
 TimeStamp localStampOf(const CalendarFields& f) {

@@ -40,6 +40,8 @@ class TextLabel {
     void setColor(float r, float g, float b, float a) { m_Color = {r, g, b, a}; }
     const TextColor& color() const { return m_Color; }
 
+    friend bool operator==(const TextLabel&, const TextLabel&) = default;
+
   private:
     std::string m_Path;
     std::string m_Text;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Frames per second of the real headless runner, without and with the trace, as a multiple of real
-# time (60 frames a second), each the median of RUNS runs.
+# Frames per second of the real headless runner, without the trace, with it, and with the trace of
+# changes (--trace-changes), as a multiple of real time (60 frames a second), each the median of
+# RUNS runs, beside its aim (the peers have no headless runner to set beside it).
 #
 #   bash scripts/bench-headless.sh [BUILD_DIR] [FRAMES] [RUNS]
 #
@@ -50,5 +51,6 @@ report() {
             label, f, w, f / 60 / w, aim, c, f / 60 / c }'
 }
 
-report "headless, no trace:" 8000
+report "headless, no trace:" 13000
 report "headless, --trace:" 2000 --trace "$trace"
+report "--trace-changes:" 2000 --trace "$trace" --trace-changes

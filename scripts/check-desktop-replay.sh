@@ -11,7 +11,8 @@
 #
 # The store starts with the story seen and the guide off, so the session opens on the title, starts
 # an Endless game and plays on its board. Needs Xvfb and xdotool (scripts/deps.sh installs them).
-# Other clicks can be given as CLICKS="x,y x,y ..." in canvas units (1080 x 1920, y down).
+# Other clicks can be given as CLICKS="x,y x,y ..." in canvas units (1080 x 1920, y down), and the
+# window's renderer as RENDERER=gl|software|auto (default: auto, as a player gets).
 set -euo pipefail
 
 build=${1:-build}
@@ -40,7 +41,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir -p "$work/data"
 printf 'platewise-store 1\nfirst\t1\nshowDemo\t2\nend 2\n' >"$work/data/store.txt"
-SDL_AUDIODRIVER=dummy "$binary" --data-dir "$work/data" --lang en --record "$work/session.txt" \
+renderer=(--renderer "${RENDERER:-auto}")
+SDL_AUDIODRIVER=dummy "$binary" "${renderer[@]}" --data-dir "$work/data" --lang en --record "$work/session.txt" \
     --trace "$work/desktop.jsonl" &
 game_pid=$!
 window=""
@@ -115,6 +117,6 @@ PY
 compare "$work/desktop.jsonl" "$work/headless.jsonl"
 echo "the headless replay matches the desktop session in all $frames frames"
 
-XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy "$binary" --replay "$work/session.txt" --frames "$frames" --trace "$work/watched.jsonl"
+XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy "$binary" "${renderer[@]}" --replay "$work/session.txt" --frames "$frames" --trace "$work/watched.jsonl"
 compare "$work/watched.jsonl" "$work/headless.jsonl" volumes
 echo "the replay watched in the window matches the headless replay in all $frames frames"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -50,7 +51,16 @@ bool covers(const RenderQuad& q, const SDL_Rect& canvas) {
     const RenderPoint* c = q.corners;
     const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
     return upright && c[0].x <= static_cast<float>(canvas.x) && c[0].y <= static_cast<float>(canvas.y) &&
-           c[2].x >= static_cast<float>(canvas.x + canvas.w) && c[2].y >= static_cast<float>(canvas.y + canvas.h);
+           c[2].x >= static_cast<float>(canvas.x + canvas.w) &&
+           c[2].y >= static_cast<float>(canvas.y + canvas.h);
+}
+
+bool sameQuads(const std::vector<RenderQuad>& a, const std::vector<RenderQuad>& b) {
+    // The fields are floats and ints without padding: equal bytes are equal quads (a -0 against
+    // a 0 only draws once more).
+    static_assert(sizeof(RenderQuad) == 14 * 4);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RenderQuad)) == 0);
 }
 
 // Fills the parts of a `width` by `height` target outside `canvas` (up to four bars).
@@ -96,11 +106,14 @@ PageTextures::Load SdlFrameRenderer::Textures::loadPage(Atlas& atlas, int index)
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Page& page = pages[static_cast<std::size_t>(index)];
     // Texture coordinates are fractions of the page, whatever its resolution.
-    page = {texture, static_cast<float>(pixels.width * pixels.divisor),
-            static_cast<float>(pixels.height * pixels.divisor), {}};
+    page = {texture,
+            static_cast<float>(pixels.width * pixels.divisor),
+            static_cast<float>(pixels.height * pixels.divisor),
+            {}};
     for (const RenderQuad* quad : coverCandidates) {
         if (quad->page == index && opaque(pixels, *quad))
-            page.opaqueSources.push_back({quad->sourceX, quad->sourceY, quad->sourceWidth, quad->sourceHeight});
+            page.opaqueSources.push_back(
+                {quad->sourceX, quad->sourceY, quad->sourceWidth, quad->sourceHeight});
     }
     return Load::Ready;
 }
@@ -179,10 +192,11 @@ std::size_t SdlFrameRenderer::requirePages(const std::vector<RenderQuad>& quads,
     return batches;
 }
 
-void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas, const RenderQuad* opaqueCover) {
+void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas,
+                                   const RenderQuad* opaqueCover) {
     SDL_RenderSetClipRect(m_Renderer, &canvas);
-    if (opaqueCover && batches > 0 && !m_Batches[0].quads.empty() && m_Batches[0].quads.front() == opaqueCover &&
-        m_Residency.resident(m_Batches[0].page)) {
+    if (opaqueCover && batches > 0 && !m_Batches[0].quads.empty() &&
+        m_Batches[0].quads.front() == opaqueCover && m_Residency.resident(m_Batches[0].page)) {
         // Nothing shows through an opaque cover: it is copied, not blended with what lies under it.
         RenderBatch& first = m_Batches[0];
         SDL_Texture* texture = m_Textures.pages[static_cast<std::size_t>(first.page)].texture;
@@ -200,6 +214,22 @@ void SdlFrameRenderer::drawBatches(std::size_t batches, const SDL_Rect& canvas, 
     }
     m_Residency.endFrame();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+bool SdlFrameRenderer::shows(const RenderFrame& frame) const {
+    if (m_Buffer != Buffer::Window || m_Generation < 0) return false;
+    if (frame.frameBufferGeneration != m_Generation || frame.screenWidth != m_Width ||
+        frame.screenHeight != m_Height || !(frame.canvas == m_Kept.canvas) ||
+        !(frame.outside == m_Kept.outside) || frame.atlas != m_Kept.atlas)
+        return false;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &outputWidth, &outputHeight);
+    if (outputWidth != m_OutputWidth || outputHeight != m_OutputHeight) return false;
+    if (!frame.clear) return frame.quads.empty();
+    // A picture carried in a texture has let its quads go: it cannot be compared.
+    return !m_ShowsTexture && m_Kept.cleared && frame.background == m_Kept.background &&
+           sameQuads(frame.quads, m_Kept.quads);
 }
 
 void SdlFrameRenderer::renderToWindow(const RenderFrame& frame) {
@@ -228,10 +258,27 @@ void SdlFrameRenderer::renderToWindow(const RenderFrame& frame) {
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(m_Renderer, &outputWidth, &outputHeight);
+    m_OutputWidth = outputWidth;
+    m_OutputHeight = outputHeight;
+    // A fixed screen shown letterboxed (a replay's) is drawn in its own pixels, which SDL scales
+    // to the window as it draws.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(m_Renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth > 0 && logicalHeight > 0) {
+        outputWidth = logicalWidth;
+        outputHeight = logicalHeight;
+    }
     const bool direct = outputWidth == frame.screenWidth && outputHeight == frame.screenHeight &&
                         m_Kept.quads.size() <= k_MaxKeptQuads;
     if (!m_ShowsTexture && direct) {
         SDL_SetRenderTarget(m_Renderer, nullptr);
+        if (logicalWidth > 0) {
+            // SDL's own bars around the fixed screen lie outside what the frame draws.
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_Renderer);
+        }
         drawKept(outputWidth, outputHeight);
         return;
     }
@@ -252,9 +299,13 @@ void SdlFrameRenderer::renderToWindow(const RenderFrame& frame) {
 }
 
 void SdlFrameRenderer::chooseResolution(const RenderFrame& frame) {
-    // Drawn below half size, a page at half resolution shows the same and holds a quarter of the
-    // memory; the pages made at the other resolution go, and come back at the new one.
-    const bool half = frame.pixelsPerUnit < 0.5f;
+    // Drawn at half size or below, a page at half resolution shows the same and holds a quarter
+    // of the memory; the pages made at the other resolution go, and come back at the new one. A
+    // fixed screen is drawn at the scale SDL shows it in the window.
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(m_Renderer, &scaleX, &scaleY);
+    const bool half = frame.pixelsPerUnit * std::min(scaleX, scaleY) <= 0.5f;
     if (!frame.atlas || (half == m_HalfWanted && frame.atlas == m_ResolutionAtlas)) return;
     m_HalfWanted = half;
     m_ResolutionAtlas = frame.atlas;
@@ -298,7 +349,8 @@ bool SdlFrameRenderer::keptCoverIsOpaque() const {
     if (!covers(q, pixelRect(m_Kept.canvas)) || !m_Residency.resident(q.page)) return false;
     const Textures::Page& page = m_Textures.pages[static_cast<std::size_t>(q.page)];
     const Textures::Source source{q.sourceX, q.sourceY, q.sourceWidth, q.sourceHeight};
-    return std::find(page.opaqueSources.begin(), page.opaqueSources.end(), source) != page.opaqueSources.end();
+    return std::find(page.opaqueSources.begin(), page.opaqueSources.end(), source) !=
+           page.opaqueSources.end();
 }
 
 void SdlFrameRenderer::drawBatch(SDL_Texture* texture, const RenderBatch& batch) {

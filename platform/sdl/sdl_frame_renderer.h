@@ -39,6 +39,10 @@ class SdlFrameRenderer {
 
     /// Draws the frame onto the kept picture.
     void render(const RenderFrame& frame);
+    /// Whether rendering `frame` would leave the picture the last `render` made as it is
+    /// (`Buffer::Window` only: the same screen, output and canvas, and either nothing drawn
+    /// without a clear, or a clear followed by the very quads that were drawn after the last).
+    bool shows(const RenderFrame& frame) const;
     /// Copies the kept picture onto the whole output, black around it (for `Buffer::Texture`, and
     /// `Buffer::Window` while a texture carries the picture); the caller presents.
     void show();
@@ -67,7 +71,7 @@ class SdlFrameRenderer {
     void prepareBuffer(const RenderFrame& frame);
     bool makeFrameBuffer(int width, int height);
     void renderToWindow(const RenderFrame& frame);
-    /// Pages at half resolution while the canvas is drawn below half size, else full.
+    /// Pages at half resolution while the canvas is drawn at half size or below, else full.
     void chooseResolution(const RenderFrame& frame);
     /// Draws the kept picture whole onto the current target, `width` by `height` pixels.
     void drawKept(int width, int height);
@@ -125,6 +129,9 @@ class SdlFrameRenderer {
     int m_Width = 0;
     int m_Height = 0;
     int m_Generation = -1;
+    // The renderer's output as the last `Buffer::Window` frame was drawn into it.
+    int m_OutputWidth = 0;
+    int m_OutputHeight = 0;
     KeptPicture m_Kept;
     bool m_ShowsTexture = false;
     bool m_SkippedFill = false;
@@ -135,7 +142,8 @@ class SdlFrameRenderer {
     Textures m_Textures;
     // The pages of a screen the game has left go before the next screen's are made, so that the
     // two are never held at once.
-    PageResidency m_Residency{m_Textures, PageResidency::k_DefaultIdleFrames, PageResidency::LeftScreen::LetGo};
+    PageResidency m_Residency{m_Textures, PageResidency::k_DefaultIdleFrames,
+                              PageResidency::LeftScreen::LetGo};
 
     // Vertex arrays reused from frame to frame.
     std::vector<float> m_Xy;

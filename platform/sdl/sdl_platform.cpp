@@ -37,11 +37,33 @@ SdlPlatform::SdlInit::~SdlInit() {
     SDL_Quit();
 }
 
+namespace {
+
+bool drawsInSoftware(RendererChoice choice, GlRendererProbe& probe) {
+    switch (choice) {
+        case RendererChoice::Gl:
+            return false;
+        case RendererChoice::Software:
+            return true;
+        case RendererChoice::Auto:
+            break;
+    }
+    return probe.softwareGl();
+}
+
+}  // namespace
+
 SdlPlatform::SdlPlatform(const Settings& settings)
-    : m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
+    : m_GlProbe(settings.renderer == RendererChoice::Auto),
+      m_GameClock(settings.gameClock ? *settings.gameClock : m_Clock),
       m_Clips(settings.soundDirectory, m_Log),
       m_EarlyStart(m_Assets, m_Clips),
-      m_Window(std::make_unique<SdlWindow>("Platewise", k_CanvasWidth, k_CanvasHeight, m_Log)),
+      m_Window([&] {
+          const bool software = drawsInSoftware(settings.renderer, m_GlProbe);
+          // The title says when the picture is drawn without the machine's GL.
+          return std::make_unique<SdlWindow>(software ? "Platewise (software renderer)" : "Platewise",
+                                             k_CanvasWidth, k_CanvasHeight, m_Log, software);
+      }()),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
@@ -62,6 +84,19 @@ SdlPlatform::SdlPlatform(const Settings& settings)
 }
 
 SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::presentFrame(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth) {
+    const bool labelsChanged = m_TextLabels.labels() != m_ShownLabels || !(canvas == m_ShownLabelCanvas) ||
+                               canvasWidth != m_ShownCanvasWidth;
+    const bool drawn = m_Window->present(
+        frame, [&] { drawTextLabels(canvas, canvasWidth); }, labelsChanged);
+    if (drawn) {
+        m_ShownLabels = m_TextLabels.labels();
+        m_ShownLabelCanvas = canvas;
+        m_ShownCanvasWidth = canvasWidth;
+    }
+    return drawn;
+}
 
 namespace {
 

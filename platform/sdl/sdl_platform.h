@@ -10,7 +10,9 @@
 #include "platform/file_preferences.h"
 #include "platform/frame_limiter.h"
 #include "platform/null_advertising.h"
+#include "platform/renderer_choice.h"
 #include "platform/scene_text_labels.h"
+#include "platform/sdl/gl_renderer_probe.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_key_input.h"
 #include "platform/sdl/sdl_pointer_input.h"
@@ -40,6 +42,8 @@ class SdlPlatform {
         PointerInput* gamePointers = nullptr;
         int fixedScreenWidth = 0;
         int fixedScreenHeight = 0;
+        /// How to draw; `Auto` asks whether the machine's GL is a software one.
+        RendererChoice renderer = RendererChoice::Auto;
     };
 
     /// Starts SDL and opens the window; throws std::runtime_error when it cannot.
@@ -56,6 +60,11 @@ class SdlPlatform {
     void drawTextLabels(const CanvasRect& canvas, float canvasWidth) {
         m_TextLayer.draw(canvas, canvasWidth, m_TextLabels);
     }
+    /// Shows the frame with the text labels over its canvas rectangle (as `drawTextLabels`), unless
+    /// the window shows that very picture already; whether it was drawn.
+    bool presentFrame(const RenderFrame& frame, const CanvasRect& canvas, float canvasWidth);
+    /// How the window draws: "software" or "gl".
+    const char* rendererName() const { return m_Window->softwareRenderer() ? "software" : "gl"; }
     /// The game's clock.
     Clock& clock() { return m_GameClock; }
     FilePreferences& preferences() { return *m_Preferences; }
@@ -97,6 +106,8 @@ class SdlPlatform {
         Language language() const override { return value; }
     };
 
+    // Started before SDL, so that a child asking about GL shares nothing of it.
+    GlRendererProbe m_GlProbe;
     SdlInit m_SdlInit;
     StreamLog m_Log;
     SystemClock m_Clock;
@@ -111,7 +122,8 @@ class SdlPlatform {
     // made, which takes about as long; the pages at the resolution the new window will draw.
     struct EarlyStart {
         EarlyStart(FileAssets& assets, WavClipDirectory& clips) {
-            assets.openAtlasEarly(SdlWindow::defaultSize(k_CanvasWidth, k_CanvasHeight).y * 2 < k_CanvasHeight);
+            assets.openAtlasEarly(SdlWindow::defaultSize(k_CanvasWidth, k_CanvasHeight).y * 2 <=
+                                  k_CanvasHeight);
             clips.prefetchStartClips();
         }
     } m_EarlyStart;
@@ -126,6 +138,10 @@ class SdlPlatform {
     SdlUrlOpener m_UrlOpener{m_Log};
     PreferredLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
+    // The labels as the window shows them, and where.
+    std::vector<TextLabel> m_ShownLabels;
+    CanvasRect m_ShownLabelCanvas{};
+    float m_ShownCanvasWidth = 0.0f;
     TextRasteriser m_TextRasteriser{m_Log};
     SdlTextLayer m_TextLayer{m_Window->renderer(), m_TextRasteriser, m_Log};
     MixedAudio m_Audio{m_Clips};

@@ -4,9 +4,6 @@
 #include <stdexcept>
 
 namespace platform {
-namespace {
-
-}  // namespace
 
 SDL_Point SdlWindow::defaultSize(int canvasWidth, int canvasHeight) {
     // About four fifths of the usable screen height, in the canvas's shape.
@@ -16,7 +13,13 @@ SDL_Point SdlWindow::defaultSize(int canvasWidth, int canvasHeight) {
     return {height * canvasWidth / canvasHeight, height};
 }
 
-SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log) {
+SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight, Log& log, bool software) {
+    if (software) {
+        // Left to itself SDL makes a hidden GL context to decide how to back the window's surface,
+        // which loads the whole GL stack this renderer is chosen to do without.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     const SDL_Point size = defaultSize(canvasWidth, canvasHeight);
     const int width = size.x;
     const int height = size.y;
@@ -24,16 +27,23 @@ SdlWindow::SdlWindow(const std::string& title, int canvasWidth, int canvasHeight
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, canvasWidth / 8, canvasHeight / 8);
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) {
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    m_Software = software || !m_Renderer;
+    if (!m_Renderer) {
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_Renderer) {
         SDL_DestroyWindow(m_Window);
         throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
     m_FrameRenderer = std::make_unique<SdlFrameRenderer>(m_Renderer, log, SdlFrameRenderer::Buffer::Window);
+    SDL_AddEventWatch(&SdlWindow::watchEvent, this);
 }
 
 SdlWindow::~SdlWindow() {
+    SDL_DelEventWatch(&SdlWindow::watchEvent, this);
     m_FrameRenderer.reset();
     SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
@@ -104,13 +114,40 @@ bool SdlWindow::minimised() const {
     return (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void SdlWindow::present(const RenderFrame& frame, const std::function<void()>& drawContents) {
+int SdlWindow::watchEvent(void* window, SDL_Event* event) {
+    auto* self = static_cast<SdlWindow*>(window);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        self->m_Exposed = true;
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->m_Window)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                self->m_Exposed = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
+}
+
+bool SdlWindow::present(const RenderFrame& frame, const std::function<void()>& drawContents,
+                        bool contentsChanged) {
+    // Most frames of a screen at rest show what the last one showed: drawing them again would
+    // only spend the processor (and, on a software GL, most of the machine's).
+    if (!contentsChanged && !m_Exposed && m_FrameRenderer->shows(frame)) return false;
+    m_Exposed = false;
     // The frame is drawn straight into the window's back buffer; for the one frame after a
     // resize, before the game has seen the new size, a frame buffer is stretched to fit.
     m_FrameRenderer->render(frame);
     m_FrameRenderer->show();
     if (drawContents) drawContents();
     SDL_RenderPresent(m_Renderer);
+    return true;
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@ struct CanvasRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
 };
 
 /// A rectangle of whole output pixels, origin top-left, y down, as renderers count them.

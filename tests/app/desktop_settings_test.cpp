@@ -30,11 +30,15 @@ TEST(DesktopSettings, WhatIsWrittenIsReadBackAtTheNextStart) {
     settings.window = app::WindowGeometry{-40, 25, 600, 1066};
     settings.fullScreen = true;
     settings.muted = true;
+    settings.renderer = platform::RendererChoice::Software;
     std::string error;
     ASSERT_TRUE(app::writeDesktopSettings(file, settings, error)) << error;
     const auto read = app::readDesktopSettings(file);
     EXPECT_EQ(read.warning, "");
     EXPECT_EQ(read.settings, settings);
+    // A renderer left to the machine writes no line an older game could not read.
+    settings.renderer = platform::RendererChoice::Auto;
+    EXPECT_EQ(app::formatDesktopSettings(settings).find("renderer"), std::string::npos);
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
@@ -74,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"platewise-desktop 1\nmuted 1\nfullscreen 2\n", "line 3: cannot read 'fullscreen 2'"},
         Damage{"platewise-desktop 1\nmuted 1 extra\n", "line 2"},
         Damage{"platewise-desktop 1\nvolume 3\n", "line 2: cannot read 'volume 3'"},
+        Damage{"platewise-desktop 1\nrenderer vulkan\n", "line 2: cannot read 'renderer vulkan'"},
         Damage{std::string("platewise-desktop 1\nwindow \0\x01\x02 5\n", 33), "line 2"}));
 
 TEST(DesktopSettings, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -178,4 +179,69 @@ TEST(HeadlessRun, TraceLinesStayValidUtf8WhenALoggedPathIsNot) {
         EXPECT_TRUE(platform::validUtf8(line) == line) << "a line is not valid UTF-8";
         EXPECT_NO_THROW(Json::parse(line));
     }
+}
+
+namespace {
+
+/// `line`'s members, each as its text from key to value, by key, in order.
+std::vector<std::pair<std::string, std::string>> memberTexts(const Json& object) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : object.members())
+        out.emplace_back(key, "\"" + key + "\":" + std::string(value.text()));
+    return out;
+}
+
+void layOver(std::map<std::string, std::string>& last, const Json& object) {
+    for (const auto& [key, text] : memberTexts(object))
+        last[key] = text;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, ATraceOfChangesLaidLineOverLineGivesTheFullTraceBack) {
+    // An Endless game that eats, chains and ends: most of the state moves, and much stands still.
+    testing_support::TempDir dir;
+    const std::string replay = std::string(PLATEWISE_REPLAY_DIR) + "/endless_autoplay.txt";
+    const auto full = dir.path() / "full.jsonl";
+    const auto changes = dir.path() / "changes.jsonl";
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "900", "--replay", replay, "--trace", full.string()}),
+              0);
+    ASSERT_EQ(runPlatewise({"--headless", "--frames", "900", "--replay", replay, "--trace", changes.string(),
+                            "--trace-changes"}),
+              0);
+    std::ifstream fullIn(full);
+    std::ifstream changesIn(changes);
+    std::map<std::string, std::string> top;
+    std::map<std::string, std::string> game;
+    std::uintmax_t fullBytes = 0;
+    std::uintmax_t changeBytes = 0;
+    int frame = 0;
+    for (std::string fullLine, changeLine; std::getline(fullIn, fullLine);) {
+        ++frame;
+        ASSERT_TRUE(std::getline(changesIn, changeLine)) << "frame " << frame;
+        fullBytes += fullLine.size();
+        changeBytes += changeLine.size();
+        const Json change = Json::parse(changeLine);
+        ASSERT_EQ(change.members().at(0).first, "frame");
+        if (change.has("game")) layOver(game, change["game"]);
+        layOver(top, change);
+        std::string rebuilt = "{";
+        const Json expected = Json::parse(fullLine);
+        for (const auto& [key, text] : memberTexts(expected)) {
+            if (rebuilt.size() > 1) rebuilt += ',';
+            if (key != "game") {
+                rebuilt += top[key];
+                continue;
+            }
+            std::string fields;
+            for (const auto& [field, fieldText] : memberTexts(expected["game"]))
+                fields += (fields.empty() ? "" : ",") + game[field];
+            rebuilt += "\"game\":{" + fields + "}";
+        }
+        ASSERT_EQ(rebuilt + "}", fullLine) << "frame " << frame;
+    }
+    std::string extra;
+    EXPECT_FALSE(std::getline(changesIn, extra).good()) << "a line more than the full trace";
+    EXPECT_EQ(frame, 900);
+    EXPECT_LT(changeBytes * 2, fullBytes);
 }

@@ -129,9 +129,9 @@ TEST(WindowRenderer, TheCanvasIsFilledUnlessAnOpaquePictureCoversItFirst) {
         bool skipsFill;
     };
     const Case cases[] = {
-        {"img67", 20, 0, 20, 40, true},     // opaque, over the whole canvas
-        {"img67", 20, 1, 20, 39, false},    // opaque, but a row short
-        {"Patchy", 20, 0, 20, 40, false},   // covers it, but with transparent pixels
+        {"img67", 20, 0, 20, 40, true},    // opaque, over the whole canvas
+        {"img67", 20, 1, 20, 39, false},   // opaque, but a row short
+        {"Patchy", 20, 0, 20, 40, false},  // covers it, but with transparent pixels
     };
     for (const Case& c : cases) {
         Frames f;
@@ -152,7 +152,8 @@ TEST(WindowRenderer, ALongRunOfFramesWithoutAClearGoesOnInATexture) {
     Frames::draw(frames.back(), "BallRed", 20, 0, 16, 16);
     frames.push_back(f.frame(false));
     for (std::size_t i = 0; i <= platform::SdlFrameRenderer::k_MaxKeptQuads; ++i)
-        Frames::draw(frames.back(), i % 2 ? "img67_0" : "BallYellow", 20.0f + static_cast<float>(i % 13), 10, 4, 4);
+        Frames::draw(frames.back(), i % 2 ? "img67_0" : "BallYellow", 20.0f + static_cast<float>(i % 13), 10,
+                     4, 4);
     frames.push_back(f.frame(false));
     Frames::draw(frames.back(), "BallRed", 30, 30, 8, 8);
     frames.push_back(f.frame(true));
@@ -166,4 +167,71 @@ TEST(WindowRenderer, ALongRunOfFramesWithoutAClearGoesOnInATexture) {
         EXPECT_EQ(window.present(frames[i]), kept.present(frames[i])) << "frame " << i;
         EXPECT_EQ(window.frames->showsTexture(), throughTexture[i]) << "frame " << i;
     }
+}
+
+TEST(WindowRenderer, TellsWhichFramesWouldShowThePictureItShowsAlready) {
+    Frames f;
+    platform::RenderFrame shown = f.frame(true);
+    Frames::draw(shown, "BallRed", 22, 4, 8, 8);
+    Frames::draw(shown, "img67_0", 20, 10, 16, 16);
+    Target window(platform::SdlFrameRenderer::Buffer::Window);
+    EXPECT_FALSE(window.frames->shows(shown)) << "nothing has been drawn yet";
+    window.present(shown);
+
+    struct Case {
+        const char* what;
+        platform::RenderFrame frame;
+        bool same;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"the same clear and quads", shown, true});
+    cases.push_back({"no clear and nothing drawn", f.frame(false), true});
+    platform::RenderFrame moved = shown;
+    moved.quads[1].corners[0].x += 1.0f;
+    cases.push_back({"a quad moved", moved, false});
+    platform::RenderFrame fewer = shown;
+    fewer.quads.pop_back();
+    cases.push_back({"a quad fewer", fewer, false});
+    platform::RenderFrame drawnOn = f.frame(false);
+    Frames::draw(drawnOn, "BallYellow", 30, 30, 8, 8);
+    cases.push_back({"a draw without a clear", drawnOn, false});
+    platform::RenderFrame background = shown;
+    background.background = {0.0f, 1.0f, 0.0f, 1.0f};
+    cases.push_back({"another background", background, false});
+    platform::RenderFrame generation = shown;
+    generation.frameBufferGeneration = 2;
+    cases.push_back({"a new frame buffer", generation, false});
+    platform::RenderFrame canvas = shown;
+    canvas.canvas.x = 21;
+    cases.push_back({"the canvas moved", canvas, false});
+    for (const Case& c : cases)
+        EXPECT_EQ(window.frames->shows(c.frame), c.same) << c.what;
+
+    // Frames that change nothing keep it so; the next change shows again.
+    window.present(moved);
+    EXPECT_TRUE(window.frames->shows(moved));
+    EXPECT_FALSE(window.frames->shows(shown));
+}
+
+TEST(WindowRenderer, AFixedScreenShownScaledIsDrawnStraightIntoTheWindow) {
+    // A replay's 60 x 40 screen in a window of half its size: drawn in its own pixels, scaled by
+    // the renderer, with no texture between (and its pages at half resolution below half size).
+    Frames f;
+    Target small(platform::SdlFrameRenderer::Buffer::Window, 30, 20);
+    SDL_RenderSetLogicalSize(small.renderer, 60, 40);
+    Target full(platform::SdlFrameRenderer::Buffer::Output);
+    platform::RenderFrame frame = f.frame(true);
+    Frames::draw(frame, "BallRed", 20, 0, 20, 40);
+    small.spoil();
+    const std::vector<std::uint8_t> shown = small.present(frame);
+    EXPECT_FALSE(small.frames->showsTexture());
+    const std::vector<std::uint8_t> whole = full.present(frame);
+    // Every pixel of the small window is one of the full screen's pixels around it.
+    const auto pixel = [](const std::vector<std::uint8_t>& p, int width, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+        return std::vector<std::uint8_t>(p.begin() + static_cast<long>(i),
+                                         p.begin() + static_cast<long>(i) + 4);
+    };
+    EXPECT_EQ(pixel(shown, 30, 2, 10), pixel(whole, 60, 4, 20)) << "the bar";
+    EXPECT_EQ(pixel(shown, 30, 15, 10), pixel(whole, 60, 30, 20)) << "the canvas";
 }

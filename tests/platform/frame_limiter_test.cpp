@@ -23,6 +23,26 @@ TEST(FrameLimiter, HoldsEarlyFramesToTheTargetRate) {
     limiter.waitForNextFrame();
     EXPECT_GE(clock.current - first, 166'666);
     EXPECT_LT(clock.current - first, 166'666 + 1000);
+    // Slept, never spun: one sleep to the moment, and only a reading after it.
+    ASSERT_EQ(clock.sleepsUntil.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(clock.sleepsUntil[0]), static_cast<double>(first.utcTicks() + 166'666),
+                1.0);
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST(FrameLimiter, WakingUpLateDoesNotSlowTheGame) {
+    // Every sleep ends 0.1 ms late, as a timer's slack makes it; a frame that never waits to be
+    // presented is held each time. After 600 frames the schedule is where 600 intervals put it.
+    testing_support::FakePlatform::ManualClock clock;
+    clock.wakeUpLateTicks = k_Ms / 10;
+    platform::FrameLimiter limiter(clock);
+    limiter.setTargetFrameRate(60);
+    limiter.waitForNextFrame();
+    const std::int64_t start = clock.current.utcTicks();
+    for (int frame = 1; frame <= 600; ++frame)
+        limiter.waitForNextFrame();
+    EXPECT_EQ(clock.sleepsUntil.back(), start + 600 * 166'666);
+    EXPECT_LT(clock.current.utcTicks() - start, 10 * 1000 * k_Ms + k_Ms);
 }
 
 TEST(FrameLimiter, FramesThatArriveOnTimeOrLateAreNeverHeld) {
@@ -35,6 +55,7 @@ TEST(FrameLimiter, FramesThatArriveOnTimeOrLateAreNeverHeld) {
         limiter.waitForNextFrame();
     }
     EXPECT_TRUE(clock.sleeps.empty());
+    EXPECT_TRUE(clock.sleepsUntil.empty());
 }
 
 TEST(FrameLimiter, UnlimitedNeverWaits) {
@@ -57,6 +78,10 @@ TEST(FrameLimiter, PacesOnTheSteadyClockNotTheWallClock) {
         void sleepMilliseconds(int ms) override {
             sleeps.push_back(ms);
             steady += ms * k_Ms;
+        }
+        void sleepUntilSteady(std::int64_t target) override {
+            sleeps.push_back(static_cast<int>((target - steady) / k_Ms));
+            steady = target;
         }
     } clock;
     platform::FrameLimiter limiter(clock);

@@ -31,6 +31,14 @@ class FakePlatform {
             sleeps.push_back(ms);
             current = current.plusTicks(ms * platform::TimeStamp::k_TicksPerMillisecond);
         }
+        /// Sleeps to the moment asked, plus `wakeUpLateTicks`.
+        std::vector<std::int64_t> sleepsUntil;
+        std::int64_t wakeUpLateTicks = 0;
+        void sleepUntilSteady(std::int64_t target) override {
+            sleepsUntil.push_back(target);
+            if (target > current.utcTicks()) current = current.plusTicks(target - current.utcTicks());
+            current = current.plusTicks(wakeUpLateTicks);
+        }
     };
     struct MemoryLog final : platform::Log {
         std::vector<std::string> lines;
