@@ -48,5 +48,6 @@ struct DailyState {
     // ---- The answer of a failed stage ----
     std::unique_ptr<PuzzleTask> answer;
     bool answerAsked = false;
+    bool answerDone = false;
     bool touchingAnswer = false;
 };

@@ -335,6 +335,16 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// The share text of the finished day's game in the game's language.
     std::string dailyShareText();
     void shareDailyResult();
+    /// "Show me" after a failed stage (answer_shown.cpp): the solver's search stepped between
+    /// frames, its control beside the playing screen's buttons, the answer as a replay to watch.
+    void stepAnswer();
+    void forgetAnswer();
+    bool answerReady() const;
+    void drawAnswerControl();
+    bool touchedAnswerControl(int x, int y);
+    void touchingAnswerControl(int x, int y);
+    void releasedAnswerControl();
+    std::string answerReplayText();
 
   private:
     const PuzzleSolver* m_PuzzleSolver = nullptr;
