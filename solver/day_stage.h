@@ -9,7 +9,7 @@
 namespace solver {
 
 /// The weekly ladder of a day's stage: the swaps it needs by the day of the week. Monday 1,
-/// Tuesday 2, Wednesday 3, Thursday 4, Friday 5, Saturday 3, Sunday 4.
+/// Tuesday 2, Wednesday 3, Thursday 3, Friday 4, Saturday 4, Sunday 2.
 int dayStageMoves(int year, int month, int day);
 /// 0 Monday ... 6 Sunday, by the Gregorian calendar.
 int dayOfWeek(int year, int month, int day);
@@ -21,6 +21,8 @@ bool validDate(int year, int month, int day);
 /// - at least 3 x moves + 3 sushi, of at least two kinds (three kinds from 2 moves on);
 /// - sushi on at least three plate colours (the glowing plate and no plate count as colours);
 /// - no three of a kind already in a line across or down: nothing looks ready-made;
+/// - at most 24 swaps to choose from on the starting board (few enough to think about, and what
+///   keeps the proof of a day quick enough for a phone);
 /// - from 2 moves on, no swap of the solution eats more than half of the board's sushi;
 /// - from 3 moves on, some swap of the solution sets off a chain (two or more matches).
 struct DayStageQuality {
@@ -29,6 +31,7 @@ struct DayStageQuality {
     int kinds = 0;
     int plates = 0;
     bool lineAtRest = false;
+    int swapsAtStart = 0;
     int mostEatenBySwap = 0;
     int longestChain = 0;
 };

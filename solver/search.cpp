@@ -11,11 +11,12 @@
 //   on the board whatever is done, and a board with a sushi left is not cleared.
 // - A board whose rows 1 ... 7 hold no sushi while row 0 still does is given up: the game gives
 //   its verdict the moment such a board is at rest, and fails it.
-// - The last swap must eat something: a swap that eats nothing only exchanges two pieces, and the
-//   board before it was not cleared, so neither is the board after it.
+// - The last swap must eat something: a swap that eats nothing leaves as many sushi on the board
+//   as before it, and the board before it was not cleared, so neither is the board after it.
 // - A swap of two cells holding the same piece (kind and plate) is not tried: it changes nothing.
 #include "solver/search.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,13 +25,24 @@
 namespace solver {
 
 std::vector<PuzzleSwap> allowedSwaps(const RestBoard& board) {
-    std::vector<PuzzleSwap> swaps;
+    // The cells a finger can select, in table order; a pair is tried only when its plates match.
+    int cells[RestBoard::k_Cells];
+    int count = 0;
     for (int a = RestBoard::index(0, 1); a < RestBoard::k_Cells; ++a) {
-        for (int b = a + 1; b < RestBoard::k_Cells; ++b) {
-            if (board.cells[a] == board.cells[b]) continue;
-            const PuzzleSwap swap{a % RestBoard::k_Columns, a / RestBoard::k_Columns, b % RestBoard::k_Columns,
-                                  b / RestBoard::k_Columns};
-            if (swapAllowed(board, swap)) swaps.push_back(swap);
+        const std::uint8_t cell = board.cells[a];
+        if (!RestBoard::isEmpty(cell) && RestBoard::plateOf(cell) != RestBoard::k_NoPlate) cells[count++] = a;
+    }
+    std::vector<PuzzleSwap> swaps;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t first = board.cells[cells[i]];
+        const int plate = RestBoard::plateOf(first);
+        for (int j = i + 1; j < count; ++j) {
+            const std::uint8_t second = board.cells[cells[j]];
+            if (first == second) continue;
+            const int other = RestBoard::plateOf(second);
+            if (plate != other && plate != RestBoard::k_Rainbow && other != RestBoard::k_Rainbow) continue;
+            swaps.push_back(PuzzleSwap{cells[i] % RestBoard::k_Columns, cells[i] / RestBoard::k_Columns,
+                                       cells[j] % RestBoard::k_Columns, cells[j] / RestBoard::k_Columns});
         }
     }
     return swaps;
@@ -51,7 +63,8 @@ namespace {
 
 class ProofTask : public PuzzleTask {
   public:
-    ProofTask(const PuzzleTable& table, int bound) : m_Bound(bound) {
+    ProofTask(const PuzzleTable& table, int bound, long long nodeLimit)
+        : m_Bound(bound), m_NodeLimit(nodeLimit) {
         m_Proof.board = table;
         m_Start = settle(table);
         if (m_Start.cleared()) {
@@ -89,7 +102,13 @@ class ProofTask : public PuzzleTask {
     }
 
     void push(const RestBoard& board, int left) {
-        ++m_Proof.searched;
+        if (++m_Proof.searched > m_NodeLimit) {
+            m_Proof.moves = PuzzleProof::k_NotWithinBound;
+            m_Proof.solution.clear();
+            m_Stack.clear();
+            m_Done = true;
+            return;
+        }
         Node node;
         node.board = board;
         node.left = left;
@@ -105,7 +124,7 @@ class ProofTask : public PuzzleTask {
             auto [where, fresh] = m_Failed.try_emplace(node.board, node.left);
             if (!fresh && where->second < node.left) where->second = node.left;
             m_Stack.pop_back();
-            if (m_Stack.empty()) nextDepth();
+            if (m_Stack.empty() && !m_Done) nextDepth();
             return 1;
         }
         const PuzzleSwap swap = node.swaps[node.next++];
@@ -142,6 +161,7 @@ class ProofTask : public PuzzleTask {
     }
 
     int m_Bound;
+    long long m_NodeLimit;
     int m_Depth = 0;
     bool m_Done = false;
     RestBoard m_Start;
@@ -153,7 +173,11 @@ class ProofTask : public PuzzleTask {
 }  // namespace
 
 std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound) {
-    return std::make_unique<ProofTask>(table, bound);
+    return makeProofTask(table, bound, std::numeric_limits<long long>::max());
+}
+
+std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound, long long nodeLimit) {
+    return std::make_unique<ProofTask>(table, bound, nodeLimit);
 }
 
 PuzzleProof proveNow(const PuzzleTable& table, int bound) {
