@@ -84,6 +84,7 @@ void Game::drawScoreArea() {
             draw(ts(), localised(TsImage::Img20, TsImage::Img20e), 380, 600);
             drawSpinThenCrush(count, 250, 600);
             drawSpinThenCrush(count, 750, 600);
+            drawAnswerControl();
         } else if (puzzleState == k_PuzzleCleared) {
             drawClearAnimation();
         }
@@ -138,6 +139,7 @@ void Game::drawSpinThenCrush(int frames, int x, int y) {
 void Game::drawGameOver() {
     draw(ts(), localised(TsImage::Img22, TsImage::Img22e), 135, 500);
     drawSpinThenCrush(finishCount, eng ? 475 : 425, 500);
+    if (daily.endlessOfDay) drawDayEndlessOver();
     if (finishCount <= 60) return;
     drawRecordsRow();
     const TsImage mark = localised(TsImage::Img21_14, TsImage::Img21_14e);

@@ -6,6 +6,7 @@
 #include "framework/behaviour_base.h"
 #include "game/content/stage.h"
 #include "game/content/story.h"
+#include "game/daily_state.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
 #include "game/image_tables.h"
@@ -307,6 +308,43 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// none (a test's game). Not part of the state record: the trace never shows it.
     const PuzzleSolver* puzzleSolver() const { return m_PuzzleSolver; }
     void setPuzzleSolver(const PuzzleSolver* solver) { m_PuzzleSolver = solver; }
+
+    // ---- The daily games and the answer of a failed stage (daily_*.cpp, day_picker.cpp) ----
+    /// Their state, kept out of the state record (see `DailyState`).
+    DailyState daily;
+    void setRunnerRequests(RunnerRequests* runner) { daily.runner = runner; }
+    /// The stage menu's Today entry: the day picker opens on today.
+    void openDayPicker();
+    void DrawSelectDay();
+    void ProcessTouched_SelectDay();
+    void ProcessTouching_SelectDay();
+    void ProcessReleased_SelectDay();
+    /// One frame's share of making the chosen day's stage.
+    void stepDayMaking();
+    /// The chosen day's stage on the board, ready to play.
+    void startDayStage();
+    /// Today's Endless from the title: the shared generator set from the date, then Endless.
+    void startDayEndless();
+    /// The title's Today entry and the shares of a finished day's game: touches in boxes that
+    /// did nothing before; true when the touch was theirs.
+    bool touchedDailyOnTitle(int x, int y);
+    bool touchedDailyOnStageMenu(int x, int y);
+    bool touchedDailyOnGameOver(int x, int y);
+    void releasedDailyOnTitle();
+    void drawDayEndlessOver();
+    /// The share text of the finished day's game in the game's language.
+    std::string dailyShareText();
+    void shareDailyResult();
+    /// "Show me" after a failed stage (answer_shown.cpp): the solver's search stepped between
+    /// frames, its control beside the playing screen's buttons, the answer as a replay to watch.
+    void stepAnswer();
+    void forgetAnswer();
+    bool answerReady() const;
+    void drawAnswerControl();
+    bool touchedAnswerControl(int x, int y);
+    void touchingAnswerControl(int x, int y);
+    void releasedAnswerControl();
+    std::string answerReplayText();
 
   private:
     const PuzzleSolver* m_PuzzleSolver = nullptr;

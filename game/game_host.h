@@ -4,6 +4,7 @@
 
 class Game;
 class PuzzleSolver;
+class RunnerRequests;
 
 namespace Tessel {
 class BehaviourBase;
@@ -27,6 +28,9 @@ class GameHost {
     Game& game() { return *m_Game; }
     /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
     void setPuzzleSolver(const PuzzleSolver* solver);
+    /// Hands the game what its runner offers it (a share with the latest game's link, a watched
+    /// replay); it must outlive the host. None by default: every request does nothing.
+    void setRunnerRequests(RunnerRequests* runner);
 
   private:
     std::unique_ptr<Game> m_Game;

@@ -41,6 +41,7 @@ void Game::ProcessTouched_Playing() {
         return;
     }
     if (playState == GAMEOVER) {
+        if (touchedDailyOnGameOver(touchedPointX, touchedPointY)) return;
         if (finishCount >= k_GameOverTouchDelay) {
             ReturnTitle();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
@@ -51,6 +52,7 @@ void Game::ProcessTouched_Playing() {
 
     const int x = touchedPointX;
     const int y = touchedPointY;
+    if (touchedAnswerControl(x, y)) return;
     if (x < LEFTBUTTON_X || x > k_BoardRight) {
         selectFlag = false;
     } else if (inBoard(x, y)) {
@@ -118,7 +120,7 @@ void Game::touchBoard(int x, int y) {
 void Game::leavePuzzle() {
     // The stage is laid out afresh, so that choosing it again starts it from the beginning.
     setStage(level, true);
-    gameState = SELECT_PUZZLE;
+    gameState = daily.playingDay ? SELECT_DAY : SELECT_PUZZLE;
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
     ChangeBGM(k_TuneMenu);
@@ -127,6 +129,7 @@ void Game::leavePuzzle() {
 void Game::ProcessTouching_Playing() {
     const int x = touchingPointX;
     const int y = touchingPointY;
+    touchingAnswerControl(x, y);
     if (gameMode == PUZZLE) {
         if (isTouchingPlayBotton && !inLeftButton(x, y)) isTouchingPlayBotton = false;
         if (isTouchingReturnBotton && !inRightButton(x, y)) isTouchingReturnBotton = false;
@@ -136,6 +139,7 @@ void Game::ProcessTouching_Playing() {
 }
 
 void Game::ProcessReleased_Playing() {
+    releasedAnswerControl();
     if (gameMode == PUZZLE) {
         if (isTouchingPlayBotton) {
             setStage(level, true);  // the stage starts again with all its swaps
@@ -146,7 +150,7 @@ void Game::ProcessReleased_Playing() {
             ts().UnpauseSound(TsSoundTrack::BGM1);
         } else if (isTouchingReturnBotton) {
             setStage(level, true);
-            gameState = SELECT_PUZZLE;
+            gameState = daily.playingDay ? SELECT_DAY : SELECT_PUZZLE;
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
