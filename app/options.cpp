@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "game/stage_link.h"
+
 namespace app {
 namespace {
 
@@ -142,6 +144,15 @@ constexpr OptionRule k_OptionRules[] = {
          p.options.shots.push_back(shot);
          return std::string();
      }},
+    // --stage LINK: play a stage link (the desktop, a watched replay and headless runs alike). A
+    // link the reader refuses is bad input: its message, exit 2.
+    {"--stage", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         const stage_link::LinkRead read = stage_link::readStageLink(v);
+         if (!read.ok()) return "--stage: " + stage_link::linkErrorMessage(read, true);
+         p.options.stageLink = v;
+         return std::string();
+     }},
     {"--check-assets", false, setFlag<&Options::checkAssets>},
     {"--contact-sheet", true, setFileName<&Options::contactSheetPath>},
 };
@@ -235,11 +246,12 @@ const char* usageText() {
     return R"(Platewise: a sushi puzzle game.
 
 Usage:
-  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE]
+  platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE] [--stage LINK]
   platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
-            [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
+            [--screen WxH] [--lang ja|en] [--replay FILE] [--stage LINK] [--audio-out FILE.wav]
+            [--shot FRAME:FILE.png]...
   platewise --check-assets
   platewise --contact-sheet FILE.png
 
@@ -256,6 +268,11 @@ Options:
                     store at the start, then every press, move and release, frame by frame.
   --trace FILE      Write one JSON line per frame: what the frame drew, played, saved and logged
                     (the desktop leaves the log out; it goes to standard error).
+  --stage LINK      Open a stage link (an address with #stage=DATA, as the board maker sends a
+                    stage, or DATA alone) on the first frame: the game proves its board again and
+                    plays it with its own moves, or refuses it with a message. Here, with
+                    --replay and with --headless. A link that does not read as a stage is bad
+                    input: its message, exit 2.
 
 Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run

@@ -35,6 +35,9 @@ struct Options {
     /// Desktop: where to write the session as a replay.
     std::string recordPath;
     std::vector<Shot> shots;
+    /// A stage link (`index.html#stage=DATA`, its fragment or DATA) to play first; read and
+    /// checked as the option is parsed.
+    std::string stageLink;
     bool checkAssets = false;
     std::string contactSheetPath;
 };

@@ -13,3 +13,7 @@ Tessel::BehaviourBase& GameHost::host() {
 void GameHost::setPuzzleSolver(const PuzzleSolver* solver) {
     m_Game->setPuzzleSolver(solver);
 }
+
+void GameHost::openStageLink(const std::string& link) {
+    m_Game->openStageLink(link);
+}

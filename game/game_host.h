@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class Game;
 class PuzzleSolver;
@@ -27,6 +28,8 @@ class GameHost {
     Game& game() { return *m_Game; }
     /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
     void setPuzzleSolver(const PuzzleSolver* solver);
+    /// A stage link for the game to open on its first frame (see `Game::openStageLink`).
+    void openStageLink(const std::string& link);
 
   private:
     std::unique_ptr<Game> m_Game;

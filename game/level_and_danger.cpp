@@ -123,7 +123,9 @@ void Game::judgePuzzleVerdict() {
         ts().PlaySound(TsSound::Snd11, TsSoundTrack::SE, false);
         faceCount = 0;
         const int stage = level - 1;
-        if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
+        if (madeStage.active()) {
+            madeStageCleared();
+        } else if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
             puzzleClear[stage] = 1;
             ts().Save("puzzleClear" + std::to_string(stage), 1.0f);
         }

@@ -20,7 +20,8 @@ void Game::setStage(int stageNum, bool isForPuzzle) {
     for (int i = 0; i < k_Rows; ++i)
         panelY[i] = PSIZE * i - PSIZE;
 
-    const Stage::Table& table = stageData.GetStageData(stageNum);
+    // A made stage (from the maker or a link) is played from its own table.
+    const int* table = madeStage.active() && isForPuzzle ? madeStage.table.data() : stageData.GetStageData(stageNum);
     score = table[0];
     auto place = [this](Panel& cell, int c, int r) {
         cell.xPosition = XSPACE + PSIZE * c;

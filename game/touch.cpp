@@ -57,6 +57,12 @@ void Game::ProcessTouched() {
         case SELECT_RECORD:
             ProcessTouched_SelectRecord();
             break;
+        case MAKE_STAGE:
+            ProcessTouched_MakeStage();
+            break;
+        case LINK_STAGE:
+            ProcessTouched_LinkStage();
+            break;
         default:
             break;
     }
@@ -87,6 +93,9 @@ void Game::ProcessTouching() {
         case SELECT_RECORD:
             ProcessTouching_SelectRecord();
             break;
+        case MAKE_STAGE:
+            ProcessTouching_MakeStage();
+            break;
         default:
             break;
     }
@@ -114,6 +123,9 @@ void Game::ProcessReleased() {
             break;
         case SELECT_RECORD:
             ProcessReleased_SelectRecord();
+            break;
+        case MAKE_STAGE:
+            ProcessReleased_MakeStage();
             break;
         default:
             break;

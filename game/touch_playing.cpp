@@ -122,6 +122,7 @@ void Game::leavePuzzle() {
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
     ChangeBGM(k_TuneMenu);
+    if (madeStage.active()) endMadeStage();
 }
 
 void Game::ProcessTouching_Playing() {
@@ -151,6 +152,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             ChangeBGM(k_TuneMenu);
+            if (madeStage.active()) endMadeStage();
         }
     } else if (gameMode == ENDLESS) {
         isTouchingFastBotton = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/art/lettering.h"
+#include "tools/art/maker_pictures.h"
 #include "tools/art/palette.h"
 #include "tools/art/plates.h"
 #include "tools/art/scenery.h"
@@ -284,6 +285,8 @@ void drawInfoPanel(cairo_t* cr, int w, int h) {
         fillOutlined(cr, pal::k_White, k_Ol, 2.5);
     }
     drawSushiAt(cr, k_TunaRoll, 95, h - 250, 0.7);
+    // The stage menu's way into the board maker, in the right half of the free band at the top.
+    drawMakeEntry(cr, 450, 20, 420, 170);
 }
 
 void drawConveyorStrip(cairo_t* cr, int w, int h) {
