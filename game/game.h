@@ -310,6 +310,7 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void ProcessReleased_MakeStage();
     void DrawLinkStage();
     void ProcessTouched_LinkStage();
+    void ProcessReleased_LinkStage();
     /// Plays `table` as a puzzle stage from outside the fifty.
     void playMadeStage(const PuzzleTable& table, MadeStagePlay::Origin origin);
 

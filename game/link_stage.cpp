@@ -24,8 +24,14 @@ void Game::beginIncomingLink() {
 }
 
 void Game::ProcessTouched_LinkStage() {
+    // A tap anywhere, once the verdict is in; it acts on release, as the menus' buttons do.
+    incomingLink.armed = !incomingLink.check.searching();
+}
+
+void Game::ProcessReleased_LinkStage() {
     IncomingLink& in = incomingLink;
-    if (in.check.searching()) return;
+    if (!in.armed) return;
+    in.armed = false;
     ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
     if (in.read.ok() && in.check.exact()) {
         playMadeStage(in.read.table, MadeStagePlay::Origin::Link);

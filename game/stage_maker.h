@@ -92,4 +92,6 @@ struct IncomingLink {
     bool hasPending = false;
     stage_link::LinkRead read;
     StageCheck check;
+    /// A touch-down after the verdict, to act on its release.
+    bool armed = false;
 };

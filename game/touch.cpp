@@ -127,6 +127,9 @@ void Game::ProcessReleased() {
         case MAKE_STAGE:
             ProcessReleased_MakeStage();
             break;
+        case LINK_STAGE:
+            ProcessReleased_LinkStage();
+            break;
         default:
             break;
     }
