@@ -68,6 +68,11 @@ TEST(StageLink, EveryStageGoesThroughALinkAndBack) {
     }
 }
 
+TEST(StageLink, StageOnesBoardHasTheLinkTheScriptGives) {
+    // scripts/stage-link.py tests/maker/boards/stage1.board prints the same (tests/tools).
+    EXPECT_EQ(stage_link::stageLinkData(tableOfStage(1)), "BllllllllllllllllllllllllllllllllAAllllBHllllGHllJFu");
+}
+
 TEST(StageLink, EveryMistypedCharacterIsToldApartFromAnotherBoard) {
     for (int stage = 1; stage <= Stage::k_PuzzleStages; ++stage) {
         const std::string data = stage_link::stageLinkData(tableOfStage(stage));
