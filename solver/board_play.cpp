@@ -9,6 +9,7 @@
 #include "solver/board_play.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "game/game_constants.h"
@@ -32,19 +33,26 @@ constexpr int k_FrameLimit = 200000;
 constexpr int panelY(int row) {
     return 150 * row - 150;  // the puzzle board stands still at these heights
 }
+constexpr int k_Below[k_Rows] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+constexpr int k_Above[k_Rows] = {8, 0, 1, 2, 3, 4, 5, 6, 7};
 int rowBelow(int y) {
-    return (y + 1) % k_Rows;
+    return k_Below[y];
 }
 int rowAbove(int y) {
-    return (y + k_Rows - 1) % k_Rows;
+    return k_Above[y];
 }
+// The game's pass order within a column: the oldest ring row (0 on a puzzle board) first, then
+// upward from the lowest.
+constexpr int k_PassOrder[k_Rows] = {0, 8, 7, 6, 5, 4, 3, 2, 1};
 
+/// A cell as the game's `Panel` holds it, in small integers; the canvas positions are left out,
+/// since nothing on a puzzle board at rest depends on them.
 struct Cell {
-    int kind = 0;
-    int plate = 0;
-    int state = C::OFF;
-    int deleteCount = 0;
-    int fallCount = 0;
+    std::int8_t kind = 0;
+    std::int8_t plate = 0;
+    std::int8_t state = C::OFF;
+    std::int8_t deleteCount = 0;
+    std::int8_t fallCount = 0;
     bool waiting = false;
     bool xdel = false;
     bool ydel = false;
@@ -109,8 +117,8 @@ class Board {
   private:
     void put(int x, int y, int kind, int plate) {
         Cell& cell = m_Cells[x][y];
-        cell.kind = kind;
-        cell.plate = plate;
+        cell.kind = static_cast<std::int8_t>(kind);
+        cell.plate = static_cast<std::int8_t>(plate);
         cell.state = C::ON;
     }
 
@@ -210,12 +218,13 @@ class Board {
         for (int x = 0; x < k_Columns; ++x) {
             // The game's order: the oldest ring row (0 on a puzzle board) first, then upward from
             // the lowest.
-            for (int j = 0; j < k_Rows; ++j)
-                passCell(x, (k_Rows - j) % k_Rows, changed);
+            for (int y : k_PassOrder)
+                passCell(x, y, changed);
         }
         if (m_EatenNow) ++m_Matches;
         m_EatenNow = false;
-        const bool busy = isBusy();
+        bool deleting = false;
+        const bool busy = isBusy(deleting);
         if (m_Landed) {
             changed = true;
             for (int x = 0; x < k_Columns; ++x) {
@@ -225,8 +234,9 @@ class Board {
                 }
             }
             m_Landed = false;
+            deleting = anyDeleting();
         }
-        return !busy && !anyDeleting();
+        return !busy && !deleting;
     }
 
     void passCell(int x, int y, bool& changed) {
@@ -257,7 +267,7 @@ class Board {
         }
         // Dropping and landing.
         if (cell.state != C::FALL) return;
-        cell.fallCount += 2;
+        cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2);
         if (cell.fallCount < k_FallEnd) return;
         changed = true;
         cell.fallCount = 0;
@@ -277,17 +287,21 @@ class Board {
         }
     }
 
-    bool isBusy() const {
+    /// The game's busy test; `deleting` also learns whether any cell is being eaten (as the
+    /// board stands before the landed pieces are judged).
+    bool isBusy(bool& deleting) const {
+        bool busy = false;
         for (int x = 0; x < k_Columns; ++x) {
             for (int y = 0; y < k_Rows; ++y) {
                 const Cell& cell = m_Cells[x][y];
-                if (cell.state == C::FALL) return true;
+                deleting = deleting || cell.state == C::DEL;
+                if (cell.state == C::FALL) busy = true;
                 if (y <= 7 && cell.state == C::ON && cell.kind != C::STONE && panelY(y) <= k_InPlayBelow &&
                     m_Cells[x][y + 1].state != C::ON)
-                    return true;
+                    busy = true;
             }
         }
-        return false;
+        return busy;
     }
 
     bool anyDeleting() const {
@@ -313,8 +327,8 @@ class Board {
         if (quiet <= 0 || quiet == k_FrameLimit) return 0;
         for (auto& column : m_Cells) {
             for (Cell& cell : column) {
-                if (cell.state == C::DEL) cell.deleteCount -= quiet;
-                if (cell.state == C::FALL) cell.fallCount += 2 * quiet;
+                if (cell.state == C::DEL) cell.deleteCount = static_cast<std::int8_t>(cell.deleteCount - quiet);
+                if (cell.state == C::FALL) cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2 * quiet);
             }
         }
         return quiet;
@@ -326,6 +340,31 @@ class Board {
     bool m_EatenNow = false;
     int m_Matches = 0;
 };
+
+/// Whether the piece at (x, y) of a board at rest stands in a line of three or more of its kind,
+/// as `judgeCake` sees one: across its row, or down its column among rows 1 ... 7 (the position
+/// tests keep row 0, above the field, out of a run from below, and the floor holds only stones).
+/// At rest every piece is ON with no drop under way, so every other test of a run holds.
+bool inLine(const RestBoard& board, int x, int y) {
+    const std::uint8_t cell = board.at(x, y);
+    const int kind = RestBoard::kindOf(cell);
+    auto same = [&](int i, int h) {
+        const std::uint8_t other = board.at(i, h);
+        return !RestBoard::isEmpty(other) && RestBoard::kindOf(other) == kind;
+    };
+    int across = 1;
+    for (int i = x - 1; i >= 0 && same(i, y); --i)
+        ++across;
+    for (int i = x + 1; i < RestBoard::k_Columns && same(i, y); ++i)
+        ++across;
+    if (across >= 3) return true;
+    int down = 1;
+    for (int h = y - 1; h >= 1 && same(x, h); --h)
+        ++down;
+    for (int h = y + 1; h < RestBoard::k_Rows && same(x, h); ++h)
+        ++down;
+    return down >= 3;
+}
 
 bool selectable(std::uint8_t cell, int row) {
     return row >= 1 && row < RestBoard::k_Rows && !RestBoard::isEmpty(cell) &&
@@ -348,9 +387,10 @@ bool swapAllowed(const RestBoard& board, const PuzzleSwap& swap) {
     return pa == pb || pa == RestBoard::k_Rainbow || pb == RestBoard::k_Rainbow;
 }
 
-RestBoard settle(const PuzzleTable& table) {
+RestBoard settle(const PuzzleTable& table, int* frames) {
     Board board(RestBoard::fromTable(table));
-    board.playToRest();
+    const int played = board.playToRest();
+    if (frames) *frames = played;
     return board.rest();
 }
 
@@ -358,15 +398,19 @@ SwapOutcome playSwap(const RestBoard& rest, const PuzzleSwap& swap) {
     SwapOutcome outcome;
     if (!swapAllowed(rest, swap)) return outcome;
     outcome.accepted = true;
+    RestBoard exchanged = rest;
+    exchanged.set(swap.column1, swap.row1, rest.at(swap.column2, swap.row2));
+    exchanged.set(swap.column2, swap.row2, rest.at(swap.column1, swap.row1));
+    // Most swaps line nothing up: then they only exchange the two pieces. (Both cells are in
+    // rows 1 ... 7 and hold pieces on plates, so neither is a stone.)
+    if (!inLine(exchanged, swap.column1, swap.row1) && !inLine(exchanged, swap.column2, swap.row2)) {
+        outcome.after = exchanged;
+        return outcome;
+    }
     Board board(rest);
     board.swap(swap.column1, swap.row1, swap.column2, swap.row2);
     outcome.ate = board.ate();
-    if (!outcome.ate) {
-        outcome.after = rest;
-        outcome.after.set(swap.column1, swap.row1, rest.at(swap.column2, swap.row2));
-        outcome.after.set(swap.column2, swap.row2, rest.at(swap.column1, swap.row1));
-        return outcome;
-    }
+    if (!outcome.ate) throw std::logic_error("a line at rest that the game's judgement does not eat");
     outcome.frames = board.playToRest();
     outcome.matches = board.matches();
     outcome.after = board.rest();

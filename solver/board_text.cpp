@@ -12,7 +12,9 @@ namespace {
 constexpr char k_Kinds[] = "SRBPCM";
 constexpr char k_Plates[] = "ygrbnta";
 
-int codeOfName(const std::string& name) {
+}  // namespace
+
+int cellCode(const std::string& name) {
     if (name == "OO") return Stage::OO;
     if (name == "WL") return Stage::WL;
     if (name == "JK") return Stage::JK;
@@ -23,6 +25,8 @@ int codeOfName(const std::string& name) {
     if (!kind || !plate) return -1;
     return 7 * static_cast<int>(kind - k_Kinds) + static_cast<int>(plate - k_Plates);
 }
+
+namespace {
 
 std::string where(int line, int column) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
@@ -92,7 +96,7 @@ BoardTextResult parseBoardText(const std::string& text) {
         for (std::size_t c = 0; c < words.size(); ++c) {
             if (c == Stage::k_TableColumns)
                 return fail(words[c].second, "a row has 6 cells; this is a seventh");
-            const int code = codeOfName(words[c].first);
+            const int code = cellCode(words[c].first);
             if (code < 0)
                 return fail(words[c].second, "\"" + words[c].first +
                                                  "\" is not a cell (kind S R B P C M and plate y g r b n t a, "

@@ -42,7 +42,7 @@ int dayOfWeek(int year, int month, int day) {
 }
 
 int dayStageMoves(int year, int month, int day) {
-    static constexpr int k_Ladder[7] = {1, 2, 3, 4, 5, 3, 4};
+    static constexpr int k_Ladder[7] = {1, 2, 3, 3, 4, 4, 2};
     return k_Ladder[dayOfWeek(year, month, day)];
 }
 
@@ -58,6 +58,10 @@ constexpr int k_NoPlate = RestBoard::k_NoPlate;
 constexpr int k_Rainbow = RestBoard::k_Rainbow;
 // Plans tried before the day falls back to a fixed stage; far more than any day has needed.
 constexpr int k_MostPlans = 4000;
+// Boards a plan's proof may look at before the plan is given up for the next one: it keeps the
+// making of a day quick on a phone, and being a count of boards, it gives up the same plans on
+// every platform.
+constexpr long long k_MostBoardsPerPlan = 2000;
 
 struct Piece {
     int kind;
@@ -100,11 +104,17 @@ class Planner {
   public:
     Planner(DayRandom& random, int moves) : m_Random(random), m_Moves(moves) {}
 
+    /// The plan's swaps, in the order a player makes them.
+    const std::vector<PuzzleSwap>& swaps() const { return m_Swaps; }
+
     bool make(RestBoard& out) {
         Plan plan;
         for (int x = 0; x < k_Columns; ++x)
             plan.base[x] = m_Random.below(4) == 0 ? 1 + m_Random.below(2) : 0;
-        m_Plates = 3 + m_Random.below(2);
+        // Longer days get all four plates and more pieces without a plate, so that fewer pieces
+        // swap with each other: fewer boards for the proof, and a puzzle about which swaps there are.
+        m_Plates = m_Moves >= 4 ? 4 : 3 + m_Random.below(2);
+        m_NoPlateOneIn = m_Moves >= 4 ? 5 : 10;
         // The last swap first: it must find a board with a piece to swap with, so it puts two
         // lines at once and exchanges a piece of each.
         if (!twoLines(plan)) return false;
@@ -113,13 +123,15 @@ class Planner {
             if (!(chain ? chainedLines(plan) : oneLine(plan))) return false;
         }
         out = plan.board();
+        // Undone last first: the player makes them the other way round.
+        std::reverse(m_Swaps.begin(), m_Swaps.end());
         return true;
     }
 
   private:
     Piece fresh(int kind) {
         // Mostly plain plates; now and then one without a plate (it can be eaten, never moved).
-        const int plate = m_Random.below(10) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
+        const int plate = m_Random.below(m_NoPlateOneIn) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
         return Piece{kind, plate};
     }
 
@@ -181,7 +193,13 @@ class Planner {
         // Now and then the moving piece sits on the glowing plate, which swaps with any plate.
         mine.plate = m_Random.below(8) == 0 ? k_Rainbow : theirs.plate;
         std::swap(mine, theirs);
+        record(from, to);
         return true;
+    }
+
+    /// The swap back, on the board as it is now: the board its swap is made on.
+    void record(const Spot& a, const Spot& b) {
+        m_Swaps.push_back(PuzzleSwap{a.x, RestBoard::k_Rows - 1 - a.level, b.x, RestBoard::k_Rows - 1 - b.level});
     }
 
     int otherKind(int not1, int not2 = -1) {
@@ -206,6 +224,7 @@ class Planner {
         Piece& theirs = plan.at(to.x, to.level);
         mine.plate = theirs.plate = k_Yellow + m_Random.below(m_Plates);
         std::swap(mine, theirs);
+        record(from, to);
         return true;
     }
 
@@ -261,6 +280,8 @@ class Planner {
     DayRandom& m_Random;
     int m_Moves;
     int m_Plates = 4;
+    int m_NoPlateOneIn = 10;
+    std::vector<PuzzleSwap> m_Swaps;
 };
 
 bool lineOfThree(const RestBoard& board) {
@@ -334,21 +355,44 @@ class DayStageTask : public PuzzleTask {
         Planner planner(*m_Random, m_Moves);
         RestBoard board;
         if (!planner.make(board)) return false;
-        // Cheap rules first: the proof is the costly part.
+        // Cheap rules first: the proof is the costly part. The plan's own swaps must clear the
+        // board and meet the rule; the proof then only has to show that no fewer swaps do.
         if (lineOfThree(board) || hopeless(board)) return false;
         const PuzzleTable table = board.toTable(m_Moves);
         if (!(settle(table) == board)) return false;
-        m_Proof = makeProofTask(table, m_Moves);
+        m_Candidate = PuzzleProof{};
+        m_Candidate.board = table;
+        m_Candidate.moves = m_Moves;
+        m_Candidate.solution = planner.swaps();
+        if (!clears(board, m_Candidate.solution) || !judgeDayStage(m_Candidate).met) return false;
+        m_Proof = makeProofTask(table, m_Moves - 1, k_MostBoardsPerPlan);
         return true;
     }
 
+    /// Whether `swaps` clear `board`, the last of them and not before.
+    static bool clears(RestBoard board, const std::vector<PuzzleSwap>& swaps) {
+        for (const PuzzleSwap& swap : swaps) {
+            if (board.verdictDue()) return false;
+            const SwapOutcome outcome = playSwap(board, swap);
+            if (!outcome.accepted) return false;
+            board = outcome.after;
+        }
+        return board.cleared();
+    }
+
     void judge() {
-        PuzzleProof proof = m_Proof->result();
+        const PuzzleProof& proof = m_Proof->result();
         m_Searched += proof.searched;
+        if (m_Fallback) {
+            m_Result = proof;
+        } else {
+            // Solved in fewer swaps, or the proof gave up: the next plan.
+            const bool provenFewerFail = !proof.solved() && proof.searched <= k_MostBoardsPerPlan;
+            m_Proof.reset();
+            if (!provenFewerFail) return;
+            m_Result = m_Candidate;
+        }
         m_Proof.reset();
-        if (proof.moves != m_Moves) return;
-        if (!m_Fallback && !judgeDayStage(proof).met) return;
-        m_Result = proof;
         m_Result.board[0] = m_Moves;
         m_Result.searched = m_Searched;
         m_Done = true;
@@ -360,6 +404,7 @@ class DayStageTask : public PuzzleTask {
     std::unique_ptr<PuzzleTask> m_Proof;
     int m_Plans = 0;
     bool m_Fallback = false;
+    PuzzleProof m_Candidate;
     long long m_Searched = 0;
     bool m_Done = false;
     PuzzleProof m_Result;

@@ -9,7 +9,7 @@
 namespace solver {
 
 /// The weekly ladder of a day's stage: the swaps it needs by the day of the week. Monday 1,
-/// Tuesday 2, Wednesday 3, Thursday 4, Friday 5, Saturday 3, Sunday 4.
+/// Tuesday 2, Wednesday 3, Thursday 3, Friday 4, Saturday 4, Sunday 2.
 int dayStageMoves(int year, int month, int day);
 /// 0 Monday ... 6 Sunday, by the Gregorian calendar.
 int dayOfWeek(int year, int month, int day);

@@ -16,6 +16,7 @@
 // - A swap of two cells holding the same piece (kind and plate) is not tried: it changes nothing.
 #include "solver/search.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,13 +25,24 @@
 namespace solver {
 
 std::vector<PuzzleSwap> allowedSwaps(const RestBoard& board) {
-    std::vector<PuzzleSwap> swaps;
+    // The cells a finger can select, in table order; a pair is tried only when its plates match.
+    int cells[RestBoard::k_Cells];
+    int count = 0;
     for (int a = RestBoard::index(0, 1); a < RestBoard::k_Cells; ++a) {
-        for (int b = a + 1; b < RestBoard::k_Cells; ++b) {
-            if (board.cells[a] == board.cells[b]) continue;
-            const PuzzleSwap swap{a % RestBoard::k_Columns, a / RestBoard::k_Columns, b % RestBoard::k_Columns,
-                                  b / RestBoard::k_Columns};
-            if (swapAllowed(board, swap)) swaps.push_back(swap);
+        const std::uint8_t cell = board.cells[a];
+        if (!RestBoard::isEmpty(cell) && RestBoard::plateOf(cell) != RestBoard::k_NoPlate) cells[count++] = a;
+    }
+    std::vector<PuzzleSwap> swaps;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t first = board.cells[cells[i]];
+        const int plate = RestBoard::plateOf(first);
+        for (int j = i + 1; j < count; ++j) {
+            const std::uint8_t second = board.cells[cells[j]];
+            if (first == second) continue;
+            const int other = RestBoard::plateOf(second);
+            if (plate != other && plate != RestBoard::k_Rainbow && other != RestBoard::k_Rainbow) continue;
+            swaps.push_back(PuzzleSwap{cells[i] % RestBoard::k_Columns, cells[i] / RestBoard::k_Columns,
+                                       cells[j] % RestBoard::k_Columns, cells[j] / RestBoard::k_Columns});
         }
     }
     return swaps;
@@ -51,7 +63,7 @@ namespace {
 
 class ProofTask : public PuzzleTask {
   public:
-    ProofTask(const PuzzleTable& table, int bound) : m_Bound(bound) {
+    ProofTask(const PuzzleTable& table, int bound, long long nodeLimit) : m_Bound(bound), m_NodeLimit(nodeLimit) {
         m_Proof.board = table;
         m_Start = settle(table);
         if (m_Start.cleared()) {
@@ -89,7 +101,13 @@ class ProofTask : public PuzzleTask {
     }
 
     void push(const RestBoard& board, int left) {
-        ++m_Proof.searched;
+        if (++m_Proof.searched > m_NodeLimit) {
+            m_Proof.moves = PuzzleProof::k_NotWithinBound;
+            m_Proof.solution.clear();
+            m_Stack.clear();
+            m_Done = true;
+            return;
+        }
         Node node;
         node.board = board;
         node.left = left;
@@ -105,7 +123,7 @@ class ProofTask : public PuzzleTask {
             auto [where, fresh] = m_Failed.try_emplace(node.board, node.left);
             if (!fresh && where->second < node.left) where->second = node.left;
             m_Stack.pop_back();
-            if (m_Stack.empty()) nextDepth();
+            if (m_Stack.empty() && !m_Done) nextDepth();
             return 1;
         }
         const PuzzleSwap swap = node.swaps[node.next++];
@@ -142,6 +160,7 @@ class ProofTask : public PuzzleTask {
     }
 
     int m_Bound;
+    long long m_NodeLimit;
     int m_Depth = 0;
     bool m_Done = false;
     RestBoard m_Start;
@@ -153,7 +172,11 @@ class ProofTask : public PuzzleTask {
 }  // namespace
 
 std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound) {
-    return std::make_unique<ProofTask>(table, bound);
+    return makeProofTask(table, bound, std::numeric_limits<long long>::max());
+}
+
+std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound, long long nodeLimit) {
+    return std::make_unique<ProofTask>(table, bound, nodeLimit);
 }
 
 PuzzleProof proveNow(const PuzzleTable& table, int bound) {

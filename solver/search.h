@@ -17,6 +17,9 @@ bool hopeless(const RestBoard& board);
 /// The fewest swaps, up to `bound`, that clear the board of a stage table, found by deepening
 /// depth-first searches; each search to its end proves that no fewer swaps do.
 std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound);
+/// The same, giving up (moves k_NotWithinBound, searched `nodeLimit` + 1) once it has looked at
+/// more than `nodeLimit` boards: a limit that holds the same however the task is stepped.
+std::unique_ptr<PuzzleTask> makeProofTask(const PuzzleTable& table, int bound, long long nodeLimit);
 
 /// The same, run to its end at once.
 PuzzleProof proveNow(const PuzzleTable& table, int bound);

@@ -10,6 +10,7 @@
 
 #include "solver/board_text.h"
 #include "solver/day_stage.h"
+#include "solver/search.h"
 #include "tests/solver/game_board.h"
 
 namespace {
@@ -68,7 +69,11 @@ TEST(DayStage, EveryDayIsProvenAndMeetsTheRule) {
                                  << quality.plates << " plates, most eaten by a swap " << quality.mostEatenBySwap
                                  << ", longest chain " << quality.longestChain << "\n"
                                  << solver::boardText(proof.board);
-        // The first days' solutions played by the game itself.
+        // The first days proven again from scratch, and their solutions played by the game itself.
+        if (n < 100) {
+            const PuzzleProof again = solver::proveNow(proof.board, proof.moves);
+            ASSERT_EQ(again.moves, proof.moves) << date;
+        }
         if (n < 14) {
             testing_support::GameBoard game(proof.board, proof.moves);
             for (const PuzzleSwap& swap : proof.solution)
