@@ -209,10 +209,10 @@ bool WebTestRunner::run(int count) {
 
 }  // namespace app
 
-void WebGameRunner::openStageLink(const std::string& link) {
+void app::WebGameRunner::openStageLink(const std::string& link) {
     if (m_Game) m_Game->openStageLink(link);
 }
 
-std::string WebGameRunner::sentStageLink() const {
+std::string app::WebGameRunner::sentStageLink() const {
     return m_Game ? m_Game->sentStageLink() : std::string();
 }

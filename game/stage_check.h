@@ -34,7 +34,7 @@ class StageCheck {
     /// The most moves a stage may have, and so the bound of every search.
     static constexpr int k_Bound = 5;
     /// Boards the solver looks at in one frame.
-    static constexpr long long k_BudgetPerFrame = 5000;
+    static constexpr long long k_BudgetPerFrame = 250;
 
     /// Starts checking `board` (its element 0 the moves it claims). The tests that need no search
     /// (too few of a kind, nothing to eat) decide at once.

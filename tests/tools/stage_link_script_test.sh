@@ -19,6 +19,13 @@ for board in "$boards"/*.board; do
     cmp "$board" "$work/back.board" || fail "$board does not come back byte for byte"
 done
 
+# The boards the game itself writes (a day's stage) come back byte for byte too.
+for day in 2027-01-04 2027-01-08 2027-02-28; do
+    "$platewise" --stage-of-day "$day" >"$work/day.board"
+    python3 "$script" --decode "$(python3 "$script" "$work/day.board")" >"$work/back.board"
+    cmp "$work/day.board" "$work/back.board" || fail "the stage of $day does not come back byte for byte"
+done
+
 # The link the C++ writer gives for stage 1's board (tests/maker/stage_link_test.cpp holds it too).
 [ "$(python3 "$script" "$boards/stage1.board")" = "index.html#stage=BllllllllllllllllllllllllllllllllAAllllBHllllGHllJFu" ] ||
     fail "stage 1's link differs from the game's"
