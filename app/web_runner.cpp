@@ -207,12 +207,12 @@ bool WebTestRunner::run(int count) {
     return m_Over;
 }
 
-}  // namespace app
-
-void app::WebGameRunner::openStageLink(const std::string& link) {
+void WebGameRunner::openStageLink(const std::string& link) {
     if (m_Game) m_Game->openStageLink(link);
 }
 
-std::string app::WebGameRunner::sentStageLink() const {
+std::string WebGameRunner::sentStageLink() const {
     return m_Game ? m_Game->sentStageLink() : std::string();
 }
+
+}  // namespace app

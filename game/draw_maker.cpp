@@ -86,7 +86,7 @@ void Game::DrawMakeStage() {
     draw(ts(), TsImage::Img3_0, plate.x, plate.y);
     const maker_layout::Box& moves = maker_layout::k_Moves;
     tsDrawString(eng ? "Moves" : "手数", moves.x + 20, moves.y + 10, 34, k_White);
-    DrawNumbers_Biggest(maker.moves(), moves.x + 95, moves.y + 95, 0, false);
+    DrawNumbers_Biggest(maker.moves(), moves.x + 95, moves.y + 50, 0, false);
 
     const int armed = maker.armed;
     drawButton(ts(), localised(TsImage::Img80_0, TsImage::Img80_0e), maker_layout::k_Check, armed == 1);

@@ -17,7 +17,7 @@ const CASE_FILES = ['title', 'same_game', 'same_sound', 'touch', 'store', 'store
 // Case files written against playwright's own API (env.browser, env.launch, DevTools sessions):
 // chromium's alone.
 const CHROMIUM_CASE_FILES = new Set(['store_losses', 'offline_copies', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock',
-  'wake_orientation', 'first_visit', 'store_persist', 'replay_links', 'watch_gpu_loss', 'stage_maker']);
+  'wake_orientation', 'first_visit', 'store_persist', 'replay_links', 'watch_gpu_loss']);
 
 function options(argv) {
   const result = {};
