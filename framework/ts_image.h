@@ -51,7 +51,8 @@ class TsImage {
         Img63, Img64, Img65, Img66, Img67, Img67_0, Img67_1, BallRed, BallYellow, BlueSky, Eng, Eng2, Jap,
         Jap2, Story1, Story1e, Story2, Story2e,
         // The board maker's pictures: its word buttons and the headings of the maker and a link's stage.
-        Img80_0, Img80_0e, Img80_1, Img80_1e, Img80_2, Img80_2e, Img80_3, Img80_3e, Img80_4, Img80_4e, Img80_5, Img80_5e, Img80_6, Img80_6e;
+        Img80_0, Img80_0e, Img80_1, Img80_1e, Img80_2, Img80_2e, Img80_3, Img80_3e, Img80_4, Img80_4e,
+        Img80_5, Img80_5e, Img80_6, Img80_6e;
 
     constexpr TsImage() = default;
 

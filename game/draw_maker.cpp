@@ -65,7 +65,8 @@ void Game::drawMessageLines(const std::string& message, int y) {
     std::size_t from = 0;
     while (from <= message.size()) {
         const std::size_t end = message.find('\n', from);
-        const std::string line = message.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const std::string line =
+            message.substr(from, end == std::string::npos ? std::string::npos : end - from);
         tsDrawString(line, maker_layout::k_MessageX, y, 40, k_Ink);
         y += maker_layout::k_MessageLine;
         if (end == std::string::npos) break;
@@ -95,9 +96,11 @@ void Game::DrawMakeStage() {
         drawButton(ts(), localised(TsImage::Img80_2, TsImage::Img80_2e), maker_layout::k_Send, armed == 3);
     drawButton(ts(), localised(TsImage::Img80_3, TsImage::Img80_3e), maker_layout::k_Keep, armed == 4);
     drawButton(ts(), localised(TsImage::Img80_4, TsImage::Img80_4e), maker_layout::k_Drafts, armed == 5);
-    draw(ts(), armed == 6 ? TsImage::Img43_5 : TsImage::Img42_5, RIGHTBUTTON_SELECT_X - 150, LEFTBUTTON_SELECT_Y);
+    draw(ts(), armed == 6 ? TsImage::Img43_5 : TsImage::Img42_5, RIGHTBUTTON_SELECT_X - 150,
+         LEFTBUTTON_SELECT_Y);
 
-    const std::string verdict = maker.check.board() == maker.board() ? maker.check.message(eng) : std::string();
+    const std::string verdict =
+        maker.check.board() == maker.board() ? maker.check.message(eng) : std::string();
     drawMessageLines(verdict.empty() ? maker.note : verdict, maker_layout::k_MessageY);
     if (!maker.sent.empty() && maker.proven()) tsDrawString(maker.sent, 20, 1862, 26, k_Ink);
 }

@@ -42,7 +42,8 @@ bool MadeStageStore::read(int index, PuzzleTable& table) const {
         return false;
     for (int v = 0; v < k_PackedValues; ++v) {
         int packed = 0;
-        if (!m_Storage.TryLoad(key(index, v + 1), value) || !wholeIn(value, 0, (1 << 24) - 1, packed)) return false;
+        if (!m_Storage.TryLoad(key(index, v + 1), value) || !wholeIn(value, 0, (1 << 24) - 1, packed))
+            return false;
         for (int k = 0; k < k_CellsPerValue; ++k) {
             const int symbol = (packed >> (k_SymbolBits * (k_CellsPerValue - 1 - k))) & 63;
             if (symbol >= stage_link::k_CellSymbols) return false;
@@ -67,7 +68,8 @@ void MadeStageStore::write(int index, const PuzzleTable& table) {
     for (int v = 0; v < k_PackedValues; ++v) {
         int packed = 0;
         for (int k = 0; k < k_CellsPerValue; ++k)
-            packed = (packed << k_SymbolBits) | stage_link::cellSymbol(table[Stage::k_FirstCell + k_CellsPerValue * v + k]);
+            packed = (packed << k_SymbolBits) |
+                     stage_link::cellSymbol(table[Stage::k_FirstCell + k_CellsPerValue * v + k]);
         m_Storage.Save(key(index, v + 1), static_cast<float>(packed));
     }
 }

@@ -5,9 +5,9 @@
 #include "game/made_stage_store.h"
 #include "game/maker_layout.h"
 
+using maker_layout::Box;
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
-using maker_layout::Box;
 
 namespace {
 
@@ -99,8 +99,8 @@ void Game::ProcessReleased_MakeStage() {
             break;
         case k_Keep: {
             MadeStageStore drafts(ts(), MadeStageStore::k_DraftFamily);
-            const bool kept = maker.draft >= 0 ? drafts.save(maker.draft, maker.board())
-                                               : drafts.add(maker.board(), false);
+            const bool kept =
+                maker.draft >= 0 ? drafts.save(maker.draft, maker.board()) : drafts.add(maker.board(), false);
             if (kept && maker.draft < 0) maker.draft = drafts.count() - 1;
             maker.note = kept ? (eng ? "Kept as draft " + std::to_string(maker.draft + 1) + "."
                                      : "下書き" + std::to_string(maker.draft + 1) + "にしまいました。")
@@ -123,9 +123,11 @@ void Game::ProcessReleased_MakeStage() {
             const MadeStageStore::Entry& entry = ownDraft ? drafts[n] : cleared[n - drafts.size()];
             maker.setBoard(entry.table);
             maker.draft = ownDraft ? entry.index : -1;
-            maker.note = ownDraft ? (eng ? "Draft " + std::to_string(n + 1) + " of " + std::to_string(drafts.size()) + "."
-                                         : "下書き " + std::to_string(n + 1) + " / " + std::to_string(drafts.size()))
-                                  : (eng ? "A stage you cleared from a link." : "リンクでクリアしたステージです。");
+            maker.note =
+                ownDraft
+                    ? (eng ? "Draft " + std::to_string(n + 1) + " of " + std::to_string(drafts.size()) + "."
+                           : "下書き " + std::to_string(n + 1) + " / " + std::to_string(drafts.size()))
+                    : (eng ? "A stage you cleared from a link." : "リンクでクリアしたステージです。");
             break;
         }
         case k_Back:

@@ -72,7 +72,8 @@ void StageCheck::rejudge(const PuzzleTable& board) {
         }
     }
     m_Board = board;
-    if (m_Verdict == Verdict::Exact || m_Verdict == Verdict::Fewer || m_Verdict == Verdict::More) finish(m_Proof);
+    if (m_Verdict == Verdict::Exact || m_Verdict == Verdict::Fewer || m_Verdict == Verdict::More)
+        finish(m_Proof);
 }
 
 void StageCheck::finish(const PuzzleProof& proof) {
@@ -94,7 +95,8 @@ std::string StageCheck::message(bool english) const {
         case Verdict::Searching:
             return english ? "Checking..." : "チェック中…";
         case Verdict::Exact:
-            return english ? "Needs exactly " + moves(m_Found, true) + "." : "ちょうど" + moves(m_Found, false) + "で解けます。";
+            return english ? "Needs exactly " + moves(m_Found, true) + "."
+                           : "ちょうど" + moves(m_Found, false) + "で解けます。";
         case Verdict::Fewer:
             return english ? "Can be cleared in fewer (" + std::to_string(m_Found) + ").\nSet the moves to " +
                                  std::to_string(m_Found) + "?"
@@ -103,13 +105,14 @@ std::string StageCheck::message(bool english) const {
         case Verdict::More:
             return english ? "Needs more moves (" + std::to_string(m_Found) + ").\nSet the moves to " +
                                  std::to_string(m_Found) + "?"
-                           : moves(claimed, false) + "では解けません（" + moves(m_Found, false) + "必要）。\n手数を" +
-                                 moves(m_Found, false) + "にしますか？";
+                           : moves(claimed, false) + "では解けません（" + moves(m_Found, false) +
+                                 "必要）。\n手数を" + moves(m_Found, false) + "にしますか？";
         case Verdict::NotWithinBound:
             return english ? "Cannot be cleared within " + moves(k_Bound, true) + "."
                            : moves(k_Bound, false) + "以内では解けません。";
         case Verdict::KindTooFew:
-            return english ? std::string("Fewer than three ") + k_KindNames[m_Kind] + ":\nthey can never be eaten."
+            return english ? std::string("Fewer than three ") + k_KindNames[m_Kind] +
+                                 ":\nthey can never be eaten."
                            : std::string(k_KindNamesJa[m_Kind]) + "が3個未満なので、\n食べきれません。";
         case Verdict::NoSushi:
             return english ? "There is no sushi on the board." : "お皿にすしがありません。";

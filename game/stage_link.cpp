@@ -53,7 +53,6 @@ int cellCode(int symbol) {
     return 7 * (symbol / k_Plates) + k_PlateColours[symbol % k_Plates];
 }
 
-
 bool isStageLink(std::string_view text) {
     return text.find(k_Marker) != std::string_view::npos;
 }
@@ -137,28 +136,32 @@ std::string stageLinkData(const PuzzleTable& table) {
 std::string linkErrorMessage(const LinkRead& read, bool english) {
     const std::string n = std::to_string(read.length);
     switch (read.error) {
-    case LinkError::None:
-        return {};
-    case LinkError::TooLong:
-        return english ? "This stage link is too long (" + n + " characters)."
-                       : "ステージのリンクが長すぎます（" + n + "文字）。";
-    case LinkError::NotBase64url:
-        return english ? "This stage link holds a character that no stage link has (at " + std::to_string(read.length + 1) + ")."
-                       : "ステージのリンクに使えない文字があります（" + std::to_string(read.length + 1) + "文字目）。";
-    case LinkError::WrongSize:
-        return english ? "This stage link has " + n + " characters; a stage link has " + std::to_string(k_Symbols) + "."
-                       : "ステージのリンクの長さが違います（" + n + "文字、正しくは" + std::to_string(k_Symbols) + "文字）。";
-    case LinkError::WrongChecksum:
-        return english ? "This stage link is mistyped: its check does not match."
-                       : "ステージのリンクが壊れています（チェックが合いません）。";
-    case LinkError::BadCell:
-        return english ? "This stage link has a cell that no stage holds (row " + std::to_string(read.row) +
-                             ", column " + std::to_string(read.column) + ")."
-                       : "ステージのリンクにありえないマスがあります（" + std::to_string(read.row) + "行" +
-                             std::to_string(read.column) + "列）。";
-    case LinkError::BadMoves:
-        return english ? "This stage link asks for " + n + " moves; a stage has 1 to 5."
-                       : "ステージのリンクの手数が範囲外です（" + n + "手、1〜5手まで）。";
+        case LinkError::None:
+            return {};
+        case LinkError::TooLong:
+            return english ? "This stage link is too long (" + n + " characters)."
+                           : "ステージのリンクが長すぎます（" + n + "文字）。";
+        case LinkError::NotBase64url:
+            return english ? "This stage link holds a character that no stage link has (at " +
+                                 std::to_string(read.length + 1) + ")."
+                           : "ステージのリンクに使えない文字があります（" + std::to_string(read.length + 1) +
+                                 "文字目）。";
+        case LinkError::WrongSize:
+            return english ? "This stage link has " + n + " characters; a stage link has " +
+                                 std::to_string(k_Symbols) + "."
+                           : "ステージのリンクの長さが違います（" + n + "文字、正しくは" +
+                                 std::to_string(k_Symbols) + "文字）。";
+        case LinkError::WrongChecksum:
+            return english ? "This stage link is mistyped: its check does not match."
+                           : "ステージのリンクが壊れています（チェックが合いません）。";
+        case LinkError::BadCell:
+            return english ? "This stage link has a cell that no stage holds (row " +
+                                 std::to_string(read.row) + ", column " + std::to_string(read.column) + ")."
+                           : "ステージのリンクにありえないマスがあります（" + std::to_string(read.row) +
+                                 "行" + std::to_string(read.column) + "列）。";
+        case LinkError::BadMoves:
+            return english ? "This stage link asks for " + n + " moves; a stage has 1 to 5."
+                           : "ステージのリンクの手数が範囲外です（" + n + "手、1〜5手まで）。";
     }
     return {};
 }

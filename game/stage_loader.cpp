@@ -21,7 +21,8 @@ void Game::setStage(int stageNum, bool isForPuzzle) {
         panelY[i] = PSIZE * i - PSIZE;
 
     // A made stage (from the maker or a link) is played from its own table.
-    const int* table = madeStage.active() && isForPuzzle ? madeStage.table.data() : stageData.GetStageData(stageNum);
+    const int* table =
+        madeStage.active() && isForPuzzle ? madeStage.table.data() : stageData.GetStageData(stageNum);
     score = table[0];
     auto place = [this](Panel& cell, int c, int r) {
         cell.xPosition = XSPACE + PSIZE * c;

@@ -25,7 +25,9 @@ class StageMaker {
     const PuzzleTable& board() const { return m_Board; }
     /// Replaces the board (a draft opened), settled as it will come to rest.
     void setBoard(const PuzzleTable& board);
-    int cellAt(int column, int row) const { return m_Board[Stage::k_FirstCell + Stage::k_TableColumns * row + column]; }
+    int cellAt(int column, int row) const {
+        return m_Board[Stage::k_FirstCell + Stage::k_TableColumns * row + column];
+    }
     /// A tap on a cell: empty -> tuna -> egg -> ... -> ikura -> stone -> empty. A sushi put above
     /// empty cells falls to where it will rest, as the game lets it fall; an emptied cell lets what
     /// stands above it drop. The cell tapped (where the piece came to rest) becomes the chosen one.

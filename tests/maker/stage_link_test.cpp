@@ -53,7 +53,8 @@ PuzzleProof solve(const PuzzleTable& table) {
 /// before the stage left.
 std::string stateOfPlay(const HostedGame& host) {
     static const std::regex apart(
-        "\"(level|allCake|flashX|flashY|flashCount|charXD|select)\":-?[0-9]+,?|\"puzzleClear\":\\[[0-9,]*\\],?");
+        "\"(level|allCake|flashX|flashY|flashCount|charXD|select)\":-?[0-9]+,?|\"puzzleClear\":\\[[0-9,]*\\],"
+        "?");
     return std::regex_replace(host.serialisedState(), apart, "");
 }
 
@@ -62,7 +63,8 @@ TEST(StageLink, EveryStageGoesThroughALinkAndBack) {
         const PuzzleTable table = tableOfStage(stage);
         const std::string data = stage_link::stageLinkData(table);
         ASSERT_EQ(data.size(), 52u) << "stage " << stage;
-        const stage_link::LinkRead read = stage_link::readStageLink("https://example.org/index.html#stage=" + data);
+        const stage_link::LinkRead read =
+            stage_link::readStageLink("https://example.org/index.html#stage=" + data);
         ASSERT_TRUE(read.ok()) << "stage " << stage;
         EXPECT_EQ(read.table, table) << "stage " << stage;
     }
@@ -70,7 +72,8 @@ TEST(StageLink, EveryStageGoesThroughALinkAndBack) {
 
 TEST(StageLink, StageOnesBoardHasTheLinkTheScriptGives) {
     // scripts/stage-link.py tests/maker/boards/stage1.board prints the same (tests/tools).
-    EXPECT_EQ(stage_link::stageLinkData(tableOfStage(1)), "BllllllllllllllllllllllllllllllllAAllllBHllllGHllJFu");
+    EXPECT_EQ(stage_link::stageLinkData(tableOfStage(1)),
+              "BllllllllllllllllllllllllllllllllAAllllBHllllGHllJFu");
 }
 
 TEST(StageLink, EveryMistypedCharacterIsToldApartFromAnotherBoard) {
@@ -115,8 +118,10 @@ TEST(StageLink, BadLinksAreToldWhatIsWrong) {
          "This stage link holds a character that no stage link has (at 11)."},
         {good.substr(0, 51) + (good[51] == 'A' ? "B" : "A"), LinkError::WrongChecksum,
          "This stage link is mistyped: its check does not match."},
-        {dataOfSymbols(noMoves), LinkError::BadMoves, "This stage link asks for 0 moves; a stage has 1 to 5."},
-        {dataOfSymbols(sixMoves), LinkError::BadMoves, "This stage link asks for 6 moves; a stage has 1 to 5."},
+        {dataOfSymbols(noMoves), LinkError::BadMoves,
+         "This stage link asks for 0 moves; a stage has 1 to 5."},
+        {dataOfSymbols(sixMoves), LinkError::BadMoves,
+         "This stage link asks for 6 moves; a stage has 1 to 5."},
         {dataOfSymbols(badCell), LinkError::BadCell,
          "This stage link has a cell that no stage holds (row 4, column 2)."},
         {std::string(3000, 'A'), LinkError::TooLong, "This stage link is too long (3000 characters)."},
@@ -192,8 +197,9 @@ TEST(StageLink, EveryStagePlaysFromItsLinkAsFromTheMenu) {
                     std::size_t at = 0;
                     while (at < a.size() && at < b.size() && a[at] == b[at])
                         ++at;
-                    FAIL() << "frame " << menu.frame() << ": the menu's stage has ..." << a.substr(at > 60 ? at - 60 : 0, 140)
-                           << "\nthe link's has ..." << b.substr(at > 60 ? at - 60 : 0, 140);
+                    FAIL() << "frame " << menu.frame() << ": the menu's stage has ..."
+                           << a.substr(at > 60 ? at - 60 : 0, 140) << "\nthe link's has ..."
+                           << b.substr(at > 60 ? at - 60 : 0, 140);
                 }
             }
         };

@@ -66,8 +66,6 @@ TEST(StageMaker, PiecesComeToRestAsTheGameLetsThemFall) {
     }
 }
 
-
-
 TEST(StageMaker, CheckSaysWhatTheBoardNeeds) {
     using V = StageCheck::Verdict;
     const PuzzleSolver* solver = &solver::puzzleSolver();
