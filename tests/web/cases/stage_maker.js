@@ -49,9 +49,19 @@ async function waitForText(page, text, timeout = 20000) {
   }
 }
 
+// A tap the game has seen: every control of these screens answers a touch with a sound on the
+// effects track. On a slow machine a tenth of a second's touch can fall between two frames, unseen;
+// then the finger taps again.
 async function tap(page, point) {
-  await touchTap(page, ...point);
-  await waitFrames(page, 2);
+  for (let attempt = 0; attempt < 4; ++attempt) {
+    const from = await page.evaluate(() => window.platewise.traceLines.length);
+    await touchTap(page, ...point);
+    await waitFrames(page, 3);
+    const heard = await page.evaluate((start) => window.platewise.traceLines.slice(start)
+      .some((line) => JSON.parse(line).sounds.some((s) => s[0] === 'play' && s[2] === 'SE')), from);
+    if (heard) return;
+  }
+  throw new Error(`the game did not see a tap at canvas point ${point}`);
 }
 
 const t0 = Date.now();
