@@ -123,6 +123,7 @@ int watchReplay(const Options& options) {
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         applyReplayStart(hosted.game(), replay);
+        if (!options.stageLink.empty()) hosted.openStageLink(options.stageLink);
         const auto& graphics = game.Proxy().Context().Graphics();
         gameClock.pinFrame(1);
         pointers.setFrame(1);

@@ -161,6 +161,7 @@ int runDesktop(const Options& options) {
         hosted.setRunnerRequests(&requests);
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
+        if (!options.stageLink.empty()) hosted.openStageLink(options.stageLink);
         const auto& time = game.Proxy().Context().Time();
         const auto& graphics = game.Proxy().Context().Graphics();
         // After every frame that ran: its pointers to the replay, its state to the trace.

@@ -130,6 +130,7 @@ int runHeadless(const Options& options) {
     Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     applyReplayStart(hosted.game(), replay);
+    if (!options.stageLink.empty()) hosted.openStageLink(options.stageLink);
     // Only a trace reads the frame's list of draws, and only a shot still to come its quads.
     Tessel::Engine::TsGraphicsEngine& drawing = game.Proxy().Context().Graphics();
     drawing.KeepFrameDraws(trace != nullptr);

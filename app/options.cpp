@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "game/stage_link.h"
+
 namespace app {
 namespace {
 
@@ -152,6 +154,15 @@ constexpr OptionRule k_OptionRules[] = {
          return p.options.renderer ? std::string()
                                    : "--renderer: '" + v + "' is not one of auto, gl, software";
      }},
+    // --stage LINK: play a stage link (the desktop, a watched replay and headless runs alike). A
+    // link the reader refuses is bad input: its message, exit 2.
+    {"--stage", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         const stage_link::LinkRead read = stage_link::readStageLink(v);
+         if (!read.ok()) return "--stage: " + stage_link::linkErrorMessage(read, true);
+         p.options.stageLink = v;
+         return std::string();
+     }},
     {"--check-assets", false, setFlag<&Options::checkAssets>},
     // The puzzle solver's commands.
     {"--solve", true,
@@ -294,11 +305,12 @@ const char* usageText() {
 
 Usage:
   platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE] [--renderer auto|gl|software]
+            [--stage LINK]
   platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
-            [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
-            [--trace-changes]
+            [--screen WxH] [--lang ja|en] [--replay FILE] [--stage LINK] [--audio-out FILE.wav]
+            [--shot FRAME:FILE.png]... [--trace-changes]
   platewise --check-assets
   platewise --contact-sheet FILE.png
   platewise --solve N | --solve-board FILE [--bound N] [--json] [--record FILE]
@@ -324,6 +336,11 @@ Options:
                     (no graphics card), else gl. A line "renderer auto|gl|software" in
                     DIR/desktop.txt chooses the same; this option wins over it. The window's title
                     says "software renderer" when the window draws without GL.
+  --stage LINK      Open a stage link (an address with #stage=DATA, as the board maker sends a
+                    stage, or DATA alone) on the first frame: the game proves its board again and
+                    plays it with its own moves, or refuses it with a message. Here, with
+                    --replay and with --headless. A link that does not read as a stage is bad
+                    input: its message, exit 2.
 
 Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run

@@ -40,6 +40,9 @@ struct Options {
     std::vector<Shot> shots;
     /// Desktop: how the window draws; without it, as desktop.txt says, else chosen for the machine.
     std::optional<platform::RendererChoice> renderer;
+    /// A stage link (`index.html#stage=DATA`, its fragment or DATA) to play first; read and
+    /// checked as the option is parsed.
+    std::string stageLink;
     bool checkAssets = false;
     std::string contactSheetPath;
     /// The puzzle solver's commands (no game runs): a built-in stage to solve (1 ... 50, 0 none),

@@ -75,6 +75,19 @@ EMSCRIPTEN_KEEPALIVE int platewise_start_game(const char* atlasManifest, const c
     return 0;
 }
 
+/// Opens a stage link (the page's fragment) in the player's game: the game reads it with its own
+/// bounded reader, proves its board and plays it, or says what is wrong with it.
+EMSCRIPTEN_KEEPALIVE void platewise_open_stage_link(const char* link) {
+    if (g_Game) g_Game->openStageLink(link);
+}
+
+/// The link of the board the maker sent last ("index.html#stage=DATA"), empty before.
+EMSCRIPTEN_KEEPALIVE const char* platewise_sent_stage_link() {
+    static std::string sent;
+    sent = g_Game ? g_Game->sentStageLink() : std::string();
+    return sent.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void platewise_display_frame(double now) {
     if (g_Game) g_Game->displayFrame(now);
 }

@@ -247,4 +247,12 @@ bool WebTestRunner::run(int count) {
     return m_Over;
 }
 
+void WebGameRunner::openStageLink(const std::string& link) {
+    if (m_Game) m_Game->openStageLink(link);
+}
+
+std::string WebGameRunner::sentStageLink() const {
+    return m_Game ? m_Game->sentStageLink() : std::string();
+}
+
 }  // namespace app

@@ -60,6 +60,9 @@ class WebGameRunner {
     void end();
     /// Whether the sound output stands still with the frames.
     bool soundHeld() const;
+    /// A stage link for the game to open (the page's `#stage=`), and the link the maker sent last.
+    void openStageLink(const std::string& link);
+    std::string sentStageLink() const;
 
   private:
     void runFrame();

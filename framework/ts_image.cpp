@@ -69,7 +69,10 @@ const std::array<TsImage, TsImage::Length>& TsImage::All() {
         TsImage::Img63,     TsImage::Img64,     TsImage::Img65,     TsImage::Img66,      TsImage::Img67,
         TsImage::Img67_0,   TsImage::Img67_1,   TsImage::BallRed,   TsImage::BallYellow, TsImage::BlueSky,
         TsImage::Eng,       TsImage::Eng2,      TsImage::Jap,       TsImage::Jap2,       TsImage::Story1,
-        TsImage::Story1e,   TsImage::Story2,    TsImage::Story2e,
+        TsImage::Story1e,   TsImage::Story2,    TsImage::Story2e,   TsImage::Img80_0,
+        TsImage::Img80_0e,  TsImage::Img80_1,   TsImage::Img80_1e,  TsImage::Img80_2,   TsImage::Img80_2e,
+        TsImage::Img80_3,   TsImage::Img80_3e,  TsImage::Img80_4,   TsImage::Img80_4e,  TsImage::Img80_5,
+        TsImage::Img80_5e,  TsImage::Img80_6,   TsImage::Img80_6e,
     };
     return k_All;
 }

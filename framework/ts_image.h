@@ -13,7 +13,7 @@ namespace Tessel {
 class TsImage {
   public:
     /// The number of catalogue entries.
-    static constexpr int Length = 298;
+    static constexpr int Length = 312;
 
     struct Size {
         int x = 0;
@@ -49,7 +49,10 @@ class TsImage {
         Img43_0, Img43_1, Img43_2, Img43_3, Img43_4, Img43_5, Img43_6, Img43_7, Img44_0, Img44_0e, Img44_1,
         Img44_1e, Img45, Img46, Img47, Img48, Img49, Img50, Img51, Img52, Img53, Img54, Img55, Img56, Img57,
         Img58, Img59, Img60, Img61, Img62, Img63, Img64, Img65, Img66, Img67, Img67_0, Img67_1, BallRed,
-        BallYellow, BlueSky, Eng, Eng2, Jap, Jap2, Story1, Story1e, Story2, Story2e;
+        BallYellow, BlueSky, Eng, Eng2, Jap, Jap2, Story1, Story1e, Story2, Story2e,
+        // The board maker's pictures: its word buttons and the headings of the maker and a link's stage.
+        Img80_0, Img80_0e, Img80_1, Img80_1e, Img80_2, Img80_2e, Img80_3, Img80_3e, Img80_4, Img80_4e,
+        Img80_5, Img80_5e, Img80_6, Img80_6e;
 
     constexpr TsImage() = default;
 
@@ -375,6 +378,20 @@ inline constexpr TsImage TsImage::Story1{"Story1", 1080, 1920};
 inline constexpr TsImage TsImage::Story1e{"Story1e", 1080, 1920};
 inline constexpr TsImage TsImage::Story2{"Story2", 1080, 1920};
 inline constexpr TsImage TsImage::Story2e{"Story2e", 1080, 1920};
+inline constexpr TsImage TsImage::Img80_0{"img80_0", 260, 110};
+inline constexpr TsImage TsImage::Img80_0e{"img80_0e", 260, 110};
+inline constexpr TsImage TsImage::Img80_1{"img80_1", 260, 110};
+inline constexpr TsImage TsImage::Img80_1e{"img80_1e", 260, 110};
+inline constexpr TsImage TsImage::Img80_2{"img80_2", 260, 110};
+inline constexpr TsImage TsImage::Img80_2e{"img80_2e", 260, 110};
+inline constexpr TsImage TsImage::Img80_3{"img80_3", 260, 110};
+inline constexpr TsImage TsImage::Img80_3e{"img80_3e", 260, 110};
+inline constexpr TsImage TsImage::Img80_4{"img80_4", 260, 110};
+inline constexpr TsImage TsImage::Img80_4e{"img80_4e", 260, 110};
+inline constexpr TsImage TsImage::Img80_5{"img80_5", 850, 120};
+inline constexpr TsImage TsImage::Img80_5e{"img80_5e", 850, 120};
+inline constexpr TsImage TsImage::Img80_6{"img80_6", 850, 120};
+inline constexpr TsImage TsImage::Img80_6e{"img80_6e", 850, 120};
 
 }  // namespace Tessel
 

@@ -99,7 +99,8 @@ void Game::drawModeAndLevel() {
         DrawNumbers_Biggest(level, 900, 165, 0, false);
     } else if (gameMode == PUZZLE) {
         draw(ts(), localised(TsImage::Img15, TsImage::Img15e), 825, 70);
-        DrawNumbers_Biggest(level, 900, 165, 0, false);
+        // A made stage has no number among the fifty.
+        if (!madeStage.active()) DrawNumbers_Biggest(level, 900, 165, 0, false);
     } else if (gameMode == LESSON) {
         draw(ts(), localised(TsImage::Img16, TsImage::Img16e), 825, 70);
         DrawNumbers_Biggest(lessonSelect, 900, 165, 0, false);

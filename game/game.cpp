@@ -25,7 +25,9 @@ void Game::InitGame() {
 
 void Game::UpdateGame() {
     const int secondsSinceStartup = static_cast<int>(ts().TimeSinceStartup());
+    if (incomingLink.hasPending) beginIncomingLink();
     if (secondsSinceStartup >= 0) TouchProcess();
+    stepMadeStageChecks();
     if (secondsSinceStartup <= 0) {
         // The mixer starts at its own defaults; the levels are asked for until the first second
         // has passed, after which other code may change them freely.
@@ -78,6 +80,12 @@ void Game::DrawGame() {
             break;
         case SELECT_DAY:
             DrawSelectDay();
+            break;
+        case MAKE_STAGE:
+            DrawMakeStage();
+            break;
+        case LINK_STAGE:
+            DrawLinkStage();
             break;
         default:
             break;

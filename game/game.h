@@ -11,6 +11,7 @@
 #include "game/game_constants.h"
 #include "game/image_tables.h"
 #include "game/panel.h"
+#include "game/stage_maker.h"
 
 class PuzzleSolver;
 
@@ -139,6 +140,15 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     int demoCount = 0;
     /// The page texts of the lessons and the guide.
     Story story;
+
+    // ---- Made stages: the board maker and stages from links (not part of the state record) ----
+    StageMaker stageMaker;
+    MadeStagePlay madeStage;
+    IncomingLink incomingLink;
+    /// A stage link to open on the first frame (a runner's `--stage`, the page's `#stage=`).
+    void openStageLink(const std::string& link);
+    /// The link of the board last sent from the maker ("index.html#stage=..."), empty before.
+    const std::string& sentStageLink() const { return stageMaker.sent; }
 
     // ---- Host hooks and the state of a game (game.cpp, game_state.cpp) ----
     void InitGame() override;
@@ -294,6 +304,16 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void DrawSelectRecord();
     void DrawSelectLesson();
     void DrawSelectPuzzle();
+    // The board maker and a stage from a link (maker_screen.cpp, draw_maker.cpp, link_stage.cpp).
+    void DrawMakeStage();
+    void ProcessTouched_MakeStage();
+    void ProcessTouching_MakeStage();
+    void ProcessReleased_MakeStage();
+    void DrawLinkStage();
+    void ProcessTouched_LinkStage();
+    void ProcessReleased_LinkStage();
+    /// Plays `table` as a puzzle stage from outside the fifty.
+    void playMadeStage(const PuzzleTable& table, MadeStagePlay::Origin origin);
 
     // ---- Our own helpers ----
     /// The ring row directly below / above ring row `y`.
@@ -405,4 +425,12 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     // Touch (touch_playing.cpp).
     void touchBoard(int x, int y);
     void leavePuzzle();
+    // Made stages (maker_screen.cpp, link_stage.cpp).
+    void stepMadeStageChecks();
+    void beginIncomingLink();
+    /// After a made stage's return: the maker it came from, or the stage menu for a link's stage.
+    void endMadeStage();
+    void madeStageCleared();
+    void drawMadeBoard(const PuzzleTable& table, int chosenColumn, int chosenRow);
+    void drawMessageLines(const std::string& message, int y);
 };

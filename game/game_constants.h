@@ -14,6 +14,10 @@ struct GameConstants {
     /// The day picker of the daily stages (ours: reached only from the stage menu's Today entry).
     static constexpr int SELECT_DAY = 32;
     static constexpr int SELECT_RECORD = 41;
+    /// The board maker, reached from the stage menu, and a stage arriving from a link; neither is
+    /// reached by any touch of the fifty stages' game.
+    static constexpr int MAKE_STAGE = 71;
+    static constexpr int LINK_STAGE = 72;
 
     // Modes (`gameMode`).
     static constexpr int ENDLESS = 1;

@@ -17,3 +17,7 @@ void GameHost::setPuzzleSolver(const PuzzleSolver* solver) {
 void GameHost::setRunnerRequests(RunnerRequests* runner) {
     m_Game->setRunnerRequests(runner);
 }
+
+void GameHost::openStageLink(const std::string& link) {
+    m_Game->openStageLink(link);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class Game;
 class PuzzleSolver;
@@ -31,6 +32,8 @@ class GameHost {
     /// Hands the game what its runner offers it (a share with the latest game's link, a watched
     /// replay); it must outlive the host. None by default: every request does nothing.
     void setRunnerRequests(RunnerRequests* runner);
+    /// A stage link for the game to open on its first frame (see `Game::openStageLink`).
+    void openStageLink(const std::string& link);
 
   private:
     std::unique_ptr<Game> m_Game;

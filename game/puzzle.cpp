@@ -1,6 +1,7 @@
 // The puzzle stage menu's touches: choosing a stage, starting it, and going back to the title.
 #include "framework/ts_sound.h"
 #include "game/game.h"
+#include "game/maker_layout.h"
 #include "game/stage_menu_layout.h"
 #include "game/touch_boxes.h"
 
@@ -29,6 +30,13 @@ void Game::ProcessTouched_SelectPuzzle() {
     }
     if (inReturnButton(x, y)) {
         isTouchingReturnBotton = true;
+        return;
+    }
+    if (maker_layout::k_MenuEntry.holds(x, y)) {
+        stageMaker.menuLevel = level;
+        stageMaker.armed = 0;
+        gameState = MAKE_STAGE;
+        ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
         return;
     }
     countSecretTap(SELECT_PUZZLE, x, y);

@@ -21,9 +21,15 @@ void Game::setStage(int stageNum, bool isForPuzzle) {
     for (int i = 0; i < k_Rows; ++i)
         panelY[i] = PSIZE * i - PSIZE;
 
-    // A day's stage comes from the solver, a built-in one from the tables.
-    const int* table = isForPuzzle && daily.playingDay && daily.boardReady ? daily.board.board.data()
-                                                                           : stageData.GetStageData(stageNum);
+    // A day's stage comes from the solver, a made stage (from the maker or a link) from its own
+    // table, a built-in one from the tables.
+    const int* table = nullptr;
+    if (isForPuzzle && daily.playingDay && daily.boardReady)
+        table = daily.board.board.data();
+    else if (isForPuzzle && madeStage.active())
+        table = madeStage.table.data();
+    else
+        table = stageData.GetStageData(stageNum);
     score = table[0];
     auto place = [this](Panel& cell, int c, int r) {
         cell.xPosition = XSPACE + PSIZE * c;

@@ -60,6 +60,12 @@ void Game::ProcessTouched() {
         case SELECT_DAY:
             ProcessTouched_SelectDay();
             break;
+        case MAKE_STAGE:
+            ProcessTouched_MakeStage();
+            break;
+        case LINK_STAGE:
+            ProcessTouched_LinkStage();
+            break;
         default:
             break;
     }
@@ -93,6 +99,9 @@ void Game::ProcessTouching() {
         case SELECT_DAY:
             ProcessTouching_SelectDay();
             break;
+        case MAKE_STAGE:
+            ProcessTouching_MakeStage();
+            break;
         default:
             break;
     }
@@ -123,6 +132,12 @@ void Game::ProcessReleased() {
             break;
         case SELECT_DAY:
             ProcessReleased_SelectDay();
+            break;
+        case MAKE_STAGE:
+            ProcessReleased_MakeStage();
+            break;
+        case LINK_STAGE:
+            ProcessReleased_LinkStage();
             break;
         default:
             break;

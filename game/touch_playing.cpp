@@ -124,6 +124,7 @@ void Game::leavePuzzle() {
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
     ChangeBGM(k_TuneMenu);
+    if (madeStage.active()) endMadeStage();
 }
 
 void Game::ProcessTouching_Playing() {
@@ -155,6 +156,7 @@ void Game::ProcessReleased_Playing() {
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             ChangeBGM(k_TuneMenu);
+            if (madeStage.active()) endMadeStage();
         }
     } else if (gameMode == ENDLESS) {
         isTouchingFastBotton = false;

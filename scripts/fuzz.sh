@@ -4,13 +4,14 @@
 # fuzzes for N seconds more. A fault stops the script; the input that shows it is kept in
 # build-fuzz/fuzz-artifacts/TARGET/.
 #   bash scripts/fuzz.sh [TARGET...]        targets: store_read store_roundtrip replay replay_link atlas_manifest options
+#                                            stage_link
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-fuzz"
 seconds="${FUZZ_SECONDS:-}"
 [ -z "$seconds" ] && { [ "${CI:-}" = "true" ] && seconds=30 || seconds=0; }
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(store_read store_roundtrip replay replay_link atlas_manifest options)
+[ ${#targets[@]} -eq 0 ] && targets=(store_read store_roundtrip replay replay_link atlas_manifest options stage_link)
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 4 ] && jobs=4

@@ -365,6 +365,7 @@
     };
     window.requestAnimationFrame(frame);
     if (window.platewiseShare) window.platewiseShare.start();
+    if (window.platewiseStageLink) window.platewiseStageLink.start();
     window.platewiseSounds.decodeRest();
   }
 

@@ -18,7 +18,8 @@ TEST(ImageCatalogue, DefaultImageIsInvalidAndEveryEntryIsValidWithAUniqueName) {
 
     const auto& all = TsImage::All();
     ASSERT_EQ(static_cast<int>(all.size()), TsImage::Length);
-    EXPECT_EQ(TsImage::Length, 298);
+    // The game's 294, the daily screens' 4, then the board maker's 14.
+    EXPECT_EQ(TsImage::Length, 294 + 4 + 14);
     std::set<std::string> names;
     for (const TsImage& image : all) {
         EXPECT_FALSE(image.Invalid()) << image.ToString();
@@ -34,7 +35,7 @@ TEST(ImageCatalogue, MemberNameIsTheSpriteNameWithAnUpperCaseInitial) {
     EXPECT_EQ(TsImage::Img14e.Path(), "img14e");
     EXPECT_EQ(TsImage::BallRed.Path(), "BallRed");
     EXPECT_EQ(TsImage::All().front(), TsImage::Img1);
-    EXPECT_EQ(TsImage::All().back(), TsImage::Story2e);
+    EXPECT_EQ(TsImage::All().back(), TsImage::Img80_6e);
 }
 
 TEST(ImageCatalogue, TextForm) {

@@ -98,7 +98,7 @@ TEST_F(StageMenuTest, ChoosingAStageShowsItsMovesAndTheChosenOneStaysSilent) {
         {150, 400, 1, 1, false},  // stage 1 is chosen already
         {500, 600, 21, 2, true}, {500, 600, 21, 2, false},
         {160, 850, 36, 4, true}, {200, 900, 36, 4, false},   // the same stage's box again, elsewhere in it
-        {170, 950, 44, 2, true}, {600, 1200, 44, 2, false},  // outside every box
+        {170, 950, 44, 2, true}, {600, 1600, 44, 2, false},  // outside every box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/art/lettering.h"
+#include "tools/art/maker_pictures.h"
 #include "tools/art/palette.h"
 #include "tools/art/plates.h"
 #include "tools/art/scenery.h"
@@ -341,9 +342,11 @@ void drawInfoPanel(cairo_t* cr, int w, int h) {
         fillOutlined(cr, pal::k_White, k_Ol, 2.5);
     }
     drawSushiAt(cr, k_TunaRoll, 95, h - 250, 0.7);
-    // The daily stage's entry in the left half of the free band above the plates (the right
-    // half is kept for another entry); the stage menu takes its touches there.
+    // The stage menu's two ways out of the fifty stages, in the free band above the plates: the
+    // daily stage's entry in the left half, the board maker's in the right; the stage menu takes
+    // their touches there.
     dailyBadge(cr, 40, 28, 380, 150, false);
+    drawMakeEntry(cr, 450, 20, 420, 170);
 }
 
 void drawConveyorStrip(cairo_t* cr, int w, int h) {

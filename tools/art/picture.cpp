@@ -8,6 +8,7 @@
 #include "tools/art/digits.h"
 #include "tools/art/icons.h"
 #include "tools/art/labels.h"
+#include "tools/art/maker_pictures.h"
 #include "tools/art/mascot.h"
 #include "tools/art/plates.h"
 #include "tools/art/round_buttons.h"
@@ -134,6 +135,10 @@ void drawGroup(cairo_t* cr, const PictureName& p, int w, int h) {
             return drawGuideSwitch(cr, w, h, text, p.index == 0);
         case 45:
             return drawBoardBackground(cr, w, h);
+        case 80:
+            // The board maker: five word buttons, then the maker's and a link stage's headings.
+            if (p.index >= 5) return drawHeading(cr, w, h, text, p.index);
+            return drawMakerButton(cr, w, h, text, p.index);
         case 67:
             if (p.index < 0) return drawChopstickRest(cr, w, h);
             return drawSparkle(cr, p.index, w, h);

@@ -53,6 +53,13 @@ constexpr std::array k_Words{
     Entry{"img27_6", {"ストーリー", "Story"}},
     Entry{"img44_0", {"ガイド　オン", "Guide  ON"}},
     Entry{"img44_1", {"ガイド　オフ", "Guide  OFF"}},
+    Entry{"img80_0", {"チェック", "Check"}},
+    Entry{"img80_1", {"あそぶ", "Try it"}},
+    Entry{"img80_2", {"おくる", "Send"}},
+    Entry{"img80_3", {"しまう", "Keep"}},
+    Entry{"img80_4", {"下書き", "Drafts"}},
+    Entry{"img80_5", {"ステージをつくる", "Make a Stage"}},
+    Entry{"img80_6", {"とどいたステージ", "A Stage for You"}},
     Entry{"Eng", {"English", "English"}},
     Entry{"Jap", {"日本語", "日本語"}},
 };
