@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/asset_tools.h"
+#include "app/data_directory.h"
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/output_paths.h"
 #include "platform/shown_text.h"
 
 #ifdef __GLIBC__
@@ -34,6 +37,15 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("platewise %s\n", PLATEWISE_VERSION);
         return 0;
+    }
+    // An output that would write over the player's records, the lock that keeps a second copy
+    // out, or another output is refused before anything is opened.
+    std::vector<std::filesystem::path> dataDirectories{app::defaultDataDirectory()};
+    if (!options.dataDirectory.empty()) dataDirectories.emplace_back(options.dataDirectory);
+    const std::string conflict = app::outputPathConflict(options, dataDirectories);
+    if (!conflict.empty()) {
+        std::fprintf(stderr, "platewise: %s\n", conflict.c_str());
+        return 2;
     }
     if (options.checkAssets) return app::checkAssets(app::catalogueImages());
     if (!options.contactSheetPath.empty()) {

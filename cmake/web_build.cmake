@@ -53,6 +53,7 @@ add_executable(platewise
     app/web_sounds.cpp
     app/web_watch_exports.cpp
     app/web_watch_runner.cpp
+    platform/named_files.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)
