@@ -162,6 +162,13 @@ int runHeadless(const Options& options) {
                      platform::shownText(options.audioOutPath).c_str(), audioOut.error().c_str());
         return 1;
     }
+    if (const int lost = platform.preferences().failedSaves()) {
+        // The run as a whole has failed: its records did not reach the disk.
+        std::fprintf(stderr,
+                     "platewise: %d save%s of the store failed (%s): the previous store is unchanged\n", lost,
+                     lost == 1 ? "" : "s", platform::shownText(platform.preferences().saveError()).c_str());
+        return 1;
+    }
     return shots->failed() ? 1 : 0;
 }
 

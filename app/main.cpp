@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     // ones in its heap, where freed memory stays resident.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    // A file-size limit (ulimit -f) turns a write past it into EFBIG, reported as a full disk is,
+    // rather than a signal that ends the run without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseOptions(arguments);
     if (!parsed.ok()) {
