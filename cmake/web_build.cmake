@@ -47,7 +47,9 @@ add_executable(platewise
     app/replay_start.cpp
     app/session_recorder.cpp
     app/trace_writer.cpp
+    app/replay_compact.cpp
     app/web_game_screen.cpp
+    app/web_link_exports.cpp
     app/web_main.cpp
     app/web_runner.cpp
     app/web_sounds.cpp

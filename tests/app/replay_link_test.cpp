@@ -250,3 +250,68 @@ TEST(ReplayLink, TheBoundIsTheReplayTextsAndTheWriterMakesNoLinkAReaderRefuses) 
         }
     }
 }
+
+namespace {
+
+struct SharedLinkCase {
+    std::string name;
+    std::string form;
+    std::string expected;
+    std::string bytes;
+};
+
+std::string unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'n') {
+            out += '\n';
+        } else if (c == 't') {
+            out += '\t';
+        } else if (c == 'x' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<SharedLinkCase> sharedLinkCases() {
+    std::ifstream in(std::string(PLATEWISE_SOURCE_DIR) + "/tests/app/link_cases.txt");
+    std::vector<SharedLinkCase> cases;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+            fields.push_back(line.substr(at, tab - at));
+        fields.push_back(line.substr(at));
+        if (fields.size() == 4) cases.push_back({fields[0], fields[1], fields[2], unescaped(fields[3])});
+    }
+    return cases;
+}
+
+}  // namespace
+
+TEST(ReplayLink, TheLinksThePageIsHeldToAreJudgedByTheRunnersReader) {
+    const std::vector<SharedLinkCase> cases = sharedLinkCases();
+    ASSERT_GE(cases.size(), 10u);
+    for (const SharedLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string packed =
+            packedElsewhere(c.form == "compact" ? app::compactReplayText(c.bytes) : c.bytes);
+        const app::ReplayReadResult read = app::readReplayFileOrLink("index.html#watch=" + base64url(packed));
+        if (c.expected == "plays") {
+            EXPECT_TRUE(read.ok()) << read.error;
+        } else {
+            ASSERT_EQ(c.expected.rfind("refused:", 0), 0u) << c.expected;
+            EXPECT_NE(read.error.find(c.expected.substr(8)), std::string::npos) << read.error;
+        }
+    }
+}

@@ -63,6 +63,69 @@ async function waitFor(page, predicate, arg, timeout, what) {
   }
 }
 
+// The cases of tests/app/link_cases.txt, which the runner's test holds its reader to: each link is
+// made here as the runner's test makes it (raw deflate of the text, or of its compact form).
+const POINTER = /^([1-9][0-9]{0,9}) (down|move|up) ([^ \t\r\n]+ [^ \t\r\n]+(?: [^ \t\r\n]+)?)$/;
+function compactBytes(bytes) {
+  // Bytes as latin1 characters, one each, so that any byte goes through unchanged.
+  const lines = bytes.toString('latin1').split('\n');
+  let previous = 0;
+  const out = lines.map((line, i) => {
+    const m = POINTER.exec(line);
+    if (m && Number(m[1]) >= previous && Number(m[1]) <= 1e9) {
+      const distance = Number(m[1]) - previous;
+      previous = Number(m[1]);
+      return (distance ? String(distance) : '') + m[2][0] + m[3];
+    }
+    return line === '' && i === lines.length - 1 ? '' : '=' + line;
+  });
+  return Buffer.from('\x01' + out.join('\n'), 'latin1');
+}
+function sharedLinkCases() {
+  const file = path.resolve(__dirname, '..', '..', 'app', 'link_cases.txt');
+  return fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('#')).map((line) => {
+    const [name, form, expected, text] = line.split('\t');
+    const bytes = Buffer.from(text.replace(/\\(x[0-9a-fA-F]{2}|n|t|\\)/g, (_, e) =>
+      (e === 'n' ? '\n' : e === 't' ? '\t' : e === '\\' ? '\\' : String.fromCharCode(parseInt(e.slice(1), 16)))), 'latin1');
+    const packed = zlib.deflateRawSync(form === 'compact' ? compactBytes(bytes) : bytes, { level: 6 });
+    return { name, expected, hash: '#watch=' + packed.toString('base64url') };
+  });
+}
+
+// The memory of this run's renderers, in bytes: the processes below this one whose command line
+// names a renderer, their resident sizes added up.
+function rendererMemory() {
+  const parents = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch (_) {
+      // gone
+    }
+  }
+  let total = 0;
+  for (const pid of parents.keys()) {
+    let up = parents.get(pid);
+    for (let hops = 0; up && up !== process.pid && hops < 10; ++hops) up = parents.get(up);
+    if (up !== process.pid) continue;
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      const rss = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+      if (rss) total += Number(rss[1]) * 1024;
+    } catch (_) {
+      // gone
+    }
+  }
+  return total;
+}
+
+async function watched(page, timeout) {
+  await waitFor(page, () => !!(window.platewise && (window.platewise.error || (window.platewise.watch && window.platewise.watch.length > 0))),
+    null, timeout, 'the link was neither watched nor refused');
+  return page.evaluate(() => ({ error: window.platewise.error || '', length: window.platewise.watch ? window.platewise.watch.length : 0 }));
+}
+
 const BAD_LINKS = [
   ['not base64url', '#watch=abc*def%3Cimg%20src=x%3E', /not base64url from '\*def%3Cimg%20src=x%3E'/],
   ['no replay after the marker', '#watch=', /no replay after/],
@@ -72,6 +135,119 @@ const BAD_LINKS = [
 ];
 
 module.exports = (env) => [
+  {
+    name: 'the page judges every link of the shared table as the runner does',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        for (const c of sharedLinkCases()) {
+          const page = await context.newPage();
+          await page.goto(`${env.server.url}index.html${c.hash}`);
+          const { error } = await watched(page, 30000);
+          if (c.expected === 'plays' && error) throw new Error(`${c.name}: refused (${error})`);
+          if (c.expected !== 'plays' && !error.includes(c.expected.slice('refused:'.length))) {
+            throw new Error(`${c.name}: ${error ? `refused with "${error}"` : 'watched'}, not ${c.expected}`);
+          }
+          await page.close();
+        }
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'a link that unpacks to a gigabyte is refused without costing the page more than 20 MB',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        await page.goto(`${env.server.url}index.html?nothing=1`);
+        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 30000 });
+        // A gigabyte of newlines, packed in pieces so that the test's own memory stays small.
+        const packer = zlib.createDeflateRaw({ level: 9 });
+        const parts = [];
+        packer.on('data', (d) => parts.push(d));
+        const done = new Promise((resolve) => packer.on('end', resolve));
+        const block = Buffer.alloc(1 << 24, 10);
+        for (let i = 0; i < 64; ++i) packer.write(block);
+        packer.end();
+        await done;
+        const hash = '#watch=' + Buffer.concat(parts).toString('base64url');
+        await page.waitForTimeout(500);
+        const before = rendererMemory();
+        let peak = before;
+        const sampler = setInterval(() => { peak = Math.max(peak, rendererMemory()); }, 20);
+        try {
+          await page.goto(`${env.server.url}index.html${hash}`);
+          const { error } = await watched(page, 60000);
+          if (!/more than 1 MB/.test(error)) throw new Error(`the bomb was not refused at the bound: "${error}"`);
+        } finally {
+          clearInterval(sampler);
+        }
+        peak = Math.max(peak, rendererMemory());
+        const grown = (peak - before) / (1 << 20);
+        console.log(`      a link of ${hash.length} characters unpacking to 1 GiB: the renderers grew by ${grown.toFixed(1)} MB`);
+        if (grown > 20) throw new Error(`the renderers grew by ${grown.toFixed(1)} MB while unpacking the link`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'a replay past a million frames is refused, and one of a million never holds the page 100 ms while it starts and seeks',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const far = await context.newPage();
+        await far.goto(`${env.server.url}index.html#watch=${linkData('screen 1080 1920\n1000000000 down 540 960\n')}`);
+        const { error } = await watched(far, 30000);
+        if (!/past frame 1000000/.test(error)) throw new Error(`a replay at frame 10^9 was not refused: "${error}"`);
+        await far.close();
+
+        const page = await context.newPage();
+        await page.goto(`${env.server.url}index.html#watch=${linkData('screen 1080 1920\n999000 down 540 960\n999002 up 540 960\n')}`);
+        // While the page learns where it ends, the bar shows how far it has come.
+        await waitFor(page, () => window.platewise && window.platewise.watch && window.platewise.watch.working, null, 30000,
+          'the start showed no progress');
+        if (await page.evaluate(() => document.getElementById('watch-progress').hidden)) throw new Error('the progress is hidden');
+        const started = Date.now();
+        const { length } = await watched(page, 120000);
+        const startMs = Date.now() - started;
+        const seekMs = await page.evaluate((f) => window.platewise.watchSeek(f), length);
+        const { frame, longestSliceMs } = await page.evaluate(() => window.platewise.watch);
+        console.log(`      a replay of ${length} frames: ${startMs} ms to start, ${seekMs.toFixed(0)} ms to seek to its end, ` +
+          `the page held at most ${longestSliceMs.toFixed(0)} ms at a time`);
+        if (frame !== length) throw new Error(`the seek stood at ${frame} of ${length}`);
+        if (longestSliceMs > 100) throw new Error(`the page was held ${longestSliceMs.toFixed(0)} ms at once`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'a new address while watching starts its game, a bad one is refused, none leads to the title',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        const first = linkData('screen 1080 1920\n20 down 300 1030\n22 up 300 1030\n');
+        const second = linkData('screen 1080 1920\n600 down 300 1030\n602 up 300 1030\n');
+        await page.goto(`${env.server.url}index.html#watch=${first}`);
+        const one = await watched(page, 30000);
+        await page.evaluate((hash) => { window.location.hash = hash; }, `#watch=${second}`);
+        await waitFor(page, (l) => window.platewise && window.platewise.watch && window.platewise.watch.length > 0 &&
+          window.platewise.watch.length !== l, one.length, 30000, 'the new link did not start its game');
+        await page.evaluate(() => { window.location.hash = '#watch=abc*'; });
+        await waitFor(page, () => window.platewise && /not base64url/.test(window.platewise.error || ''), null, 30000,
+          'the bad link was not refused');
+        await page.evaluate(() => { window.location.hash = ''; });
+        await page.waitForURL(`${env.server.url}index.html`, { timeout: 10000 });
+        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn && !window.platewise.watch, null, { timeout: 30000 });
+      } finally {
+        await context.close();
+      }
+    },
+  },
   ...replayRuns(env.replayDir).map((run) => ({
     name: `${run.name} as a link gives the headless trace`,
     run: async () => {
