@@ -65,7 +65,7 @@
   // small piece at a time, each piece's output read before the next goes in: a piece of a deflate
   // bomb unpacks to at most about a thousand times its size, so the page never holds much more
   // than the bound, whatever the link.
-  const PIECE = 1024;
+  const PIECE = 256;
   async function inflateBounded(bytes, limit) {
     const stream = new DecompressionStream('deflate-raw');
     const writer = stream.writable.getWriter();

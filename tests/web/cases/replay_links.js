@@ -160,9 +160,6 @@ module.exports = (env) => [
     run: async () => {
       const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
       try {
-        const page = await context.newPage();
-        await page.goto(`${env.server.url}index.html?nothing=1`);
-        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 30000 });
         // A gigabyte of newlines, packed in pieces so that the test's own memory stays small.
         const packer = zlib.createDeflateRaw({ level: 9 });
         const parts = [];
@@ -172,22 +169,32 @@ module.exports = (env) => [
         for (let i = 0; i < 64; ++i) packer.write(block);
         packer.end();
         await done;
-        const hash = '#watch=' + Buffer.concat(parts).toString('base64url');
-        await page.waitForTimeout(500);
-        const before = rendererMemory();
-        let peak = before;
-        const sampler = setInterval(() => { peak = Math.max(peak, rendererMemory()); }, 20);
-        try {
-          await page.goto(`${env.server.url}index.html${hash}`);
-          const { error } = await watched(page, 60000);
-          if (!/more than 1 MB/.test(error)) throw new Error(`the bomb was not refused at the bound: "${error}"`);
-        } finally {
-          clearInterval(sampler);
-        }
-        peak = Math.max(peak, rendererMemory());
-        const grown = (peak - before) / (1 << 20);
-        console.log(`      a link of ${hash.length} characters unpacking to 1 GiB: the renderers grew by ${grown.toFixed(1)} MB`);
-        if (grown > 20) throw new Error(`the renderers grew by ${grown.toFixed(1)} MB while unpacking the link`);
+        const bomb = '#watch=' + Buffer.concat(parts).toString('base64url');
+        // What the renderers grow by while a page opens on a link and refuses it. A link as long
+        // whose data does not unpack at all is the measure of the page's own: its start and its
+        // address.
+        const growth = async (hash, says) => {
+          const page = await context.newPage();
+          await page.waitForTimeout(300);
+          const before = rendererMemory();
+          let peak = before;
+          const sampler = setInterval(() => { peak = Math.max(peak, rendererMemory()); }, 20);
+          try {
+            await page.goto(`${env.server.url}index.html${hash}`);
+            const { error } = await watched(page, 60000);
+            if (!says.test(error)) throw new Error(`the link was not refused as it should be: "${error}"`);
+            await page.waitForTimeout(300);
+          } finally {
+            clearInterval(sampler);
+          }
+          await page.close();
+          return (Math.max(peak, rendererMemory()) - before) / (1 << 20);
+        };
+        const own = await growth('#watch=' + '_'.repeat(bomb.length - 7), /does not unpack/);
+        const unpacking = await growth(bomb, /more than 1 MB/);
+        console.log(`      a link of ${bomb.length} characters unpacking to 1 GiB: the renderers grew by ` +
+          `${unpacking.toFixed(1)} MB, ${own.toFixed(1)} MB for a link as long that does not unpack`);
+        if (unpacking - own > 20) throw new Error(`the link cost the page ${(unpacking - own).toFixed(1)} MB more than its own`);
       } finally {
         await context.close();
       }
