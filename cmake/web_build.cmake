@@ -71,10 +71,10 @@ target_link_options(platewise PRIVATE
     -sFILESYSTEM=0)
 set_target_properties(platewise PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
 
-# The page and its scripts (platewise_page.js and the page's modules, page_*.js) go beside the
+# The page, its styles and its scripts (platewise_page.js and the page's modules, page_*.js) go beside the
 # game's code.
 file(GLOB page_modules RELATIVE ${PROJECT_SOURCE_DIR}/platform/web CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/platform/web/page_*.js)
-foreach(file index.html platewise_page.js ${page_modules})
+foreach(file index.html platewise.css platewise_page.js ${page_modules})
     configure_file(${PROJECT_SOURCE_DIR}/platform/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
