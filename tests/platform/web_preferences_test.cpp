@@ -131,17 +131,18 @@ TEST_F(WebPreferencesTest, ADamagedStoreHoldingANulIsReadAndKeptAsideWhole) {
     EXPECT_EQ(storage.items.at("platewise-store.damaged-1"), damaged);
     EXPECT_FLOAT_EQ(store.get("highScore0"), 500.0f);
     EXPECT_EQ(storage.items.at(k_Item), "platewise-store 1\nfirst\t1\nhighScore0\t500\nend 2\n");
-    EXPECT_EQ(storage.messages.size(), 1u);
+    // Every value it counts was read: nothing was lost, and nothing is said.
+    EXPECT_TRUE(storage.messages.empty());
 }
 
-TEST_F(WebPreferencesTest, ADamagedRecordIsToldToThePlayerAndThePageKeepsWhatTheDesktopKeeps) {
+TEST_F(WebPreferencesTest, ALostRecordIsToldToThePlayerAndThePageKeepsWhatTheDesktopKeeps) {
     using namespace std::string_literals;
     const std::string damagedTexts[] = {
         "platewise-store 1\nfirst\t1\nhighScore0\t12\0"
         "34\nscore1\t7\nend 3\n"s,
         "platewise-store 1\nfirst\t1\nhighScore0\t12x34\nscore1\t7\nend 3\n",
         "platewise-store 1\nfirst\t1\nhigh\0Score0\t1234\nscore1\t7\nend 3\n"s,
-        "platewise-store 1\nfirst\t1\nhighScore0\t1234\n",
+        "platewise-store 1\nfirst\t1\nhighScore0\t1234\nend 3\n",
     };
     for (const std::string& damaged : damagedTexts) {
         SCOPED_TRACE(damaged);
