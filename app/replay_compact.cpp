@@ -138,7 +138,10 @@ bool replayTextOfUnpackedLink(const std::string& unpacked, std::string& text, st
             error = tooLargeLinkMessage();
             return false;
         }
-        return expandReplayText(unpacked, text, error);
+        if (expandReplayText(unpacked, text, error)) return true;
+        // Nothing of a refused link is handed on.
+        text.clear();
+        return false;
     }
     if (unpacked.size() > k_MaxReplayLinkText) {
         error = tooLargeLinkMessage();
