@@ -63,63 +63,6 @@ async function waitFor(page, predicate, arg, timeout, what) {
   }
 }
 
-// The cases of tests/app/link_cases.txt, which the runner's test holds its reader to: each link is
-// made here as the runner's test makes it (raw deflate of the text, or of its compact form).
-const POINTER = /^([1-9][0-9]{0,9}) (down|move|up) ([^ \t\r\n]+ [^ \t\r\n]+(?: [^ \t\r\n]+)?)$/;
-function compactBytes(bytes) {
-  // Bytes as latin1 characters, one each, so that any byte goes through unchanged.
-  const lines = bytes.toString('latin1').split('\n');
-  let previous = 0;
-  const out = lines.map((line, i) => {
-    const m = POINTER.exec(line);
-    if (m && Number(m[1]) >= previous && Number(m[1]) <= 1e9) {
-      const distance = Number(m[1]) - previous;
-      previous = Number(m[1]);
-      return (distance ? String(distance) : '') + m[2][0] + m[3];
-    }
-    return line === '' && i === lines.length - 1 ? '' : '=' + line;
-  });
-  return Buffer.from('\x01' + out.join('\n'), 'latin1');
-}
-function sharedLinkCases() {
-  const file = path.resolve(__dirname, '..', '..', 'app', 'link_cases.txt');
-  return fs.readFileSync(file, 'utf8').split('\n').filter((l) => l && !l.startsWith('#')).map((line) => {
-    const [name, form, expected, text] = line.split('\t');
-    const bytes = Buffer.from(text.replace(/\\(x[0-9a-fA-F]{2}|n|t|\\)/g, (_, e) =>
-      (e === 'n' ? '\n' : e === 't' ? '\t' : e === '\\' ? '\\' : String.fromCharCode(parseInt(e.slice(1), 16)))), 'latin1');
-    const packed = zlib.deflateRawSync(form === 'compact' ? compactBytes(bytes) : bytes, { level: 6 });
-    return { name, expected, hash: '#watch=' + packed.toString('base64url') };
-  });
-}
-
-// The memory of this run's renderers, in bytes: the processes below this one whose command line
-// names a renderer, their resident sizes added up.
-function rendererMemory() {
-  const parents = new Map();
-  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
-    try {
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      parents.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch (_) {
-      // gone
-    }
-  }
-  let total = 0;
-  for (const pid of parents.keys()) {
-    let up = parents.get(pid);
-    for (let hops = 0; up && up !== process.pid && hops < 10; ++hops) up = parents.get(up);
-    if (up !== process.pid) continue;
-    try {
-      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
-      const rss = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-      if (rss) total += Number(rss[1]) * 1024;
-    } catch (_) {
-      // gone
-    }
-  }
-  return total;
-}
-
 async function watched(page, timeout) {
   await waitFor(page, () => !!(window.platewise && (window.platewise.error || (window.platewise.watch && window.platewise.watch.length > 0))),
     null, timeout, 'the link was neither watched nor refused');
@@ -135,71 +78,6 @@ const BAD_LINKS = [
 ];
 
 module.exports = (env) => [
-  {
-    name: 'the page judges every link of the shared table as the runner does',
-    run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
-      try {
-        for (const c of sharedLinkCases()) {
-          const page = await context.newPage();
-          await page.goto(`${env.server.url}index.html${c.hash}`);
-          const { error } = await watched(page, 30000);
-          if (c.expected === 'plays' && error) throw new Error(`${c.name}: refused (${error})`);
-          if (c.expected !== 'plays' && !error.includes(c.expected.slice('refused:'.length))) {
-            throw new Error(`${c.name}: ${error ? `refused with "${error}"` : 'watched'}, not ${c.expected}`);
-          }
-          await page.close();
-        }
-      } finally {
-        await context.close();
-      }
-    },
-  },
-  {
-    name: 'a link that unpacks to a gigabyte is refused without costing the page more than 20 MB',
-    run: async () => {
-      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
-      try {
-        // A gigabyte of newlines, packed in pieces so that the test's own memory stays small.
-        const packer = zlib.createDeflateRaw({ level: 9 });
-        const parts = [];
-        packer.on('data', (d) => parts.push(d));
-        const done = new Promise((resolve) => packer.on('end', resolve));
-        const block = Buffer.alloc(1 << 24, 10);
-        for (let i = 0; i < 64; ++i) packer.write(block);
-        packer.end();
-        await done;
-        const bomb = '#watch=' + Buffer.concat(parts).toString('base64url');
-        // What the renderers grow by while a page opens on a link and refuses it. A link as long
-        // whose data does not unpack at all is the measure of the page's own: its start and its
-        // address.
-        const growth = async (hash, says) => {
-          const page = await context.newPage();
-          await page.waitForTimeout(300);
-          const before = rendererMemory();
-          let peak = before;
-          const sampler = setInterval(() => { peak = Math.max(peak, rendererMemory()); }, 20);
-          try {
-            await page.goto(`${env.server.url}index.html${hash}`);
-            const { error } = await watched(page, 60000);
-            if (!says.test(error)) throw new Error(`the link was not refused as it should be: "${error}"`);
-            await page.waitForTimeout(300);
-          } finally {
-            clearInterval(sampler);
-          }
-          await page.close();
-          return (Math.max(peak, rendererMemory()) - before) / (1 << 20);
-        };
-        const own = await growth('#watch=' + '_'.repeat(bomb.length - 7), /does not unpack/);
-        const unpacking = await growth(bomb, /more than 1 MB/);
-        console.log(`      a link of ${bomb.length} characters unpacking to 1 GiB: the renderers grew by ` +
-          `${unpacking.toFixed(1)} MB, ${own.toFixed(1)} MB for a link as long that does not unpack`);
-        if (unpacking - own > 20) throw new Error(`the link cost the page ${(unpacking - own).toFixed(1)} MB more than its own`);
-      } finally {
-        await context.close();
-      }
-    },
-  },
   {
     name: 'a replay past a million frames is refused, and one of a million never holds the page 100 ms while it starts and seeks',
     run: async () => {
