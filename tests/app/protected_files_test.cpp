@@ -134,8 +134,9 @@ TEST(ProtectedFiles, TheRecordingAndTheContactSheetKeepOffThePlayersOwnStore) {
         {"--headless", "--frames", "2", "--trace", (data.dir / "store.txt").string()},
     };
     for (const auto& arguments : runs) {
-        const auto run = runPlatewiseCapturing(arguments, environment);
-        EXPECT_EQ(run.exitCode, 2) << arguments[0] << "\n" << run.err;
+        // With a deadline: a run that is not refused opens the game and plays on.
+        testing_support::ChildRun run(arguments, environment, temp.path() / "errors.txt");
+        EXPECT_EQ(run.finish(std::chrono::seconds(20)), 2) << arguments[0] << "\n" << run.errors();
         data.expectUntouched(arguments[0]);
     }
 }
@@ -152,23 +153,23 @@ TEST(ProtectedFiles, TwoOutputsOfOneRunThatAreOneFileAreRefused) {
     EXPECT_FALSE(fs::exists(out));
 }
 
-TEST(ProtectedFiles, AShotNamingTheLockWhileAnotherCopyHoldsItLeavesTheSecondCopyShutOut) {
+TEST(ProtectedFiles, AShotNamingTheLockNeverLetsASecondCopyOnTheStore) {
     testing_support::TempDir temp;
     const fs::path data = temp.path() / "data";
     fs::create_directories(data);
-    // A copy that holds the directory while the others try.
+    writeFile(data / "store.lock", "");
+    const ino_t lock = inodeOf(data / "store.lock");
+    // A run that would replace the lock it holds with its picture, and play on.
+    testing_support::ChildRun shot({"--headless", "--frames", "100000000", "--data-dir", data.string(),
+                                    "--shot", "1:" + (data / "store.lock").string()},
+                                   {}, temp.path() / "shot.txt");
+    EXPECT_EQ(shot.finish(std::chrono::seconds(10)), 2) << shot.errors();
+    EXPECT_EQ(inodeOf(data / "store.lock"), lock);
+
+    // The one-copy rule stands: while a copy holds the directory, a second is refused.
     testing_support::ChildRun holder({"--headless", "--frames", "100000000", "--data-dir", data.string()}, {},
                                      temp.path() / "holder.txt");
-    for (int i = 0; i < 200 && !fs::exists(data / "store.lock"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const ino_t lock = inodeOf(data / "store.lock");
-    ASSERT_NE(lock, 0u);
-
-    const auto shot = runPlatewiseCapturing({"--headless", "--frames", "2", "--data-dir", data.string(),
-                                             "--shot", "1:" + (data / "store.lock").string()});
-    EXPECT_EQ(shot.exitCode, 2) << shot.err;
-    EXPECT_EQ(inodeOf(data / "store.lock"), lock);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto second = runPlatewiseCapturing({"--headless", "--frames", "2", "--data-dir", data.string()});
     EXPECT_EQ(second.exitCode, 1) << second.err;
     EXPECT_NE(second.err.find("in use by another copy"), std::string::npos) << second.err;

@@ -1,5 +1,5 @@
 // Links in every engine: the page judges each link of the shared table (tests/app/link_cases.txt)
-// as the headless runner does, and a link that unpacks to a gigabyte is refused at the bound
+// as the headless runner does, and a link that unpacks to half a gigabyte is refused at the bound
 // without the browser's memory growing more than for a link as long that does not unpack.
 'use strict';
 const zlib = require('zlib');
@@ -17,14 +17,15 @@ async function verdict(page, timeout) {
   return page.evaluate(() => window.platewise.error || '');
 }
 
-// A gigabyte of newlines, packed in pieces so that the test's own memory stays small.
+// Half a gigabyte of newlines, packed in pieces so that the test's own memory stays small: a link
+// of 0.7 M characters (Firefox opens no address longer than 1 MB).
 async function bombLink() {
   const packer = zlib.createDeflateRaw({ level: 9 });
   const parts = [];
   packer.on('data', (d) => parts.push(d));
   const done = new Promise((resolve) => packer.on('end', resolve));
   const block = Buffer.alloc(1 << 24, 10);
-  for (let i = 0; i < 64; ++i) packer.write(block);
+  for (let i = 0; i < 32; ++i) packer.write(block);
   packer.end();
   await done;
   return '#watch=' + Buffer.concat(parts).toString('base64url');
@@ -52,7 +53,7 @@ module.exports = (env) => [
     },
   },
   {
-    name: 'a link that unpacks to a gigabyte is refused without costing the page more than 20 MB',
+    name: 'a link that unpacks to half a gigabyte is refused without costing the page more than 20 MB',
     run: async () => {
       const bomb = await bombLink();
       const context = await env.engine.newContext({ locale: 'en-US' });
@@ -79,7 +80,7 @@ module.exports = (env) => [
         };
         const own = await growth('#watch=' + '_'.repeat(bomb.length - 7), /does not unpack/);
         const unpacking = await growth(bomb, /more than 1 MB/);
-        console.log(`      a link of ${bomb.length} characters unpacking to 1 GiB: the browser grew by ` +
+        console.log(`      a link of ${bomb.length} characters unpacking to 512 MiB: the browser grew by ` +
           `${unpacking.toFixed(1)} MB, ${own.toFixed(1)} MB for a link as long that does not unpack`);
         if (unpacking - own > 20) throw new Error(`the link cost the page ${(unpacking - own).toFixed(1)} MB more than its own`);
       } finally {
