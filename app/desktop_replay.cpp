@@ -70,7 +70,7 @@ int watchReplay(const Options& options) {
     ReplayReadResult read = readReplayFileOrLink(options.replayPath);
     if (!read.ok()) {
         std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
-        return 2;
+        return read.waitedInVain ? 1 : 2;
     }
     Replay replay = std::move(read.replay);
 
@@ -81,20 +81,13 @@ int watchReplay(const Options& options) {
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path storeDirectory;
     if (const int refused = chooseReplayStore(options, temporary, storeDirectory)) return refused;
+    // The trace first: a pipe is waited on for its reader without keeping others off the store.
+    std::unique_ptr<TraceWriter> trace;
+    if (const int refused = openTrace(options, trace)) return refused;
     // Before anything is written: a store another copy of the game holds, or that cannot be locked
     // against one, is not ours to touch.
     const DataDirectoryLock lock(storeDirectory);
     if (dataDirectoryRefused(lock, storeDirectory)) return 1;
-
-    std::unique_ptr<TraceWriter> trace;
-    if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
-        if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
-                         platform::shownText(options.tracePath).c_str());
-            return 2;
-        }
-    }
 
     const ReplayConditions conditions = replayConditions(options, replay);
     platform::HeadlessClock gameClock(conditions.start);

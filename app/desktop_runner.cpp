@@ -108,12 +108,8 @@ int runDesktop(const Options& options) {
     }
     const std::filesystem::path dataDirectory =
         options.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(options.dataDirectory);
-    // Before anything is written: a store another copy of the game holds, or that cannot be locked
-    // against one, is not ours to touch.
-    const DataDirectoryLock lock(dataDirectory);
-    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
-
-    // A file that cannot be written is a bad argument: find out before the window opens.
+    // A file that cannot be written is a bad argument: find out before the window opens. The
+    // outputs come before the store's lock, so that a pipe waited on keeps no one off the store.
     std::ofstream recordFile;
     if (!options.recordPath.empty()) {
         recordFile.open(options.recordPath, std::ios::trunc);
@@ -123,16 +119,13 @@ int runDesktop(const Options& options) {
             return 2;
         }
     }
-
     std::unique_ptr<TraceWriter> trace;
-    if (!options.tracePath.empty()) {
-        trace = std::make_unique<TraceWriter>(options.tracePath);
-        if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
-                         platform::shownText(options.tracePath).c_str());
-            return 2;
-        }
-    }
+    if (const int refused = openTrace(options, trace)) return refused;
+
+    // Before anything is written: a store another copy of the game holds, or that cannot be locked
+    // against one, is not ours to touch.
+    const DataDirectoryLock lock(dataDirectory);
+    if (dataDirectoryRefused(lock, dataDirectory)) return 1;
 
     platform::SdlPlatform::Settings settings;
     settings.dataDirectory = dataDirectory;

@@ -1,5 +1,7 @@
 #include "app/desktop_settings.h"
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <system_error>
 
@@ -107,6 +109,14 @@ bool writeDesktopSettings(const std::filesystem::path& file, const DesktopSettin
                           std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    // As the store: the game's own regular file or none. A link, a pipe or a device planted
+    // under the name is left as it is, never replaced.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "cannot write " + file.string() + ": " +
+                (S_ISLNK(st.st_mode) ? "it is a link" : "it is not a regular file") + "; it is left as it is";
+        return false;
+    }
     std::string reason;
     if (platform::replaceFile(file, formatDesktopSettings(settings), reason)) return true;
     error = "cannot write " + file.string() + ": " + reason;

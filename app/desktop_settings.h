@@ -50,7 +50,8 @@ struct DesktopSettingsRead {
 /// most `k_DesktopSettingsMaxBytes` is read, never through a link, never waiting on a pipe.
 DesktopSettingsRead readDesktopSettings(const std::filesystem::path& file);
 /// Writes the settings atomically (a temporary file of its own beside it, flushed, then renamed
-/// over it); false with `error` when it cannot.
+/// over it); false with `error` when it cannot, or when the name holds anything but a regular file
+/// (a link, a pipe, a device), which is left as it is.
 bool writeDesktopSettings(const std::filesystem::path& file, const DesktopSettings& settings,
                           std::string& error);
 

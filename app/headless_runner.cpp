@@ -28,6 +28,7 @@
 #include "game/runner_requests.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/named_files.h"
 #include "platform/replay_pointer_input.h"
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
@@ -56,7 +57,7 @@ int runHeadless(const Options& options) {
         ReplayReadResult read = readReplayFileOrLink(options.replayPath);
         if (!read.ok()) {
             std::fprintf(stderr, "platewise: %s\n", platform::shownText(read.error).c_str());
-            return 2;
+            return read.waitedInVain ? 1 : 2;
         }
         replay = std::move(read.replay);
     }
@@ -64,29 +65,41 @@ int runHeadless(const Options& options) {
     std::optional<TemporaryDirectory> temporary;
     std::filesystem::path dataDirectory;
     if (const int refused = chooseReplayStore(options, temporary, dataDirectory)) return refused;
+    // The outputs are opened before the store's lock is taken: a pipe is waited on (a bounded
+    // time) for its reader, and no other copy of the game is kept off the store meanwhile.
+    // Frames run back to back: hand the file system a few hundred lines at a time.
+    std::unique_ptr<TraceWriter> trace;
+    if (const int refused = openTrace(options, trace, std::size_t{1} << 20)) return refused;
+    if (trace && options.traceChangesOnly) trace->writeChangesOnly();
+
+    platform::WavWriter audioOut;
+    if (!options.audioOutPath.empty()) {
+        std::string why;
+        std::FILE* file = platform::openOutputStream(options.audioOutPath, why);
+        if (!file) {
+            const bool waitedInVain = errno == ETIMEDOUT;
+            std::fprintf(stderr, "platewise: --audio-out: cannot write '%s': %s\n",
+                         platform::shownText(options.audioOutPath).c_str(), why.c_str());
+            return waitedInVain ? 1 : 2;
+        }
+        audioOut.open(file);
+    }
+    // A shot's pipe is opened now too, and held until the run ends, so that writing the picture
+    // later finds its reader at once.
+    platform::HeldPipes shotPipes;
+    for (const Shot& shot : options.shots) {
+        std::string why;
+        if (!shotPipes.hold(shot.path, why)) {
+            std::fprintf(stderr, "platewise: --shot: cannot write '%s': %s\n",
+                         platform::shownText(shot.path).c_str(), why.c_str());
+            return 1;
+        }
+    }
+
     // Before anything is written: a store another copy of the game holds, or that cannot be locked
     // against one, is not ours to touch.
     const DataDirectoryLock lock(dataDirectory);
     if (dataDirectoryRefused(lock, dataDirectory)) return 1;
-
-    std::unique_ptr<TraceWriter> trace;
-    if (!options.tracePath.empty()) {
-        // Frames run back to back: hand the file system a few hundred lines at a time.
-        trace = std::make_unique<TraceWriter>(options.tracePath, std::size_t{1} << 20);
-        if (options.traceChangesOnly) trace->writeChangesOnly();
-        if (!trace->ok()) {
-            std::fprintf(stderr, "platewise: --trace: cannot write '%s'\n",
-                         platform::shownText(options.tracePath).c_str());
-            return 2;
-        }
-    }
-
-    platform::WavWriter audioOut;
-    if (!options.audioOutPath.empty() && !audioOut.open(options.audioOutPath)) {
-        std::fprintf(stderr, "platewise: --audio-out: cannot write '%s'\n",
-                     platform::shownText(options.audioOutPath).c_str());
-        return 2;
-    }
 
     platform::HeadlessPlatform::Settings settings;
     const ReplayConditions conditions = replayConditions(options, replay);
@@ -170,6 +183,13 @@ int runHeadless(const Options& options) {
     if (!options.audioOutPath.empty() && !audioOut.close()) {
         std::fprintf(stderr, "platewise: --audio-out: writing '%s' failed: %s\n",
                      platform::shownText(options.audioOutPath).c_str(), audioOut.error().c_str());
+        return 1;
+    }
+    if (const int lost = platform.preferences().failedSaves()) {
+        // The run as a whole has failed: its records did not reach the disk.
+        std::fprintf(stderr,
+                     "platewise: %d save%s of the store failed (%s): the previous store is unchanged\n", lost,
+                     lost == 1 ? "" : "s", platform::shownText(platform.preferences().saveError()).c_str());
         return 1;
     }
     return shots->failed() ? 1 : 0;

@@ -1,12 +1,16 @@
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/asset_tools.h"
+#include "app/data_directory.h"
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/solve_commands.h"
+#include "app/output_paths.h"
 #include "platform/shown_text.h"
 
 #ifdef __GLIBC__
@@ -21,6 +25,9 @@ int main(int argc, char** argv) {
     // ones in its heap, where freed memory stays resident.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    // A file-size limit (ulimit -f) turns a write past it into EFBIG, reported as a full disk is,
+    // rather than a signal that ends the run without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseOptions(arguments);
     if (!parsed.ok()) {
@@ -35,6 +42,15 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("platewise %s\n", PLATEWISE_VERSION);
         return 0;
+    }
+    // An output that would write over the player's records, the lock that keeps a second copy
+    // out, or another output is refused before anything is opened.
+    std::vector<std::filesystem::path> dataDirectories{app::defaultDataDirectory()};
+    if (!options.dataDirectory.empty()) dataDirectories.emplace_back(options.dataDirectory);
+    const std::string conflict = app::outputPathConflict(options, dataDirectories);
+    if (!conflict.empty()) {
+        std::fprintf(stderr, "platewise: %s\n", conflict.c_str());
+        return 2;
     }
     if (options.solving()) return app::runSolveCommand(options);
     if (options.checkAssets) return app::checkAssets(app::catalogueImages());

@@ -404,8 +404,12 @@ Keys in the window:
   M                 Sound off and on.
   Escape            Quit, or end the replay being watched.
 
-Each option may be given once, --shot as often as needed.
-Exit codes: 0 success, 1 failure while running, 2 bad arguments (an unusable --data-dir is one).
+Each option may be given once, --shot as often as needed. An output (--trace, --audio-out, --shot,
+--record, --contact-sheet) may not be a file the game keeps in the data directory or the player's own
+(store.txt, store.lock, store.damaged-*.txt, desktop.txt), through links or "..", nor the replay, nor
+another output: such a path is refused before anything is written. A pipe is waited on for 10 s.
+Exit codes: 0 success, 1 failure while running (a pipe no one opened, a save or an output that could
+not be written), 2 bad arguments (an unusable --data-dir is one).
 )";
 }
 

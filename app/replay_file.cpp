@@ -1,10 +1,14 @@
 #include "app/replay_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +16,8 @@
 #include "app/options.h"
 #include "game/content/stage.h"
 #include "solver/board_text.h"
+#include "app/replay_field_bounds.h"
+#include "platform/named_files.h"
 
 namespace app {
 namespace {
@@ -62,6 +68,9 @@ std::string shownWord(const std::string& word) {
         text += " (the first " + std::to_string(k_Shown) + " of " + std::to_string(word.size()) + " bytes)";
     return text;
 }
+
+// Far more than any game's replay: a pipe that goes on and on is refused before it fills the memory.
+constexpr std::size_t k_MostPipedReplayBytes = std::size_t{64} << 20;
 
 // Far longer than any line a replay needs (a store line holds a key of at most 200 bytes): a file
 // without line ends, such as a device, is refused before it fills the memory.
@@ -175,8 +184,10 @@ class Reader {
             const auto [end, ec] = w.size() == 2
                                        ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), state)
                                        : std::from_chars_result{nullptr, std::errc::invalid_argument};
-            if (ec != std::errc() || end != w[1].data() + w[1].size() || state > 0xffffffffull) {
-                fail("expected 'rng STATE' with a whole number from 0 to 4294967295");
+            // A state of 0 is the one the generator never leaves: every draw would be the same.
+            if (ec != std::errc() || end != w[1].data() + w[1].size() || state == 0 ||
+                state > 0xffffffffull) {
+                fail("expected 'rng STATE' with a whole number from 1 to 4294967295");
                 return;
             }
             r.rng = static_cast<std::uint32_t>(state);
@@ -239,12 +250,17 @@ class Reader {
             fail("expected 'game FIELD VALUE' with a whole number as the value");
             return;
         }
-        bool known = false;
-        for (const char* field : k_CarriedGameFields)
-            known = known || w[1] == field;
-        if (!known) {
-            fail(shownWord(w[1]) +
-                 " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
+        const ReplayFieldBounds* bounds = replayFieldBounds(w[1]);
+        if (!bounds) {
+            std::string names;
+            for (const ReplayFieldBounds& b : k_ReplayFieldBounds)
+                names += std::string(names.empty() ? "" : ", ") + b.field;
+            fail(shownWord(w[1]) + " is not a field a replay carries (" + names + ")");
+            return;
+        }
+        if (value < bounds->least || value > bounds->most) {
+            fail("'game " + w[1] + "' takes a whole number from " + std::to_string(bounds->least) + " to " +
+                 std::to_string(bounds->most) + ", as a game holds it, not " + std::to_string(value));
             return;
         }
         for (const auto& [field, given] : m_Result.replay.carried) {
@@ -260,7 +276,8 @@ class Reader {
         Action a;
         if (!parseWhole(w[0], a.frame) || a.frame < 1) {
             fail(shownWord(w[0]) +
-                 " is neither a header word (screen, clock, lang, store) nor a frame number from 1");
+                 " is neither a header word (screen, clock, lang, store, rng, game, board) nor a frame "
+                 "number from 1");
             return;
         }
         if (w.size() < 4 || w.size() > 5) {
@@ -348,11 +365,52 @@ ReplayReadResult readReplay(std::istream& in, const std::string& name) {
 }
 
 ReplayReadResult readReplayFile(const std::filesystem::path& path) {
+    ReplayReadResult refused;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        refused.error = path.string() + ": cannot be opened: " + std::strerror(errno);
+        return refused;
+    }
+    if (S_ISFIFO(st.st_mode)) {
+        // A pipe: waited on for its writer, never for ever, then read to its end.
+        std::string why;
+        const int fd = platform::openPipeWaiting(path, false, why);
+        if (fd < 0) {
+            refused.waitedInVain = errno == ETIMEDOUT;
+            refused.error = path.string() + ": cannot be read: " + why;
+            return refused;
+        }
+        std::string text;
+        char buffer[65536];
+        bool tooLong = false;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.size() > k_MostPipedReplayBytes) {
+                tooLong = true;
+                break;
+            }
+        }
+        ::close(fd);
+        if (tooLong) {
+            refused.error = path.string() + ": the pipe carries more than " +
+                            std::to_string(k_MostPipedReplayBytes >> 20) + " MB: it is not a replay";
+            return refused;
+        }
+        std::istringstream in(text);
+        return readReplay(in, path.string());
+    }
+    if (!S_ISREG(st.st_mode)) {
+        refused.error = path.string() + ": " + (S_ISDIR(st.st_mode) ? "is a directory" : "is not a file") +
+                        ", not a replay";
+        return refused;
+    }
     std::ifstream in(path);
     if (!in) {
-        ReplayReadResult result;
-        result.error = path.string() + ": cannot be opened";
-        return result;
+        refused.error = path.string() + ": cannot be opened";
+        return refused;
     }
     return readReplay(in, path.string());
 }

@@ -54,10 +54,14 @@ struct Replay {
 struct ReplayReadResult {
     Replay replay;
     std::string error;
+    /// The replay was a pipe no one wrote into in time: not bad input, a run that failed.
+    bool waitedInVain = false;
     bool ok() const { return error.empty(); }
 };
 
 ReplayReadResult readReplay(std::istream& in, const std::string& name);
+/// Reads a replay file: a regular file, or a named pipe (its writer waited for a bounded time).
+/// Anything else (a directory, a device) is refused with a message.
 ReplayReadResult readReplayFile(const std::filesystem::path& path);
 
 /// The fields of the game's state that survive from one game of a session into the next and

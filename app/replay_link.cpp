@@ -42,125 +42,7 @@ int sextet(char c) {
     return -1;
 }
 
-constexpr char k_CompactMark = '\x01';
-constexpr long long k_MostCompactFrame = 1000000000;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos) return lines;
-        at = end + 1;
-    }
-}
-
-bool isToken(const std::string& text, std::size_t from, std::size_t to) {
-    if (from >= to) return false;
-    for (std::size_t i = from; i < to; ++i) {
-        if (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n') return false;
-    }
-    return true;
-}
-
-/// "F KIND X Y[ P]" in its one spelling: the frame, and the line from its X on.
-bool splitPointerLine(const std::string& line, long long& frame, char& kind, std::string& rest) {
-    const std::size_t space = line.find(' ');
-    if (space == std::string::npos || space == 0 || space > 10 || line[0] == '0') return false;
-    frame = 0;
-    for (std::size_t i = 0; i < space; ++i) {
-        if (line[i] < '0' || line[i] > '9') return false;
-        frame = frame * 10 + (line[i] - '0');
-    }
-    if (frame > k_MostCompactFrame) return false;
-    const std::size_t kindEnd = line.find(' ', space + 1);
-    if (kindEnd == std::string::npos) return false;
-    const std::string word = line.substr(space + 1, kindEnd - space - 1);
-    if (word != "down" && word != "move" && word != "up") return false;
-    kind = word[0];
-    rest = line.substr(kindEnd + 1);
-    // X Y or X Y P, each a word, one space between.
-    std::size_t tokens = 0;
-    std::size_t at = 0;
-    while (at <= rest.size()) {
-        const std::size_t end = std::min(rest.find(' ', at), rest.size());
-        if (!isToken(rest, at, end)) return false;
-        ++tokens;
-        at = end + 1;
-    }
-    return tokens == 2 || tokens == 3;
-}
-
 }  // namespace
-
-std::string compactReplayText(const std::string& text) {
-    std::string out(1, k_CompactMark);
-    const std::vector<std::string> lines = linesOf(text);
-    long long previous = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (i > 0) out += '\n';
-        long long frame = 0;
-        char kind = 0;
-        std::string rest;
-        if (splitPointerLine(line, frame, kind, rest) && frame >= previous) {
-            if (frame != previous) out += std::to_string(frame - previous);
-            out += kind;
-            out += rest;
-            previous = frame;
-        } else if (!(line.empty() && i + 1 == lines.size())) {
-            out += '=';
-            out += line;
-        }
-    }
-    return out;
-}
-
-bool expandReplayText(const std::string& compact, std::string& text, std::string& error) {
-    text.clear();
-    if (compact.empty() || compact[0] != k_CompactMark) {
-        error = "the link's replay is not in its compact form";
-        return false;
-    }
-    const std::vector<std::string> lines = linesOf(compact.substr(1));
-    long long previous = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (i > 0) text += '\n';
-        if (text.size() > k_MaxReplayLinkText) {
-            error = "the link unpacks to more than 1 MB: it is not a replay";
-            return false;
-        }
-        if (line.empty()) {
-            if (i + 1 == lines.size()) break;
-            error = "the link's replay has an empty line " + std::to_string(i + 1) + " in its compact form";
-            return false;
-        }
-        if (line[0] == '=') {
-            text.append(line, 1, std::string::npos);
-            continue;
-        }
-        std::size_t at = 0;
-        long long distance = 0;
-        while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at < 10)
-            distance = distance * 10 + (line[at++] - '0');
-        const char kind = at < line.size() ? line[at] : '\0';
-        const char* word = kind == 'd' ? "down" : kind == 'm' ? "move" : kind == 'u' ? "up" : nullptr;
-        if (!word || previous + distance > k_MostCompactFrame || at + 1 >= line.size()) {
-            error = "the link's replay has a line " + std::to_string(i + 1) +
-                    " that its compact form cannot have";
-            return false;
-        }
-        previous += distance;
-        text += std::to_string(previous) + ' ' + word + ' ' + line.substr(at + 1);
-    }
-    if (text.size() > k_MaxReplayLinkText) {
-        error = "the link unpacks to more than 1 MB: it is not a replay";
-        return false;
-    }
-    return true;
-}
 
 bool isReplayLink(const std::string& text) {
     return text.find(k_ReplayLinkMarker) != std::string::npos;
@@ -223,7 +105,7 @@ ReplayLinkRead readReplayLink(const std::string& link) {
         status = inflate(&z, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) break;
         result.text.append(chunk.data(), chunk.size() - z.avail_out);
-        if (result.text.size() > k_MaxReplayLinkText) {
+        if (result.text.size() > k_MaxReplayLinkUnpacked) {
             status = Z_MEM_ERROR;
             break;
         }
@@ -234,9 +116,8 @@ ReplayLinkRead readReplayLink(const std::string& link) {
     }
     const bool trailing = status == Z_STREAM_END && z.avail_in != 0;
     inflateEnd(&z);
-    if (result.text.size() > k_MaxReplayLinkText) {
-        result.error = "the link unpacks to more than " + std::to_string(k_MaxReplayLinkText / (1 << 20)) +
-                       " MB: it is not a replay";
+    if (result.text.size() > k_MaxReplayLinkUnpacked) {
+        result.error = tooLargeLinkMessage();
     } else if (status == Z_BUF_ERROR) {
         result.error = "the link's data is cut short: it does not unpack to the end";
     } else if (status != Z_STREAM_END) {
@@ -244,9 +125,10 @@ ReplayLinkRead readReplayLink(const std::string& link) {
     } else if (trailing) {
         result.error = "the link's data goes on after the packed replay's end";
     }
-    if (result.ok() && !result.text.empty() && result.text[0] == k_CompactMark) {
+    if (result.ok()) {
+        // The bound is the replay text's, what the reader hands on, whichever form was packed.
         std::string text;
-        if (expandReplayText(result.text, text, result.error)) result.text = std::move(text);
+        if (replayTextOfUnpackedLink(result.text, text, result.error)) result.text = std::move(text);
     }
     if (!result.ok()) result.text.clear();
     return result;
@@ -265,6 +147,8 @@ ReplayReadResult readReplayFileOrLink(const std::string& argument) {
 }
 
 std::string replayLinkData(const std::string& replay) {
+    // What no reader would take is not written.
+    if (replay.size() > k_MaxReplayLinkText) return {};
     const std::string text = compactReplayText(replay);
     z_stream z{};
     deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
@@ -289,6 +173,7 @@ std::string replayLinkData(const std::string& replay) {
         }
     }
     if (bits > 0) data += k_Alphabet[(buffer << (6 - bits)) & 63];
+    if (data.size() > k_MaxData) return {};
     return data;
 }
 

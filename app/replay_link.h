@@ -2,23 +2,18 @@
 
 #include <string>
 
+#include "app/replay_compact.h"
 #include "app/replay_file.h"
 
 namespace app {
 
 /// The link form of a replay: the replay file's text, compressed with raw deflate and written in
 /// base64url (no padding), in the fragment of the game's page: `index.html#watch=DATA`. A link is
-/// outside input: its data is bounded, checked and inflated to at most `k_MaxReplayLinkText` bytes.
+/// outside input: its data is bounded, checked and inflated to at most `k_MaxReplayLinkUnpacked` bytes, and
+/// its replay text is at most `k_MaxReplayLinkText`.
 ///
-/// What is deflated is the text itself, or its compact form, which writers use: the byte 0x01
-/// (which no replay begins with), then the text's lines joined by '\n' as they were, each pointer
-/// line "F KIND X Y[ P]" (F from 1 to 10^9, single spaces) written "DK X Y[ P]" with D the frame's
-/// distance from the previous pointer line's, left out when 0, and K the kind's first letter, and
-/// every other line written with '=' before it (a last line that is empty, after a final newline,
-/// stays empty). Long games are mostly pointer lines a frame apart, whose frame numbers deflate
-/// poorly: the compact form halves their links. Both forms give back the text byte for byte.
+/// What is deflated is the text itself, or its compact form (replay_compact.h), which writers use.
 inline constexpr const char* k_ReplayLinkMarker = "#watch=";
-inline constexpr std::size_t k_MaxReplayLinkText = std::size_t{1} << 20;
 
 /// Whether `text` (a command-line argument, a test page's parameter) is a link rather than a
 /// file name: it holds `#watch=`.
@@ -37,12 +32,8 @@ ReplayLinkRead readReplayLink(const std::string& link);
 /// link's lines name it "the link".
 ReplayReadResult readReplayFileOrLink(const std::string& argument);
 
-/// The compact form of a replay text, and the text of a compact form (false, with what is wrong,
-/// for one that is not).
-std::string compactReplayText(const std::string& text);
-bool expandReplayText(const std::string& compact, std::string& text, std::string& error);
-
-/// The DATA of a link holding `text`, in its compact form.
+/// The DATA of a link holding `text`, in its compact form; empty for a text no reader would take
+/// from a link (longer than `k_MaxReplayLinkText`).
 std::string replayLinkData(const std::string& text);
 
 }  // namespace app

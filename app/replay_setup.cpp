@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/data_directory.h"
+#include "platform/named_files.h"
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
 
@@ -60,6 +61,19 @@ int chooseReplayStore(const Options& options, std::optional<TemporaryDirectory>&
     }
     directory = temporary->path();
     return 0;
+}
+
+int openTrace(const Options& options, std::unique_ptr<TraceWriter>& trace, std::size_t bufferBytes) {
+    if (options.tracePath.empty()) return 0;
+    std::string why;
+    std::FILE* file = platform::openOutputStream(options.tracePath, why);
+    const bool waitedInVain = !file && errno == ETIMEDOUT;
+    trace = std::make_unique<TraceWriter>(file, bufferBytes);
+    if (trace->ok()) return 0;
+    std::fprintf(stderr, "platewise: --trace: cannot write '%s': %s\n",
+                 platform::shownText(options.tracePath).c_str(), why.c_str());
+    trace.reset();
+    return waitedInVain ? 1 : 2;
 }
 
 int closeTrace(TraceWriter& trace, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,11 @@ class TemporaryDirectory {
 /// or the exit code (2 for a bad --data-dir, 1 for no temporary directory) once it has said why.
 int chooseReplayStore(const Options& options, std::optional<TemporaryDirectory>& temporary,
                       std::filesystem::path& directory);
+
+/// Opens the run's --trace, when it has one, as `openOutputStream` does (a pipe is waited on for a
+/// bounded time): 0, or the exit code once it has said why not (1 for a pipe no one read in time,
+/// 2 for a file that cannot be written).
+int openTrace(const Options& options, std::unique_ptr<TraceWriter>& trace, std::size_t bufferBytes = 0);
 
 /// Closes a run's trace: 0, or 1 once it has said why the trace could not be written whole.
 int closeTrace(TraceWriter& trace, const std::string& path);

@@ -43,7 +43,9 @@ void writeSound(JsonWriter& json, const FrameJournal::SoundCall& call) {
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path, std::size_t bufferBytes)
-    : m_File(std::fopen(path.c_str(), "w")) {
+    : TraceWriter(std::fopen(path.c_str(), "w"), bufferBytes) {}
+
+TraceWriter::TraceWriter(std::FILE* file, std::size_t bufferBytes) : m_File(file) {
     if (m_File && bufferBytes > 0) std::setvbuf(m_File, nullptr, _IOFBF, bufferBytes);
 }
 

@@ -26,6 +26,8 @@ class TraceWriter {
     /// gathered before it is handed to the file system: a run that races through its frames wants
     /// much (a line is several kilobytes), a session that may crash wants its last frames on disk.
     explicit TraceWriter(const std::string& path, std::size_t bufferBytes = 0);
+    /// Writes into a file already open for writing (null: not `ok()`), which it then owns.
+    explicit TraceWriter(std::FILE* file, std::size_t bufferBytes = 0);
 
     /// Writes each line after the first with only what changed since the line before: "frame",
     /// then every other member whose text differs from the last line's, and of "game" only the

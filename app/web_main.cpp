@@ -17,6 +17,7 @@
 #include "app/options.h"
 #include "app/replay_file.h"
 #include "app/web_game_screen.h"
+#include "app/web_link.h"
 #include "app/web_runner.h"
 #include "app/web_sounds.h"
 #include "app/web_watch_runner.h"
@@ -171,8 +172,9 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_test(const char* atlasManifest,
     static std::string error;
     error.clear();
     app::Replay replay;
-    if (replayText[0] != '\0' || replayName[0] != '\0') {
-        std::istringstream in(replayText);
+    // A null text is the link the page handed over (platewise_take_link).
+    if (!replayText || replayText[0] != '\0' || replayName[0] != '\0') {
+        std::istringstream in(replayText ? std::string(replayText) : app::takenLinkText());
         app::ReplayReadResult read = app::readReplay(in, replayName);
         if (!read.ok()) return (error = read.error).c_str();
         replay = std::move(read.replay);

@@ -10,8 +10,9 @@
 
 #include "app/replay_file.h"
 #include "app/web_game_screen.h"
-#include "app/web_sounds.h"
+#include "app/web_link.h"
 #include "app/web_runner.h"
+#include "app/web_sounds.h"
 #include "app/web_watch_runner.h"
 #include "platform/system_clock.h"
 
@@ -19,6 +20,7 @@ namespace app {
 namespace {
 
 std::unique_ptr<WebWatchRunner> g_Watch;
+int g_WatchScreen[2] = {1080, 1920};
 
 }  // namespace
 
@@ -44,15 +46,23 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_finished_game_replay() {
     return text.c_str();
 }
 
-/// Starts watching a replay given as its text, on its own store in memory. Answers null, or what is
-/// wrong with the replay (kept until the next call).
+/// Starts watching a replay on its own store in memory: the link taken last (`platewise_take_link`)
+/// when `replayText` is null, else the text. Answers null, or what is wrong with the replay (kept
+/// until the next call). The frames run to learn where the replay ends go on in slices
+/// (`platewise_watch_progress`).
 EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest, const char* replayText,
                                                        const char* languageTag) {
     static std::string error;
     error.clear();
-    std::istringstream in(replayText);
+    std::istringstream in(replayText ? std::string(replayText) : app::takenLinkText());
     app::ReplayReadResult read = app::readReplay(in, "the link");
     if (!read.ok()) return (error = read.error).c_str();
+    if (!read.replay.pointers.empty() &&
+        read.replay.pointers.back().frame > app::WebWatchRunner::k_MostFrames) {
+        return (error = "the replay goes on past frame " + std::to_string(app::WebWatchRunner::k_MostFrames) +
+                        " (over four hours of play): it is too long to watch here")
+            .c_str();
+    }
 
     platform::WebPlatform::Settings settings;
     settings.atlasManifest = atlasManifest;
@@ -63,11 +73,12 @@ EMSCRIPTEN_KEEPALIVE const char* platewise_start_watch(const char* atlasManifest
         settings.screenWidth = read.replay.screen->width;
         settings.screenHeight = read.replay.screen->height;
     }
+    app::g_WatchScreen[0] = settings.screenWidth;
+    app::g_WatchScreen[1] = settings.screenHeight;
     settings.language = read.replay.language.value_or(platform::languageOfTag(languageTag));
 
     if (const char* failure = app::makeWebGlContext()) return (error = failure).c_str();
-    g_Watch =
-        std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay));
+    g_Watch = std::make_unique<app::WebWatchRunner>(settings, std::move(read.replay));
     if (!g_Watch->canDraw()) {
         g_Watch.reset();
         return (error = app::k_WebGlLacking).c_str();
@@ -101,6 +112,17 @@ EMSCRIPTEN_KEEPALIVE int platewise_watch_control(int what, double value) {
             break;
     }
     return g_Watch->frame();
+}
+
+/// The watched replay's screen: its width (0) or height (1).
+EMSCRIPTEN_KEEPALIVE int platewise_watch_screen(int side) {
+    return app::g_WatchScreen[side == 0 ? 0 : 1];
+}
+
+/// How far the watch's work in hand (learning where the replay ends, a seek) has come, from 0 to 1;
+/// -1 when there is none.
+EMSCRIPTEN_KEEPALIVE double platewise_watch_progress() {
+    return g_Watch ? g_Watch->workProgress() : -1.0;
 }
 
 /// The watched replay's frame on the screen, its last frame, whether it plays.

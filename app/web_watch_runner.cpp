@@ -1,5 +1,7 @@
 #include "app/web_watch_runner.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 
 #include "app/replay_start.h"
@@ -70,28 +72,78 @@ void WebWatchRunner::runFrame(bool drawn) {
 
 void WebWatchRunner::start() {
     restart();
-    const int lastLine = m_Replay.pointers.empty() ? 0 : m_Replay.pointers.back().frame;
-    int ended = 0;
-    bool wasEnded = false;
-    for (;;) {
-        const bool isEnded = gameHasEnded(*m_Game);
-        if (isEnded && !wasEnded) ended = m_Frame;
-        wasEnded = isEnded;
-        const bool inPlay = m_Game->gameState == Game::PLAYING && !isEnded;
-        const int f = m_Frame;
-        if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= lastLine + k_MostAfterTheLastLine) break;
-        if (f >= lastLine + k_AfterTheLastLine && !inPlay) {
-            if (isEnded && f >= ended + k_AfterTheEnd) break;
-            if (!isEnded &&
-                f >= lastLine + (ended != 0 ? k_AfterTheLastLine : k_AfterTheLastLineWithoutAnEnd))
-                break;
-        }
-        runFrame(false);
-    }
-    m_Length = m_Frame;
-    restart();
-    present();
+    m_LastLine = m_Replay.pointers.empty() ? 0 : m_Replay.pointers.back().frame;
+    m_EndedAt = 0;
+    m_WasEnded = false;
+    m_Length = 0;
     m_Playing = false;
+    m_Work = Work::Measuring;
+}
+
+bool WebWatchRunner::measuredToTheEnd() {
+    const bool isEnded = gameHasEnded(*m_Game);
+    if (isEnded && !m_WasEnded) m_EndedAt = m_Frame;
+    m_WasEnded = isEnded;
+    const bool inPlay = m_Game->gameState == Game::PLAYING && !isEnded;
+    const int f = m_Frame;
+    if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= m_LastLine + k_MostAfterTheLastLine) return true;
+    if (f >= k_MostFrames + k_MostAfterTheLastLine) return true;
+    if (f >= m_LastLine + k_AfterTheLastLine && !inPlay) {
+        if (isEnded && f >= m_EndedAt + k_AfterTheEnd) return true;
+        if (!isEnded &&
+            f >= m_LastLine + (m_EndedAt != 0 ? k_AfterTheLastLine : k_AfterTheLastLineWithoutAnEnd))
+            return true;
+    }
+    return false;
+}
+
+double WebWatchRunner::workProgress() const {
+    switch (m_Work) {
+        case Work::None:
+            return -1.0;
+        case Work::Measuring: {
+            // Where a game without an end would stop: the most it can take.
+            // Most games end within seconds of their last line.
+            const double most = m_LastLine + k_AfterTheLastLineWithoutAnEnd;
+            return std::min(0.99, m_Frame / std::max(1.0, most));
+        }
+        case Work::Seeking:
+            return m_SeekTarget <= m_SeekFrom
+                       ? 0.0
+                       : std::clamp(static_cast<double>(m_Frame - m_SeekFrom) / (m_SeekTarget - m_SeekFrom),
+                                    0.0, 1.0);
+    }
+    return -1.0;
+}
+
+bool WebWatchRunner::work(double milliseconds) {
+    if (m_Work == Work::None) return true;
+    const double until = emscripten_get_now() + milliseconds;
+    // The clock is read every few frames: a frame takes microseconds.
+    constexpr int k_FramesBetweenLooks = 16;
+    for (int n = 0;; ++n) {
+        if (n % k_FramesBetweenLooks == 0 && n > 0 && emscripten_get_now() >= until) return false;
+        if (m_Work == Work::Measuring) {
+            if (measuredToTheEnd()) {
+                m_Length = m_Frame;
+                m_Work = Work::None;
+                restart();
+                present();
+                m_Playing = false;
+                return true;
+            }
+            runFrame(false);
+        } else {
+            if (m_Frame >= m_SeekTarget || m_Wait == Tessel::GameLoop::Wait::Finished) {
+                m_Work = Work::None;
+                present();
+                m_Due = 0.0;
+                m_LastNow = -1.0;
+                return true;
+            }
+            runFrame(false);
+        }
+    }
 }
 
 void WebWatchRunner::present() {
@@ -110,6 +162,7 @@ bool WebWatchRunner::gpuRestored() {
 }
 
 void WebWatchRunner::setPlaying(bool playing) {
+    if (m_Work == Work::Measuring) return;
     if (playing && m_Frame >= m_Length) seek(1);
     m_Playing = playing;
     m_LastNow = -1.0;
@@ -117,21 +170,29 @@ void WebWatchRunner::setPlaying(bool playing) {
 }
 
 void WebWatchRunner::step() {
+    if (m_Work != Work::None) return;
     m_Playing = false;
     if (m_Frame < m_Length) runFrame(true);
     present();
 }
 
 void WebWatchRunner::seek(int frame) {
+    if (m_Work == Work::Measuring) return;
     frame = std::clamp(frame, 1, m_Length);
     if (frame < m_Frame) restart();
-    while (m_Frame < frame && m_Wait != Tessel::GameLoop::Wait::Finished)
-        runFrame(false);
-    present();
-    m_Due = 0.0;
+    m_SeekFrom = m_Frame;
+    m_SeekTarget = frame;
+    m_Work = Work::Seeking;
+    // A short seek is done at once; a long one goes on in slices between the page's frames.
+    work(k_SliceMilliseconds);
 }
 
 void WebWatchRunner::displayFrame(double now) {
+    if (m_Work != Work::None && !m_HeldForGpu) {
+        m_LastNow = now;
+        work(k_SliceMilliseconds);
+        return;
+    }
     if (m_HeldForGpu) {
         // The replay stands where it was: time without a GPU is not owed, and the lost picture
         // comes back (its pages decoded again) before the next frame plays.

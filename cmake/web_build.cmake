@@ -48,12 +48,15 @@ add_executable(platewise
     app/replay_start.cpp
     app/session_recorder.cpp
     app/trace_writer.cpp
+    app/replay_compact.cpp
     app/web_game_screen.cpp
+    app/web_link_exports.cpp
     app/web_main.cpp
     app/web_runner.cpp
     app/web_sounds.cpp
     app/web_watch_exports.cpp
     app/web_watch_runner.cpp
+    platform/named_files.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game platewise_solver)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)
@@ -69,10 +72,10 @@ target_link_options(platewise PRIVATE
     -sFILESYSTEM=0)
 set_target_properties(platewise PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
 
-# The page and its scripts (platewise_page.js and the page's modules, page_*.js) go beside the
+# The page, its styles and its scripts (platewise_page.js and the page's modules, page_*.js) go beside the
 # game's code.
 file(GLOB page_modules RELATIVE ${PROJECT_SOURCE_DIR}/platform/web CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/platform/web/page_*.js)
-foreach(file index.html platewise_page.js ${page_modules})
+foreach(file index.html platewise.css platewise_page.js ${page_modules})
     configure_file(${PROJECT_SOURCE_DIR}/platform/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -121,7 +122,7 @@ void FilePreferences::remove(const std::string& key) {
 
 void FilePreferences::save() {
     if (!m_NotSaving.empty()) return;
-    writeAtomically(writeStoreText(m_Values));
+    if (!writeAtomically(writeStoreText(m_Values))) ++m_FailedSaves;
 }
 
 void FilePreferences::stopSaving(const std::string& why) {
@@ -131,11 +132,13 @@ void FilePreferences::stopSaving(const std::string& why) {
 }
 
 void FilePreferences::load() {
-    // Not blocking: a pipe or a device under the store's name must not hang the start.
-    const int fd = ::openat(m_DirectoryFd, k_FileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Not blocking: a pipe or a device under the store's name must not hang the start. Never
+    // through a link: what the game keeps is its own file, read and replaced as one.
+    const int fd = ::openat(m_DirectoryFd, k_FileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         if (errno != ENOENT)
-            stopSaving("the store " + m_Path.string() + " cannot be read (" + errnoText() + ")");
+            stopSaving("the store " + m_Path.string() + " cannot be read (" +
+                       (errno == ELOOP ? std::string("it is a link, not a file") : errnoText()) + ")");
         return;
     }
     struct stat st {};
@@ -184,6 +187,21 @@ void FilePreferences::load() {
 }
 
 void FilePreferences::setAsideDamaged(const std::string& reason) {
+    // A run stopped after keeping its copy and before replacing the store left the same bytes
+    // under both names: that copy stands, and no second one is made.
+    const std::string existing = existingCopyOfStore();
+    if (!existing.empty()) {
+        if (!writeAtomically(writeStoreText(m_Values))) {
+            stopSaving("the store " + m_Path.string() + " is damaged (" + reason +
+                       ") and no sound store can be written in its place");
+            return;
+        }
+        m_DamagedCopy = m_Directory / existing;
+        m_Log.warning("the store " + m_Path.string() + " is damaged (" + reason + "); it was kept aside as " +
+                      m_DamagedCopy.string() + " already; starting from the " +
+                      std::to_string(m_Values.size()) + " values that could be read");
+        return;
+    }
     const std::string stamp = utcStampForFileName();
     std::string aside = "store.damaged-" + stamp + ".txt";
     for (int n = 2; existsIn(m_DirectoryFd, aside) && n < 1000; ++n)
@@ -207,6 +225,47 @@ void FilePreferences::setAsideDamaged(const std::string& reason) {
     m_Log.warning("the store " + m_Path.string() + " is damaged (" + reason + "); kept aside as " +
                   m_DamagedCopy.string() + "; starting from the " + std::to_string(m_Values.size()) +
                   " values that could be read");
+}
+
+std::string FilePreferences::existingCopyOfStore() const {
+    struct stat store {};
+    if (::fstatat(m_DirectoryFd, k_FileName, &store, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(store.st_mode))
+        return {};
+    std::string storeText;
+    std::string candidate;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(m_Directory, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("store.damaged-", 0) != 0 || name.size() < 4 ||
+            name.compare(name.size() - 4, 4, ".txt") != 0)
+            continue;
+        struct stat st {};
+        if (::fstatat(m_DirectoryFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // A second name of the store's own file (how a copy is kept where links can be made).
+        if (st.st_dev == store.st_dev && st.st_ino == store.st_ino) return name;
+        if (st.st_size != store.st_size || static_cast<std::uintmax_t>(st.st_size) > k_StoreTextMaxBytes)
+            continue;
+        // Or a copy of the same bytes (a file system without links).
+        const auto readAll = [&](const char* file, std::string& text) {
+            text.clear();
+            const int fd = ::openat(m_DirectoryFd, file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return false;
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                text.append(buffer, static_cast<std::size_t>(n));
+            }
+            ::close(fd);
+            return true;
+        };
+        if (storeText.empty() && !readAll(k_FileName, storeText)) return {};
+        if (readAll(name.c_str(), candidate) && candidate == storeText) return name;
+    }
+    return {};
 }
 
 bool FilePreferences::keepCopy(const std::string& aside) {
@@ -260,16 +319,17 @@ bool FilePreferences::writeAtomically(const std::string& contents) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        m_Log.error("cannot write the store " + (m_Directory / temporary).string() + ": " + errnoText() +
-                    "; the previous store is unchanged");
+        m_SaveError = "cannot write the store " + (m_Directory / temporary).string() + ": " + errnoText();
+        m_Log.error(m_SaveError + "; the previous store is unchanged");
         return false;
     }
     const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
     const std::string writeError = written ? "" : errnoText();
     ::close(fd);
     if (!written || ::renameat(m_DirectoryFd, temporary.c_str(), m_DirectoryFd, k_FileName) != 0) {
-        m_Log.error("cannot write the store " + m_Path.string() + ": " +
-                    (written ? errnoText() : writeError) + "; the previous store is unchanged");
+        m_SaveError =
+            "cannot write the store " + m_Path.string() + ": " + (written ? errnoText() : writeError);
+        m_Log.error(m_SaveError + "; the previous store is unchanged");
         ::unlinkat(m_DirectoryFd, temporary.c_str(), 0);
         return false;
     }

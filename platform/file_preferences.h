@@ -20,6 +20,11 @@ namespace platform {
 /// name. A store that cannot be opened or kept aside, or whose place no sound store can take (a
 /// full disk), is never written over: the run goes on with what it has and saves nothing.
 ///
+/// The store is a regular file in the directory, or it is not there: a link, a pipe, a device or a
+/// directory under its name is neither read through nor replaced; the run says so, starts from
+/// nothing and saves nothing. A damaged store already kept aside byte for byte (a run stopped
+/// between keeping it and replacing it) is not kept a second time.
+///
 /// Files are reached through a handle on the directory, so a directory path near the system's
 /// limit still works for the names inside it.
 class FilePreferences final : public Preferences {
@@ -45,11 +50,17 @@ class FilePreferences final : public Preferences {
     const std::map<std::string, float>& values() const { return m_Values; }
     /// Why saves do not reach the disk in this run (said in the log at start), or empty when they do.
     const std::string& notSaving() const { return m_NotSaving; }
+    /// How many saves of this run could not be written (a full disk, a file too large), each said
+    /// in the log: a run that lost one has failed.
+    int failedSaves() const { return m_FailedSaves; }
+    /// Why the last save that failed could not be written.
+    const std::string& saveError() const { return m_SaveError; }
 
   private:
     void load();
     void setAsideDamaged(const std::string& reason);
     bool keepCopy(const std::string& aside);
+    std::string existingCopyOfStore() const;
     void stopSaving(const std::string& why);
     bool writeAtomically(const std::string& contents);
     void removeTemporariesOfEndedRuns();
@@ -60,6 +71,8 @@ class FilePreferences final : public Preferences {
     Log& m_Log;
     int m_DirectoryFd = -1;
     std::string m_NotSaving;
+    int m_FailedSaves = 0;
+    std::string m_SaveError;
     StoreValues m_Values;
 };
 

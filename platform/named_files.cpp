@@ -1,12 +1,15 @@
 #include "platform/named_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -53,9 +56,10 @@ std::filesystem::path followLinks(const std::filesystem::path& path, std::string
 }
 
 bool writeInPlace(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = isNamedPipe(path) ? openPipeWaiting(path, true, error)
+                                     : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = errnoText();
+        if (error.empty()) error = errnoText();
         return false;
     }
     const bool written = writeAll(fd, bytes);
@@ -90,6 +94,92 @@ bool replaceWhole(const std::filesystem::path& target, const std::string& bytes,
 }
 
 }  // namespace
+
+bool isNamedPipe(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+int openPipeWaiting(const std::filesystem::path& path, bool forWriting, std::string& error,
+                    int waitMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    const auto timedOut = [&](const char* who) {
+        error = std::string("no process ") + who + " the pipe within " +
+                std::to_string(waitMilliseconds / 1000) + " s";
+        errno = ETIMEDOUT;
+        return -1;
+    };
+    const auto blocking = [&](int fd) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return fd;
+    };
+    if (forWriting) {
+        // Opening a pipe's writing end without blocking fails (ENXIO) until someone reads it.
+        for (;;) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0) return blocking(fd);
+            if (errno != ENXIO && errno != EINTR) {
+                error = errnoText();
+                return -1;
+            }
+            if (Clock::now() >= until) return timedOut("reads");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errnoText();
+        return -1;
+    }
+    // Readable once a writer has written, or has come and gone.
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) {
+            ::close(fd);
+            return timedOut("writes into");
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready > 0) return blocking(fd);
+        if (ready < 0 && errno != EINTR) {
+            error = errnoText();
+            ::close(fd);
+            return -1;
+        }
+    }
+}
+
+HeldPipes::~HeldPipes() {
+    for (const int fd : m_Fds)
+        ::close(fd);
+}
+
+bool HeldPipes::hold(const std::filesystem::path& path, std::string& error) {
+    if (!isNamedPipe(path)) return true;
+    const int fd = openPipeWaiting(path, true, error);
+    if (fd < 0) return false;
+    m_Fds.push_back(fd);
+    return true;
+}
+
+std::FILE* openOutputStream(const std::filesystem::path& path, std::string& error) {
+    error.clear();
+    if (isNamedPipe(path)) {
+        const int fd = openPipeWaiting(path, true, error);
+        if (fd < 0) return nullptr;
+        std::FILE* file = ::fdopen(fd, "wb");
+        if (!file) {
+            error = errnoText();
+            ::close(fd);
+        }
+        return file;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) error = errnoText();
+    return file;
+}
 
 int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
     const std::string stem = target.string() + "." + std::to_string(::getpid());

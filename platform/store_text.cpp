@@ -150,6 +150,7 @@ StoreTextRead readStoreText(std::string_view text) {
     if (lineNumber == 0) note("it is empty");
     if (!ended) note("it ends early");
     if (declared != read.values.size()) note("it holds a different number of values than it says");
+    read.valuesLost = ended && declared > read.values.size();
     if (read.values.size() > k_StoreMaxKeys) {
         note("it holds more than " + std::to_string(k_StoreMaxKeys) + " keys");
         read.values.erase(std::next(read.values.begin(), k_StoreKeysKeptOfOverfull), read.values.end());

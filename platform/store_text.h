@@ -41,6 +41,8 @@ struct StoreTextRead {
     StoreValues values;
     /// Why the text is not a sound store (naming the line, and the key when there is one), or empty.
     std::string problem;
+    /// Whether values the text holds were lost: its end line counts more than could be read.
+    bool valuesLost = false;
 };
 
 /// Reads a store's text; never fails, a text that is not a sound store says so in `problem`. Quoted

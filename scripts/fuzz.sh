@@ -3,15 +3,15 @@
 # its seed corpus in tests/fuzz/corpus/. With FUZZ_SECONDS=N (30 when CI=true) each target then
 # fuzzes for N seconds more. A fault stops the script; the input that shows it is kept in
 # build-fuzz/fuzz-artifacts/TARGET/.
-#   bash scripts/fuzz.sh [TARGET...]        targets: store_read store_roundtrip replay replay_link atlas_manifest options
-#                                            stage_link
+#   bash scripts/fuzz.sh [TARGET...]        targets: store_read store_roundtrip replay replay_link replay_compact atlas_manifest
+#                                            options stage_link
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-fuzz"
 seconds="${FUZZ_SECONDS:-}"
 [ -z "$seconds" ] && { [ "${CI:-}" = "true" ] && seconds=30 || seconds=0; }
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(store_read store_roundtrip replay replay_link atlas_manifest options stage_link)
+[ ${#targets[@]} -eq 0 ] && targets=(store_read store_roundtrip replay replay_link replay_compact atlas_manifest options stage_link)
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 4 ] && jobs=4

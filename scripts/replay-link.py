@@ -17,6 +17,9 @@ import zlib
 
 MARKER = '#watch='
 MAX_TEXT = 1 << 20
+# The compact form of the largest text: every line grows by at most its '='.
+MAX_UNPACKED = 2 * MAX_TEXT + 1
+MAX_DATA = 2 * MAX_TEXT
 
 
 COMPACT = b'\x01'
@@ -65,9 +68,15 @@ def expand(packed):
 
 
 def link_data(text):
+    # What no reader would take makes no link.
+    if len(text) > MAX_TEXT:
+        raise ValueError("the replay is larger than 1 MB: no reader takes a link of it")
     packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
     packed = packer.compress(compact(text)) + packer.flush()
-    return base64.urlsafe_b64encode(packed).decode('ascii').rstrip('=')
+    data = base64.urlsafe_b64encode(packed).decode('ascii').rstrip('=')
+    if len(data) > MAX_DATA:
+        raise ValueError("the replay's link would be too long for a reader to take")
+    return data
 
 
 def replay_of_link(link):
@@ -85,10 +94,11 @@ def replay_of_link(link):
     packed = base64.urlsafe_b64decode(data + '=' * (-len(data) % 4))
     unpacker = zlib.decompressobj(-15)
     try:
-        text = unpacker.decompress(packed, MAX_TEXT + 1)
+        text = unpacker.decompress(packed, MAX_UNPACKED + 1)
     except zlib.error as e:
         raise ValueError(f"the link's data is not a packed replay: {e}")
-    if len(text) > MAX_TEXT:
+    # The bound is the replay text's, whichever form was packed.
+    if len(text) > (MAX_UNPACKED if text[:1] == COMPACT else MAX_TEXT):
         raise ValueError("the link unpacks to more than 1 MB: it is not a replay")
     if not unpacker.eof:
         raise ValueError("the link's data is cut short: it does not unpack to the end")

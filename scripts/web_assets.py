@@ -109,7 +109,7 @@ def main():
     os.makedirs(os.path.join(out, 'privacy'), exist_ok=True)
 
     modules = sorted(n for n in os.listdir(args.wasm) if n.startswith('page_') and n.endswith('.js'))
-    for name in ['index.html', 'platewise_page.js', 'platewise.js', 'platewise.wasm'] + modules:
+    for name in ['index.html', 'platewise.css', 'platewise_page.js', 'platewise.js', 'platewise.wasm'] + modules:
         copy(os.path.join(args.wasm, name), os.path.join(out, name))
     for name in sorted(os.listdir(os.path.join(assets, 'privacy'))):
         copy(os.path.join(assets, 'privacy', name), os.path.join(out, 'privacy', name))

@@ -158,8 +158,12 @@ void WavWriter::fail() {
 }
 
 bool WavWriter::open(const std::filesystem::path& path) {
+    return open(std::fopen(path.c_str(), "wb"));
+}
+
+bool WavWriter::open(std::FILE* file) {
     close();
-    m_File = std::fopen(path.c_str(), "wb");
+    m_File = file;
     m_Frames = 0;
     m_Failed = false;
     m_Error.clear();

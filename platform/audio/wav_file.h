@@ -26,6 +26,8 @@ class WavWriter {
     WavWriter& operator=(const WavWriter&) = delete;
 
     bool open(const std::filesystem::path& path);
+    /// Writes into a file already open for writing, which it then owns.
+    bool open(std::FILE* file);
     bool isOpen() const { return m_File != nullptr; }
     void append(const float* interleaved, std::size_t frames);
     void append(const std::int16_t* interleaved, std::size_t frames);

@@ -88,20 +88,34 @@
     again.style.whiteSpace = 'nowrap';
     again.style.flexShrink = '0';
     again.hidden = true;
-    bar.append(play, ...speeds, step, seek, again);
+    // How far the work in hand has come: learning where the replay ends, a long seek.
+    const progress = document.createElement('span');
+    progress.id = 'watch-progress';
+    progress.setAttribute('role', 'status');
+    progress.style.minWidth = '3em';
+    progress.style.textAlign = 'right';
+    progress.hidden = true;
+    bar.append(play, ...speeds, step, seek, progress, again);
     document.body.appendChild(bar);
-    return { bar, play, step, speeds, seek, again };
+    return { bar, play, step, speeds, seek, progress, again };
   }
 
+  // The game's own reader judges the link; the frames that learn where the replay ends, and every
+  // seek, run in slices between the page's frames, with their progress on the bar.
   async function run({ manifest, page }) {
-    let text;
+    // Another address is another game: a new link starts it, a bad one is refused with its
+    // message, none leads to the title.
+    window.addEventListener('hashchange', () => {
+      if (window.platewiseLink.isLink(window.location.hash)) window.location.reload();
+      else toTitle();
+    });
     try {
-      text = await window.platewiseLink.decode(window.location.hash);
+      await window.platewiseLink.take(window.location.hash);
     } catch (e) {
       refuse(page, e.message);
       return;
     }
-    const error = Module.ccall('platewise_start_watch', 'string', ['string', 'string', 'string'], [manifest, text, page.languageTag()]);
+    const error = Module.ccall('platewise_start_watch', 'string', ['string', 'string', 'string'], [manifest, null, page.languageTag()]);
     if (error) {
       refuse(page, error);
       return;
@@ -109,18 +123,16 @@
     // The title's tune is in; the other sounds follow between the frames, as in a player's game.
     window.platewiseSounds.decodeRest();
     // The replay's own screen, shown whole above the bar.
-    const screen = /^\s*screen\s+(\d+)\s+(\d+)/m.exec(text);
     const canvas = document.getElementById('canvas');
-    canvas.width = screen ? Number(screen[1]) : 1080;
-    canvas.height = screen ? Number(screen[2]) : 1920;
+    canvas.width = Module._platewise_watch_screen(0);
+    canvas.height = Module._platewise_watch_screen(1);
     canvas.style.height = 'calc(100% - ' + BAR_HEIGHT + 'px - env(safe-area-inset-bottom, 0px))';
     canvas.style.objectFit = 'contain';
     // A phone that takes the GPU back holds the replay where it was, as it holds a player's game.
     window.platewiseGpuLoss.watch(canvas, page);
     const ui = makeBar();
-    state.length = Module._platewise_watch_length();
-    ui.seek.max = String(state.length);
     window.platewise.watch = state;
+    state.longestSliceMs = 0;
 
     const control = (what, value) => { state.frame = Module._platewise_watch_control(what, value); };
     const setSpeed = (value) => {
@@ -132,14 +144,18 @@
     const show = () => {
       state.frame = Module._platewise_watch_frame();
       state.playing = Module._platewise_watch_playing() === 1;
-      state.ended = state.frame >= state.length;
+      const progress = Module._platewise_watch_progress();
+      state.working = progress >= 0;
+      state.ended = state.length > 0 && !state.working && state.frame >= state.length;
       if (state.playing !== state.soundPlaying) {
         state.soundPlaying = state.playing;
         page.holdAudio(!state.playing);
       }
       ui.play.textContent = state.playing ? '❚❚' : '▶';
       ui.play.title = state.playing ? 'Pause' : 'Play';
-      if (document.activeElement !== ui.seek) ui.seek.value = String(state.frame);
+      ui.progress.hidden = !state.working;
+      if (state.working) ui.progress.textContent = Math.floor(progress * 100) + '%';
+      if (document.activeElement !== ui.seek && !state.working) ui.seek.value = String(state.frame);
       // At the end the offer to play takes the place of the speeds and the step.
       if (ui.again.hidden === state.ended) {
         ui.again.hidden = !state.ended;
@@ -147,6 +163,29 @@
       }
       window.platewise.frame = state.frame;
     };
+    // Each display frame: a slice of the work in hand, or the frames come due; timed, so that a
+    // test can hold the longest against the page's budget.
+    const displayFrame = (now) => {
+      const begin = performance.now();
+      Module._platewise_watch_display_frame(now);
+      state.longestSliceMs = Math.max(state.longestSliceMs, performance.now() - begin);
+      show();
+    };
+    const idle = () => new Promise((resolve) => {
+      const wait = () => (Module._platewise_watch_progress() < 0 ? resolve() : window.requestAnimationFrame(wait));
+      wait();
+    });
+    const frame = (now) => {
+      displayFrame(now);
+      window.requestAnimationFrame(frame);
+    };
+    window.requestAnimationFrame(frame);
+    show();
+
+    // Where the replay ends is learnt first, in slices.
+    await idle();
+    state.length = Module._platewise_watch_length();
+    ui.seek.max = String(state.length);
     document.addEventListener('pointerdown', () => {
       page.startAudio();
       page.holdAudio(!state.playing);
@@ -154,21 +193,19 @@
     ui.play.addEventListener('click', () => { control(0, state.playing ? 0 : 1); show(); });
     ui.step.addEventListener('click', () => { control(2, 0); show(); });
     for (const b of ui.speeds) b.addEventListener('click', () => setSpeed(Number(b.dataset.speed)));
-    ui.seek.addEventListener('input', () => {
-      const begin = performance.now();
-      control(3, Number(ui.seek.value));
-      state.lastSeekMs = performance.now() - begin;
-      show();
-    });
+    ui.seek.addEventListener('input', () => { control(3, Number(ui.seek.value)); show(); });
     ui.seek.addEventListener('change', () => ui.seek.blur());
     ui.again.addEventListener('click', toTitle);
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState !== 'visible' && state.playing) { control(0, 0); show(); }
     });
-    // The page's test hook: a seek without a finger on the bar, timed as the bar's is.
-    window.platewise.watchSeek = (frame) => {
+    // The page's test hook: a seek without a finger on the bar, timed from the ask to the frame
+    // on the screen; `state.longestSliceMs` is the longest the page was kept busy at once.
+    window.platewise.watchSeek = async (target) => {
       const begin = performance.now();
-      control(3, frame);
+      control(3, target);
+      show();
+      await idle();
       state.lastSeekMs = performance.now() - begin;
       show();
       return state.lastSeekMs;
@@ -180,12 +217,6 @@
     window.dispatchEvent(new Event('platewise-first-frame'));
     control(0, 1);
     show();
-    const frame = (now) => {
-      Module._platewise_watch_display_frame(now);
-      show();
-      window.requestAnimationFrame(frame);
-    };
-    window.requestAnimationFrame(frame);
   }
 
   window.platewiseWatch = { run, watching: () => window.location.hash.startsWith(window.platewiseLink.MARKER) };

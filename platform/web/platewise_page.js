@@ -377,8 +377,9 @@
     const link = window.platewiseLink.isLink(params.get('replay')) ? params.get('replay') : hashLink;
     const replay = link ? 'the link' : params.get('replay') || '';
     const frames = Number(params.get('frames') || '0');
+    // A link's replay is handed to the game's own reader; the start then reads it there (null).
     const replayText = link
-      ? window.platewiseLink.decode(link)
+      ? window.platewiseLink.take(link).then(() => null)
       : replay
         ? fetchOk(new URL(replay, document.baseURI).href, 'The replay').then((r) => r.text())
         : Promise.resolve('');

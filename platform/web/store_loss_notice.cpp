@@ -29,6 +29,11 @@ std::string noticeText(StoreLoss loss, bool english) {
                        : "保存されている記録が壊れていて、ブラウザにその写しを残す空きがないため、"
                          "今回のプレイは保存されません。ブラウザの設定でこのサイトのデータを減らしてから、"
                          "ページを読み込み直してください。";
+        case StoreLoss::DamagedKeptAside:
+            return english ? "Some of the game's stored records were damaged and could not be read: the game "
+                             "goes on with the rest. A copy of the damaged records is kept in this browser."
+                           : "保存されている記録の一部が壊れていて読み込めませんでした。読み込めた記録で"
+                             "ゲームを続けます。壊れた記録の写しはこのブラウザに残してあります。";
         case StoreLoss::StorageFull:
             return english
                        ? "The browser's storage for this game is full: your records are not being saved. "

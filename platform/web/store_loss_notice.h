@@ -13,6 +13,9 @@ enum class StoreLoss {
     StorageRefused,
     /// The stored text is damaged and there is no room to keep it aside, so nothing is saved over it.
     DamagedNotKeptAside,
+    /// The stored text is damaged: what could be read is kept, a copy of the whole text is kept
+    /// aside, and what could not be read is lost to the game.
+    DamagedKeptAside,
     /// A save found the page's storage full.
     StorageFull,
     /// A save was refused for another reason.

@@ -51,6 +51,9 @@ void WebPreferences::load() {
     m_Log.warning("the stored store is damaged (" + read.problem + "); kept aside as '" + aside.get() +
                   "'; starting from the " + std::to_string(m_Values.size()) + " values that could be read");
     save();
+    // Records the text held and the game cannot read are lost, as the other losses are: the player
+    // is told, not only the log.
+    if (read.valuesLost) tellPlayer(StoreLoss::DamagedKeptAside);
 }
 
 bool WebPreferences::has(const std::string& key) const {

@@ -190,22 +190,41 @@ TEST(DesktopSettings, WhatIsNotASmallFileOfItsOwnIsNotReadAndTheWindowStartsAtIt
     }
 }
 
-TEST(DesktopSettings, LinksPlantedWhereTheSettingsAreWrittenAreNotFollowed) {
-    testing_support::TempDir dir;
-    const auto file = app::desktopSettingsPath(dir.path());
-    const auto victim = dir.path() / "victim";
-    writeFile(victim, "not the settings");
-    // The name the temporary file once had, and the settings file itself.
-    std::filesystem::create_symlink(victim, file.string() + ".tmp");
-    std::filesystem::create_symlink(victim, file);
-    DesktopSettings settings;
-    settings.muted = true;
-    std::string error;
-    ASSERT_TRUE(app::writeDesktopSettings(file, settings, error)) << error;
-    std::ifstream in(victim);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the settings");
-    EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_TRUE(app::readDesktopSettings(file).settings.muted);
+TEST(DesktopSettings, WhatIsPlantedWhereTheSettingsAreWrittenIsLeftAsItIs) {
+    // As the store: a link, a pipe or a device under the name is neither followed nor replaced.
+    const std::pair<const char*,
+                    std::function<void(const std::filesystem::path&, const std::filesystem::path&)>>
+        planted[] = {
+            {"a link to another file",
+             [](const std::filesystem::path& file, const std::filesystem::path& victim) {
+                 std::filesystem::create_symlink(victim, file);
+             }},
+            {"a link to a device",
+             [](const std::filesystem::path& file, const std::filesystem::path&) {
+                 std::filesystem::create_symlink("/dev/null", file);
+             }},
+            {"a pipe", [](const std::filesystem::path& file,
+                          const std::filesystem::path&) { mkfifo(file.c_str(), 0600); }},
+        };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        testing_support::TempDir dir;
+        const auto file = app::desktopSettingsPath(dir.path());
+        const auto victim = dir.path() / "victim";
+        writeFile(victim, "not the settings");
+        // The name the temporary file once had, too.
+        std::filesystem::create_symlink(victim, file.string() + ".tmp");
+        plant(file, victim);
+        const auto before = std::filesystem::symlink_status(file).type();
+        DesktopSettings settings;
+        settings.muted = true;
+        std::string error;
+        EXPECT_FALSE(app::writeDesktopSettings(file, settings, error));
+        EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the settings");
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    }
 }
 
 }  // namespace

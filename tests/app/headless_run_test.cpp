@@ -61,12 +61,11 @@ TEST(HeadlessRun, BadArgumentsExitWithTwo) {
     EXPECT_EQ(runPlatewise({"--headless", "--frames", "-3"}), 2);
     EXPECT_EQ(runPlatewise({"--nonsense"}), 2);
     EXPECT_EQ(runPlatewise({"--headless", "--frames", "1", "--trace", "/nonexistent-dir/t.jsonl"}), 2);
-    // A replay without line ends is refused at its bound, not read until the memory runs out.
+    // A device without line ends is no replay: refused at once, not read until the memory runs out.
     const auto endless =
         testing_support::runPlatewiseCapturing({"--headless", "--frames", "1", "--replay", "/dev/zero"});
     EXPECT_EQ(endless.exitCode, 2);
-    EXPECT_NE(endless.err.find("/dev/zero:1: the line is longer than 4096 bytes"), std::string::npos)
-        << endless.err;
+    EXPECT_NE(endless.err.find("/dev/zero: is not a file, not a replay"), std::string::npos) << endless.err;
     EXPECT_EQ(runPlatewise({"--headless", "--frames", "1", "--screen", "8193x100"}), 2);
 }
 

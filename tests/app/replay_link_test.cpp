@@ -181,16 +181,16 @@ TEST(ReplayLink, TheGameTakesALinkWhereItTakesAReplayFile) {
 }
 
 TEST(ReplayLink, AReplayOfOneGameCarriesTheGeneratorAndTheFieldsAnEarlierGameLeft) {
-    std::istringstream good("rng 4294967295\ngame flashCount 5\ngame select 230\n20 down 1 2\n");
+    std::istringstream good("rng 4294967295\ngame flashCount 7\ngame select 240\n20 down 1 2\n");
     const app::ReplayReadResult read = app::readReplay(good, "r.txt");
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.replay.rng, 4294967295u);
     EXPECT_EQ(read.replay.carried,
-              (std::vector<std::pair<std::string, int>>{{"flashCount", 5}, {"select", 230}}));
+              (std::vector<std::pair<std::string, int>>{{"flashCount", 7}, {"select", 240}}));
 
     const std::pair<const char*, const char*> bad[] = {
-        {"rng 4294967296\n", "r.txt:1: expected 'rng STATE' with a whole number from 0 to 4294967295"},
-        {"rng -1\n", "r.txt:1: expected 'rng STATE' with a whole number from 0 to 4294967295"},
+        {"rng 4294967296\n", "r.txt:1: expected 'rng STATE' with a whole number from 1 to 4294967295"},
+        {"rng -1\n", "r.txt:1: expected 'rng STATE' with a whole number from 1 to 4294967295"},
         {"rng 1\nrng 2\n", "r.txt:2: a second rng line"},
         {"game score 100\n",
          "r.txt:1: 'score' is not a field a replay carries (flashCount, flashX, flashY, select, "
@@ -198,9 +198,120 @@ TEST(ReplayLink, AReplayOfOneGameCarriesTheGeneratorAndTheFieldsAnEarlierGameLef
         {"game select x\n", "r.txt:1: expected 'game FIELD VALUE' with a whole number as the value"},
         {"game select 1\ngame select 2\n", "r.txt:2: a second 'game select' line"},
         {"20 down 1 2\nrng 1\n", "r.txt:2: the rng line must come before the pointer lines"},
+        // The generator's one state it never leaves, and values no game holds: counters that would
+        // overflow, or that would never again reach the value that resets them.
+        {"rng 0\n", "r.txt:1: expected 'rng STATE' with a whole number from 1 to 4294967295"},
+        {"game select 2147483647\n",
+         "r.txt:1: 'game select' takes a whole number from 0 to 240, as a game holds it, not 2147483647"},
+        {"game flashCount 2147483647\n",
+         "r.txt:1: 'game flashCount' takes a whole number from 0 to 7, as a game holds it, not 2147483647"},
+        {"game flashCount 9\n",
+         "r.txt:1: 'game flashCount' takes a whole number from 0 to 7, as a game holds it, not 9"},
+        {"game flashX -1\n",
+         "r.txt:1: 'game flashX' takes a whole number from 0 to 100, as a game holds it, not -1"},
+        {"game flashY 101\n",
+         "r.txt:1: 'game flashY' takes a whole number from 0 to 100, as a game holds it, not 101"},
+        {"game selectCount 11\n",
+         "r.txt:1: 'game selectCount' takes a whole number from 0 to 10, as a game holds it, not 11"},
     };
     for (const auto& [text, message] : bad) {
         std::istringstream in(text);
         EXPECT_EQ(app::readReplay(in, "r.txt").error, message) << text;
+    }
+}
+
+TEST(ReplayLink, TheBoundIsTheReplayTextsAndTheWriterMakesNoLinkAReaderRefuses) {
+    // A valid replay of exactly the bound, mostly pointer lines, whose compact form is smaller,
+    // and one of empty lines, whose compact form is twice as large.
+    std::string pointers = "screen 1080 1920\n";
+    for (int frame = 2; pointers.size() < app::k_MaxReplayLinkText - 64; frame += 2)
+        pointers += std::to_string(frame) + " down 540 960\n" + std::to_string(frame + 1) + " up 540 960\n";
+    pointers += "#" + std::string(app::k_MaxReplayLinkText - pointers.size() - 2, 'x') + "\n";
+    const std::string emptyLines(app::k_MaxReplayLinkText, '\n');
+    for (const std::string& text : {pointers, emptyLines}) {
+        ASSERT_EQ(text.size(), app::k_MaxReplayLinkText);
+        const std::string data = replayLinkData(text);
+        ASSERT_FALSE(data.empty());
+        const app::ReplayLinkRead read = readReplayLink("#watch=" + data);
+        EXPECT_TRUE(read.ok()) << read.error;
+        EXPECT_TRUE(read.text == text);
+        std::istringstream in(read.text);
+        EXPECT_TRUE(app::readReplay(in, "the link").ok());
+        // Packed plainly, by another writer, it reads the same.
+        EXPECT_TRUE(readReplayLink("#watch=" + base64url(packedElsewhere(text))).text == text);
+    }
+    // One byte more: the writer makes no link, and a link of it is refused in either form.
+    for (const std::string& text : {pointers + "\n", emptyLines + "\n"}) {
+        EXPECT_EQ(replayLinkData(text), "");
+        for (const std::string& packed :
+             {packedElsewhere(text), packedElsewhere(app::compactReplayText(text))}) {
+            EXPECT_EQ(readReplayLink("#watch=" + base64url(packed)).error,
+                      "the link unpacks to more than 1 MB: it is not a replay");
+        }
+    }
+}
+
+namespace {
+
+struct SharedLinkCase {
+    std::string name;
+    std::string form;
+    std::string expected;
+    std::string bytes;
+};
+
+std::string unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'n') {
+            out += '\n';
+        } else if (c == 't') {
+            out += '\t';
+        } else if (c == 'x' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<SharedLinkCase> sharedLinkCases() {
+    std::ifstream in(std::string(PLATEWISE_SOURCE_DIR) + "/tests/app/link_cases.txt");
+    std::vector<SharedLinkCase> cases;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+            fields.push_back(line.substr(at, tab - at));
+        fields.push_back(line.substr(at));
+        if (fields.size() == 4) cases.push_back({fields[0], fields[1], fields[2], unescaped(fields[3])});
+    }
+    return cases;
+}
+
+}  // namespace
+
+TEST(ReplayLink, TheLinksThePageIsHeldToAreJudgedByTheRunnersReader) {
+    const std::vector<SharedLinkCase> cases = sharedLinkCases();
+    ASSERT_GE(cases.size(), 10u);
+    for (const SharedLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string packed =
+            packedElsewhere(c.form == "compact" ? app::compactReplayText(c.bytes) : c.bytes);
+        const app::ReplayReadResult read = app::readReplayFileOrLink("index.html#watch=" + base64url(packed));
+        if (c.expected == "plays") {
+            EXPECT_TRUE(read.ok()) << read.error;
+        } else {
+            ASSERT_EQ(c.expected.rfind("refused:", 0), 0u) << c.expected;
+            EXPECT_NE(read.error.find(c.expected.substr(8)), std::string::npos) << read.error;
+        }
     }
 }

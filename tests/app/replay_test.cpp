@@ -80,11 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"1 down 5 5\n2 up 5 5\nlang en\n",
                   "r.txt:3: the lang line must come before the pointer lines"},
         BadReplay{"# a comment\n\njump 1 2\n",
-                  "r.txt:3: 'jump' is neither a header word (screen, clock, lang, store) nor a frame number "
+                  "r.txt:3: 'jump' is neither a header word (screen, clock, lang, store, rng, game, board) nor a "
+                  "frame number "
                   "from 1"},
-        BadReplay{
-            "0 down 5 5\n",
-            "r.txt:1: '0' is neither a header word (screen, clock, lang, store) nor a frame number from 1"},
+        BadReplay{"0 down 5 5\n",
+                  "r.txt:1: '0' is neither a header word (screen, clock, lang, store, rng, game, board) nor a frame "
+                  "number from 1"},
         BadReplay{"3 down 5\n", "r.txt:1: expected 'FRAME down|move|up X Y [POINTER]'"},
         BadReplay{"3 press 5 5\n", "r.txt:1: 'press' is not one of down, move, up"},
         BadReplay{"3 down 5 north\n", "r.txt:1: the position '5 north' is not two numbers"},
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "r.txt:1: the position '5 12345678901234567890123456789012345678' (the first 40 of 51 "
                   "bytes) is not two numbers"},
         BadReplay{"\x1b]0;owned\x07 down 5 5\n",
-                  "r.txt:1: '\\x1b]0;owned\\x07' is neither a header word (screen, clock, lang, store) nor a "
+                  "r.txt:1: '\\x1b]0;owned\\x07' is neither a header word (screen, clock, lang, store, rng, "
+                  "game, board) nor a "
                   "frame number from 1"},
         BadReplay{"3 pr\xe9ss\x7f 5 5\n", "r.txt:1: 'pr\\xe9ss\\x7f' is not one of down, move, up"},
         BadReplay{"5 down 5 5\n4 up 5 5\n", "r.txt:2: frame 4 comes after frame 5"},
@@ -302,7 +304,8 @@ TEST(HeadlessReplay, AnUnreadableLineStopsTheRunWithCodeTwo) {
     const auto missing = app::parseOptions({"--headless", "--frames", "3", "--replay", "/nonexistent/r.txt"});
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(app::runHeadless(missing.options), 2);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "platewise: /nonexistent/r.txt: cannot be opened\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "platewise: /nonexistent/r.txt: cannot be opened: No such file or directory\n");
 }
 
 TEST(HeadlessReplay, StoreLinesLeaveAGivenDataDirectoryAlone) {

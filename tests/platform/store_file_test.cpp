@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -394,5 +395,78 @@ TEST(StoreFile, KilledWhileADamagedStoreIsSetAsideTheDirectoryKeepsOneOfThem) {
         }
         ASSERT_FALSE(aside.empty()) << "round " << round;
         EXPECT_EQ(readFile(dir.path() / aside), damaged) << "round " << round;
+    }
+}
+
+TEST(StoreFile, ADamagedStoreKeptAsideAlreadyIsNotKeptASecondTime) {
+    // A run stopped between keeping its copy and replacing the store leaves the same bytes under
+    // two names: as a second name of the file (where links can be made), or as a copy.
+    const std::string damaged = "platewise-store 1\nhighScore0\t1234\nend 9\n";
+    const std::string aside = "store.damaged-20260101-000000.txt";
+    for (const bool asLink : {true, false}) {
+        SCOPED_TRACE(asLink ? "a second name" : "a copy");
+        TempDir dir;
+        writeFile(dir.path() / "store.txt", damaged);
+        if (asLink) {
+            std::filesystem::create_hard_link(dir.path() / "store.txt", dir.path() / aside);
+        } else {
+            writeFile(dir.path() / aside, damaged);
+        }
+        FakePlatform::MemoryLog log;
+        {
+            platform::FilePreferences store(dir.path(), log);
+            EXPECT_EQ(store.damagedCopy(), dir.path() / aside);
+            EXPECT_EQ(store.get("highScore0"), 1234.0f);
+            EXPECT_TRUE(store.notSaving().empty()) << store.notSaving();
+        }
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"store.txt", aside}));
+        EXPECT_EQ(readFile(dir.path() / aside), damaged);
+        platform::FilePreferences again(dir.path(), log);
+        EXPECT_TRUE(again.damagedCopy().empty());
+        EXPECT_EQ(again.get("highScore0"), 1234.0f);
+    }
+    // A kept copy of other bytes is another store's: this one is kept beside it.
+    TempDir dir;
+    writeFile(dir.path() / "store.txt", damaged);
+    writeFile(dir.path() / aside, damaged + "more");
+    FakePlatform::MemoryLog log;
+    platform::FilePreferences store(dir.path(), log);
+    ASSERT_FALSE(store.damagedCopy().empty());
+    EXPECT_NE(store.damagedCopy(), dir.path() / aside);
+    EXPECT_EQ(readFile(store.damagedCopy()), damaged);
+}
+
+TEST(StoreFile, WhatIsNotARegularFileUnderTheStoresNameIsNeitherReadThroughNorReplaced) {
+    const std::string sound = "platewise-store 1\nhighScore0\t1234\nend 1\n";
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> planted[] = {
+        {"a link to a sound store",
+         [&](const std::filesystem::path& dir) {
+             writeFile(dir / "elsewhere.txt", sound);
+             std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "store.txt");
+         }},
+        {"a pipe", [](const std::filesystem::path& dir) { mkfifo((dir / "store.txt").c_str(), 0600); }},
+        {"a link to a device",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_symlink("/dev/null", dir / "store.txt");
+         }},
+    };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        plant(dir.path());
+        const auto before = std::filesystem::symlink_status(dir.path() / "store.txt").type();
+        FakePlatform::MemoryLog log;
+        {
+            platform::FilePreferences store(dir.path(), log);
+            EXPECT_FALSE(store.notSaving().empty());
+            EXPECT_EQ(store.size(), 0u);
+            store.set("highScore0", 9.0f);
+            store.save();
+        }
+        EXPECT_TRUE(mentions(log.lines, "cannot be read")) << (log.lines.empty() ? "" : log.lines.front());
+        EXPECT_EQ(std::filesystem::symlink_status(dir.path() / "store.txt").type(), before);
+        if (std::filesystem::exists(dir.path() / "elsewhere.txt")) {
+            EXPECT_EQ(readFile(dir.path() / "elsewhere.txt"), sound);
+        }
     }
 }

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_preferences.h"
 #include "platform/web/web_bridge.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -128,7 +131,36 @@ TEST_F(WebPreferencesTest, ADamagedStoreHoldingANulIsReadAndKeptAsideWhole) {
     EXPECT_EQ(storage.items.at("platewise-store.damaged-1"), damaged);
     EXPECT_FLOAT_EQ(store.get("highScore0"), 500.0f);
     EXPECT_EQ(storage.items.at(k_Item), "platewise-store 1\nfirst\t1\nhighScore0\t500\nend 2\n");
+    // Every value it counts was read: nothing was lost, and nothing is said.
     EXPECT_TRUE(storage.messages.empty());
+}
+
+TEST_F(WebPreferencesTest, ALostRecordIsToldToThePlayerAndThePageKeepsWhatTheDesktopKeeps) {
+    using namespace std::string_literals;
+    const std::string damagedTexts[] = {
+        "platewise-store 1\nfirst\t1\nhighScore0\t12\0"
+        "34\nscore1\t7\nend 3\n"s,
+        "platewise-store 1\nfirst\t1\nhighScore0\t12x34\nscore1\t7\nend 3\n",
+        "platewise-store 1\nfirst\t1\nhigh\0Score0\t1234\nscore1\t7\nend 3\n"s,
+        "platewise-store 1\nfirst\t1\nhighScore0\t1234\nend 3\n",
+    };
+    for (const std::string& damaged : damagedTexts) {
+        SCOPED_TRACE(damaged);
+        storage = FakeStorage();
+        storage.items[k_Item] = damaged;
+        platform::WebPreferences store = openStore();
+        ASSERT_EQ(storage.messages.size(), 1u);
+        EXPECT_NE(storage.messages[0].find("damaged"), std::string::npos) << storage.messages[0];
+        EXPECT_EQ(storage.items.at("platewise-store.damaged-1"), damaged);
+        // The desktop's store file of the same bytes keeps the same values.
+        testing_support::TempDir dir;
+        std::ofstream(dir.path() / "store.txt", std::ios::binary) << damaged;
+        Lines fileLog;
+        const platform::FilePreferences file(dir.path(), fileLog);
+        EXPECT_FALSE(file.damagedCopy().empty());
+        EXPECT_EQ(store.values(), file.values());
+        EXPECT_TRUE(store.has("first"));
+    }
 }
 
 TEST_F(WebPreferencesTest, APlayerWhoseRecordsWillNotBeKeptIsToldOnceInTheGamesLanguage) {

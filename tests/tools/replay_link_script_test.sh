@@ -26,4 +26,17 @@ for bad in 'index.html#watch=a*b' 'index.html#watch=' 'index.html' 'index.html#w
     fi
     grep -q '^replay-link: ' "$work/err.txt" || { echo "FAIL: '$bad' without a message"; exit 1; }
 done
+# A replay of exactly the bound makes a link every reader takes, though its compact form is larger;
+# one byte more makes none.
+python3 -c 'import sys; sys.stdout.write("\n" * (1 << 20))' >"$work/bound.txt"
+link="$(python3 "$script" "$work/bound.txt")"
+python3 "$script" --decode "$link" >"$work/back.txt"
+cmp "$work/bound.txt" "$work/back.txt" || { echo "FAIL: a replay of 1 MB does not come back from its link"; exit 1; }
+if [ -n "$platewise" ]; then
+    "$platewise" --headless --frames 2 --replay "$link" || { echo "FAIL: the game refuses the link of a 1 MB replay"; exit 1; }
+fi
+printf '\n' >>"$work/bound.txt"
+if python3 "$script" "$work/bound.txt" >/dev/null 2>"$work/err.txt"; then
+    echo "FAIL: a link was written of a replay larger than 1 MB"; exit 1
+fi
 echo "replay-link.py: every replay round-trips"

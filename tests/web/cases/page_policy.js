@@ -79,6 +79,24 @@ const PROBES = [
     },
   },
   {
+    name: 'an inline style element',
+    directive: 'style-src-elem',
+    probe: () => {
+      const style = document.createElement('style');
+      style.textContent = 'body { background: rgb(1, 2, 3) !important; }';
+      document.head.appendChild(style);
+    },
+  },
+  {
+    name: 'a style attribute',
+    directive: 'style-src-attr',
+    probe: () => {
+      const note = document.createElement('p');
+      note.setAttribute('style', 'color: rgb(1, 2, 3)');
+      document.body.appendChild(note);
+    },
+  },
+  {
     name: 'a base address',
     directive: 'base-uri',
     probe: (foreign) => {

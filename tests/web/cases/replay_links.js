@@ -63,6 +63,12 @@ async function waitFor(page, predicate, arg, timeout, what) {
   }
 }
 
+async function watched(page, timeout) {
+  await waitFor(page, () => !!(window.platewise && (window.platewise.error || (window.platewise.watch && window.platewise.watch.length > 0))),
+    null, timeout, 'the link was neither watched nor refused');
+  return page.evaluate(() => ({ error: window.platewise.error || '', length: window.platewise.watch ? window.platewise.watch.length : 0 }));
+}
+
 const BAD_LINKS = [
   ['not base64url', '#watch=abc*def%3Cimg%20src=x%3E', /not base64url from '\*def%3Cimg%20src=x%3E'/],
   ['no replay after the marker', '#watch=', /no replay after/],
@@ -72,6 +78,61 @@ const BAD_LINKS = [
 ];
 
 module.exports = (env) => [
+  {
+    name: 'a replay past a million frames is refused, and one of a million never holds the page 100 ms while it starts and seeks',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const far = await context.newPage();
+        await far.goto(`${env.server.url}index.html#watch=${linkData('screen 1080 1920\n1000000000 down 540 960\n')}`);
+        const { error } = await watched(far, 30000);
+        if (!/past frame 1000000/.test(error)) throw new Error(`a replay at frame 10^9 was not refused: "${error}"`);
+        await far.close();
+
+        const page = await context.newPage();
+        await page.goto(`${env.server.url}index.html#watch=${linkData('screen 1080 1920\n999000 down 540 960\n999002 up 540 960\n')}`);
+        // While the page learns where it ends, the bar shows how far it has come.
+        await waitFor(page, () => window.platewise && window.platewise.watch && window.platewise.watch.working, null, 30000,
+          'the start showed no progress');
+        if (await page.evaluate(() => document.getElementById('watch-progress').hidden)) throw new Error('the progress is hidden');
+        const started = Date.now();
+        const { length } = await watched(page, 120000);
+        const startMs = Date.now() - started;
+        const seekMs = await page.evaluate((f) => window.platewise.watchSeek(f), length);
+        const { frame, longestSliceMs } = await page.evaluate(() => window.platewise.watch);
+        console.log(`      a replay of ${length} frames: ${startMs} ms to start, ${seekMs.toFixed(0)} ms to seek to its end, ` +
+          `the page held at most ${longestSliceMs.toFixed(0)} ms at a time`);
+        if (frame !== length) throw new Error(`the seek stood at ${frame} of ${length}`);
+        if (longestSliceMs > 100) throw new Error(`the page was held ${longestSliceMs.toFixed(0)} ms at once`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
+    name: 'a new address while watching starts its game, a bad one is refused, none leads to the title',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        const first = linkData('screen 1080 1920\n20 down 300 1030\n22 up 300 1030\n');
+        const second = linkData('screen 1080 1920\n600 down 300 1030\n602 up 300 1030\n');
+        await page.goto(`${env.server.url}index.html#watch=${first}`);
+        const one = await watched(page, 30000);
+        await page.evaluate((hash) => { window.location.hash = hash; }, `#watch=${second}`);
+        await waitFor(page, (l) => window.platewise && window.platewise.watch && window.platewise.watch.length > 0 &&
+          window.platewise.watch.length !== l, one.length, 30000, 'the new link did not start its game');
+        await page.evaluate(() => { window.location.hash = '#watch=abc*'; });
+        await waitFor(page, () => window.platewise && /not base64url/.test(window.platewise.error || ''), null, 30000,
+          'the bad link was not refused');
+        await page.evaluate(() => { window.location.hash = ''; });
+        await page.waitForURL(`${env.server.url}index.html`, { timeout: 10000 });
+        await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn && !window.platewise.watch, null, { timeout: 30000 });
+      } finally {
+        await context.close();
+      }
+    },
+  },
   ...replayRuns(env.replayDir).map((run) => ({
     name: `${run.name} as a link gives the headless trace`,
     run: async () => {

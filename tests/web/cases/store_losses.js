@@ -77,6 +77,31 @@ module.exports = (env) => [
     },
   },
   {
+    name: 'a record that cannot be read is told to the player, and every line that reads is kept',
+    run: async () => {
+      for (const value of ['12\x0034', '12x34']) {
+        const context = await phoneContext(env.browser, { locale: 'en-US', serviceWorkers: 'block' });
+        try {
+          const damaged = `platewise-store 1\nfirst\t1\nshowDemo\t2\nhighScore0\t${value}\nscore1\t42\nend 4\n`;
+          await seedStorage(context, env.server.url, { [STORE_KEY]: damaged });
+          const { page } = await openGame(context, `${env.server.url}index.html`);
+          await waitFrames(page, 5);
+          const items = await storageItems(page);
+          const aside = Object.keys(items).filter((key) => key !== STORE_KEY);
+          if (aside.length !== 1 || items[aside[0]] !== damaged) throw new Error(`${JSON.stringify(value)}: the damaged text is not kept aside whole`);
+          const values = parseStoreText(items[STORE_KEY]);
+          if (values.first !== 1 || values.showDemo !== 2 || values.score1 !== 42) {
+            throw new Error(`${JSON.stringify(value)}: the lines that read are not kept: ${JSON.stringify(items[STORE_KEY])}`);
+          }
+          const message = await messageText(page);
+          if (!/damaged/.test(message)) throw new Error(`${JSON.stringify(value)}: a record was lost and the page says "${message}"`);
+        } finally {
+          await context.close();
+        }
+      }
+    },
+  },
+  {
     name: 'a damaged text too large to keep aside: the player is told nothing will be saved',
     run: async () => {
       const context = await phoneContext(env.browser, { locale: 'en-US', serviceWorkers: 'block' });
