@@ -78,6 +78,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The page's share: the share sheet, else the clipboard with a note in the game's language.
+  pw_share: function (text, link) {
+    window.platewiseShare.share(UTF8ToString(text), UTF8ToString(link))
+      .catch((e) => console.warn('platewise: could not share: ' + e.message));
+  },
+
   pw_open_url: function (url) {
     const address = new URL(UTF8ToString(url), document.baseURI).href;
     window.open(address, '_blank', 'noopener');

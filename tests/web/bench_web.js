@@ -112,7 +112,7 @@ async function firstVisit(browser, server, { cpu = 1, network = null } = {}) {
       return !!(registration && registration.active && registration.active.state === 'activated' && navigator.serviceWorker.controller);
     }, network ? 300000 : 60000);
     const kept = waited === null ? null : await page.evaluate(async () => {
-      const names = (await caches.keys()).filter((name) => name.startsWith('platewise-'));
+      const names = (await caches.keys()).filter((name) => name.startsWith('platewise ') && !name.endsWith(' fetched'));
       if (names.length !== 1) return { files: 0, names: names.length };
       return { files: (await (await caches.open(names[0])).keys()).length, names: 1 };
     });
