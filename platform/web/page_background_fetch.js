@@ -111,5 +111,10 @@ window.platewiseBackground = (function () {
     pump();
   }
 
-  return { start, hold, keep, add };
+  // How the line stands: for the page's figures and tests.
+  function state() {
+    return { holds, queued: queue.length, finished, running: [...running].map((e) => ({ name: e.job.name, kept: e.job.keepOnHold })) };
+  }
+
+  return { start, hold, keep, add, state };
 })();
