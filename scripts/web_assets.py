@@ -114,7 +114,8 @@ STORY_FIRST_PICTURES = {'story-en': 'Story1e', 'story-ja': 'Story1'}
 
 
 def page_scripts(index_text):
-    """The scripts the page loads by its script elements, in order."""
+    """The scripts the page loads by its script elements, in order (the game's code, platewise.js,
+    is started by platewise_page.js)."""
     return re.findall(r'<script src="([^"]+)"', index_text)
 
 
@@ -196,12 +197,14 @@ def main():
     # splash can show true progress from the first bytes on.
     with open(os.path.join(args.wasm, 'index.html')) as f:
         index = f.read()
-    common = page_scripts(index) + ['platewise.wasm', 'web-assets.json', 'atlas.txt']
+    common = page_scripts(index) + ['platewise.js', 'platewise.wasm', 'web-assets.json', 'atlas.txt']
     sound_files_of = {sound['name']: sound['file'] for sound in listing['sounds']}
-    screens = {}
+    # {"sizes": {file: bytes}, "common": [files every first frame needs], SCREEN: [its own files]}
+    screens = {'common': common}
     for screen, needs in listing['firstScreens'].items():
-        files = common + [page_file(i) for i in needs['pages']] + [sound_files_of[n] for n in needs['sounds']]
-        screens[screen] = {name: os.path.getsize(os.path.join(out, name)) for name in files}
+        screens[screen] = [page_file(i) for i in needs['pages']] + [sound_files_of[n] for n in needs['sounds']]
+    screens['sizes'] = {name: os.path.getsize(os.path.join(out, name))
+                        for name in sorted({f for files in screens.values() for f in files})}
     meta = ('<meta name="platewise-first-screens" content="'
             + html.escape(json.dumps(screens, separators=(',', ':')), quote=True) + '">')
     if '<title>' not in index:

@@ -52,7 +52,7 @@
       .catch(report);
     if (all) return { ready: Promise.all(sounds.map((s) => take(s, !!s.start))).then(() => undefined), next: [], after: [] };
     const first = sounds.filter((s) => firstSounds.includes(s.name));
-    const ready = Promise.all(first.map((s) => take(s, false))).then(() => decodeHandedOver());
+    const ready = Promise.all([named, ...first.map((s) => take(s, false))]).then(() => decodeHandedOver());
     const job = (sound) => [sound.file, (signal) => fetch(sound.file, signal ? { signal } : {}).then((response) => {
       if (!response.ok) throw new Error('The sound ' + sound.name + ' (' + sound.file + ') could not be downloaded: the server answered ' + response.status + '.');
       return response.arrayBuffer();

@@ -26,8 +26,9 @@
   const counted = {};
   try {
     const meta = document.querySelector('meta[name="platewise-first-screens"]');
-    const screens = meta ? JSON.parse(meta.content) : {};
-    sizes = (!test && screens[window.platewiseWords.firstScreen()]) || {};
+    const screens = meta && !test ? JSON.parse(meta.content) : {};
+    const files = [...(screens.common || []), ...(screens[window.platewiseWords.firstScreen()] || [])];
+    for (const file of files) sizes[file] = screens.sizes[file];
   } catch (e) {
     // No list: the bar shows bytes only.
   }
@@ -133,9 +134,6 @@
     } catch (e) {
       // No resource timing: the bar leaves out the scripts.
     }
-  }
-  for (const script of document.scripts) {
-    if (script.src && !script.async) complete(fileOf(script.src));
   }
   paint();
 

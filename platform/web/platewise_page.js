@@ -124,14 +124,17 @@
   }
   const keepOffline = (file, bytes) => window.platewiseOfflineKeep.keep(file, bytes instanceof Blob ? bytes : new Blob([bytes]));
 
-  // The game's script tag has no handler of its own (the page's policy allows no inline script):
-  // its failed download is caught here, on its way down to the tag.
-  const codeScript = new URL('platewise.js', document.baseURI).href;
-  window.addEventListener('error', (event) => {
-    if (event.target instanceof HTMLScriptElement && event.target.src === codeScript) {
+  // The game's code is started here, once the page's own scripts have set up what it calls; its
+  // download began with the page's first bytes (a preload in index.html).
+  function startCode() {
+    const script = document.createElement('script');
+    script.src = 'platewise.js';
+    script.async = true;
+    script.addEventListener('error', () => {
       page.fail('The game\'s code (platewise.js) could not be downloaded: check the connection and reload the page.');
-    }
-  }, true);
+    });
+    document.body.appendChild(script);
+  }
 
   // The game's code: fetched here, so that a failed download says so on the page.
   let resolveCode;
@@ -161,6 +164,7 @@
     printErr: (text) => console.warn(text),
   };
 
+  startCode();
   const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.text()).then((text) => {
     keepOffline('web-assets.json', text);
     return JSON.parse(text);
