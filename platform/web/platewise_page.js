@@ -147,14 +147,24 @@
       resolveCode();
     },
     instantiateWasm: (imports, receive) => {
-      fetchOk('platewise.wasm', 'The game\'s code').then((r) => r.arrayBuffer())
-        .then((bytes) => {
-          keepOffline('platewise.wasm', bytes);
-          return bytes;
+      const refused = (e) => {
+        throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
+      };
+      fetchOk('platewise.wasm', 'The game\'s code')
+        .then((response) => {
+          // Compiled as its bytes arrive, off the page's main thread, where the browser can and
+          // the server says what the file is; else from the whole file.
+          const streams = typeof WebAssembly.instantiateStreaming === 'function' &&
+            /^application\/wasm\b/.test(response.headers.get('Content-Type') || '') && typeof response.clone === 'function';
+          if (!streams) {
+            return response.arrayBuffer().then((bytes) => {
+              keepOffline('platewise.wasm', bytes);
+              return WebAssembly.instantiate(bytes, imports).catch(refused);
+            });
+          }
+          response.clone().blob().then((blob) => keepOffline('platewise.wasm', blob), () => {});
+          return WebAssembly.instantiateStreaming(response, imports).catch(refused);
         })
-        .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
-          throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
-        }))
         .then((result) => receive(result.instance, result.module))
         .catch((error) => page.fail(error.message));
       return {};
