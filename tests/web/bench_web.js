@@ -248,7 +248,8 @@ async function boardWait(browser, server, { ahead }) {
 function lighthouse(url) {
   const cli = path.join(__dirname, 'node_modules', 'lighthouse', 'cli', 'index.js');
   if (!fs.existsSync(cli)) return Promise.resolve({ error: 'lighthouse is not installed: run bash tests/web/install-packages.sh' });
-  const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+  // As root (a container) chromium runs only without its sandbox, as playwright starts it.
+  const flags = ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps'];
   const args = [cli, url, '--output=json', '--output-path=stdout', '--quiet', '--form-factor=mobile',
     '--only-categories=performance,accessibility,best-practices,seo', `--chrome-flags=${flags.join(' ')}`];
