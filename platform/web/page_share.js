@@ -1,7 +1,7 @@
 // "Share this game": while the end of the player's latest game is on the screen (an Endless game
-// over, a stage cleared or failed), a small control where it hides nothing the game draws hands out a link
-// that replays it, through the phone's share sheet where there is one, else by copying it. It goes
-// when the player leaves that screen. Its words follow the game's language (page_words.js).
+// over, a stage cleared or failed), a small control that hides nothing the game draws hands out a
+// link that replays it, through the phone's share sheet where there is one, else by copying it. It
+// goes when the player leaves that screen. Its words follow the game's language (page_words.js).
 // window.platewiseShare.share(text, link) is the page's one way to share, for anything the game
 // hands out.
 'use strict';

@@ -50,6 +50,7 @@ window.platewiseWords = (function () {
     const now = japanese();
     if (now === spoken) return;
     spoken = now;
+    document.documentElement.lang = now ? 'ja' : 'en';
     for (const follower of followers) follower();
   });
   function follow(callback) {
