@@ -38,11 +38,15 @@ async function fetchedByPage(fetched, request, file) {
   return new Response(bytes, { headers: { 'Content-Type': type } });
 }
 
+// The folder's own address is its index.html: kept once, under both names.
+const FOLDER = './';
+
 function keepInOrder(cache, fetched) {
   let next = 0;
   const worker = async () => {
     while (next < FILES.length) {
       const file = FILES[next++];
+      if (file === FOLDER && FILES.includes('index.html')) continue;
       const request = new Request(file, { cache: 'no-cache' });
       let response = await fetchedByPage(fetched, request, file).catch(() => null);
       if (!response) {
@@ -53,7 +57,10 @@ function keepInOrder(cache, fetched) {
       await cache.put(request, response);
     }
   };
-  return Promise.all(Array.from({ length: AT_ONCE }, worker));
+  return Promise.all(Array.from({ length: AT_ONCE }, worker)).then(async () => {
+    const page = FILES.includes('index.html') && (await cache.match('index.html'));
+    if (page) await cache.put(new Request(FOLDER), page);
+  });
 }
 
 self.addEventListener('install', (event) => {
