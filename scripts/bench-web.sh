@@ -8,7 +8,7 @@
 # benchmark, not a test: it builds nothing and fails only when it cannot measure. Those are
 # chromium's; with --engine, the first drawn title frame, the delay from a tap to the first sound
 # and the frame times in the player's page of chromium, webkit (WebKitGTK), firefox, or all three.
-#   bash scripts/bench-web.sh [--web DIR] [--replay FILE] [--engine chromium|webkit|firefox|all]
+#   bash scripts/bench-web.sh [--web DIR] [--replay FILE] [--part visits|board|lighthouse|frames] [--engine chromium|webkit|firefox|all]
 # DIR is the built web folder (default build-web/web).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,4 +1,4 @@
-// node bench_web.js [--web DIR] [--replay FILE]
+// node bench_web.js [--web DIR] [--replay FILE] [--part visits|board|lighthouse|frames]
 // The web version's figures in headless chromium as a phone: a first visit (each in a browser
 // context of its own) unthrottled, on a Slow 4G network and with the CPU slowed 4x (DevTools
 // throttling, a stand-in for a low-end phone): its first contentful paint, the time from navigation
@@ -165,7 +165,7 @@ function printVisit(visit, { aims, files, siteBytes }) {
   console.log(`      the first screen: ${visit.screen}`);
   row('first contentful paint (the splash)', `${(visit.fcp / 1000).toFixed(2)} s after navigation`,
     aims ? '< 1 s' : '(none; < 1 s at Slow 4G)', aims ? visit.fcp < AIM_FCP_MS : undefined);
-  row('first drawn title frame', `${(visit.firstFrame / 1000).toFixed(2)} s after navigation`,
+  row('first drawn frame', `${(visit.firstFrame / 1000).toFixed(2)} s after navigation`,
     aims === false ? '< 2 s' : '(none; < 2 s unthrottled)', aims === false ? visit.firstFrame < AIM_FIRST_FRAME_MS : undefined);
   const aimBefore = story ? AIM_STORY_FIRST_FRAME_BYTES : AIM_FIRST_FRAME_BYTES;
   row('bytes before the first frame', `${(before / 1e6).toFixed(2)} MB (${before} bytes)`, `<= ${aimBefore / 1e6} MB`, before <= aimBefore);
@@ -178,6 +178,7 @@ function printVisit(visit, { aims, files, siteBytes }) {
     `${visit.fullBefore.toFixed(0)} ms before the first frame (the bar stops short of its end until then)`);
   row('first visit, all told', `${(visit.bytes / 1e6).toFixed(2)} MB (${visit.bytes} bytes)`,
     `<= the site, ${(siteBytes / 1e6).toFixed(2)} MB`, visit.waited === null ? undefined : visit.bytes <= siteBytes);
+  if (visit.bytes > siteBytes) console.log(`      ${visit.bytes - siteBytes} bytes more than the site's ${siteBytes}`);
   console.log(`      by kind: ${kindsText(bytesByKind(visit.all))}`);
   if (visit.waited === null) {
     console.log('      the service worker did not take charge of the page: the bytes above miss what it would fetch');
@@ -222,7 +223,12 @@ async function boardWait(browser, server, { ahead }) {
     }, ahead);
     await page.goto(`${server.url}index.html`);
     await page.waitForFunction(() => window.platewise && window.platewise.firstFrameDrawn, null, { timeout: 180000 });
-    const tapped = await page.evaluate(() => performance.now());
+    // The title's own wait for its pages, if any, is over: what counts is the board's.
+    await page.waitForFunction(() => !window.platewise.pagesAwaited, null, { timeout: 180000 });
+    const tapped = await page.evaluate(() => {
+      window.benchAwaited = [];
+      return performance.now();
+    });
     const point = await pagePoint(page, ...ENDLESS_BUTTON);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...point, id: 1 }] });
     await new Promise((resolve) => setTimeout(resolve, 100));
@@ -305,7 +311,10 @@ function row(label, value, aim, ok) {
 }
 
 async function main() {
-  const { options } = takeOptions(process.argv.slice(2), ['web', 'replay']);
+  const { options } = takeOptions(process.argv.slice(2), ['web', 'replay', 'part']);
+  const PARTS = ['visits', 'board', 'lighthouse', 'frames'];
+  if (options.part && !PARTS.includes(options.part)) throw new UsageError(`--part ${options.part}: the parts are ${PARTS.join(', ')}`);
+  const runs = (part) => !options.part || options.part === part;
   const web = options.web ? path.resolve(options.web) : path.join(__dirname, '..', '..', 'build-web', 'web');
   if (!fs.existsSync(path.join(web, 'index.html'))) throw new UsageError(`${web} holds no index.html: build it with bash scripts/build-web.sh`);
   const replayFile = options.replay || path.join(__dirname, '..', 'replays', 'endless_autoplay.txt');
@@ -320,38 +329,42 @@ async function main() {
     const files = workerFileCount(web);
     const site = siteBytes(web);
     await checkThatPollingWaits(browser, server);
-    console.log('\nFirst visit, network and CPU unthrottled:');
-    printVisit(await firstVisit(browser, server), { aims: false, files, siteBytes: site });
-    console.log('\nFirst visit, a first run (it opens on the story), network at Slow 4G (1.6 Mbit/s down, 150 ms):');
-    printVisit(await firstVisit(browser, server, { network: SLOW_4G, store: null }), { aims: true, files, siteBytes: site });
-    console.log('\nFirst visit, a returning player (the title), network at Slow 4G:');
-    printVisit(await firstVisit(browser, server, { network: SLOW_4G }), { aims: true, files, siteBytes: site });
-    const plain = await startServer({ '/': web }, 0, { plain: true });
-    try {
-      console.log('\nFirst visit from a server that answers no conditional request (no ETag, no Last-Modified), a first run:');
-      printVisit(await firstVisit(browser, plain, { store: null }), { aims: false, files, siteBytes: site });
-    } finally {
-      await plain.close();
+    if (runs('visits')) {
+      console.log('\nFirst visit, network and CPU unthrottled:');
+      printVisit(await firstVisit(browser, server), { aims: false, files, siteBytes: site });
+      console.log('\nFirst visit, a first run (it opens on the story), network at Slow 4G (1.6 Mbit/s down, 150 ms):');
+      printVisit(await firstVisit(browser, server, { network: SLOW_4G, store: null }), { aims: true, files, siteBytes: site });
+      console.log('\nFirst visit, a returning player (the title), network at Slow 4G:');
+      printVisit(await firstVisit(browser, server, { network: SLOW_4G }), { aims: true, files, siteBytes: site });
+      const plain = await startServer({ '/': web }, 0, { plain: true });
+      try {
+        console.log('\nFirst visit from a server that answers no conditional request (no ETag, no Last-Modified), a first run:');
+        printVisit(await firstVisit(browser, plain, { store: null }), { aims: false, files, siteBytes: site });
+      } finally {
+        await plain.close();
+      }
     }
 
-    console.log('\nEndless tapped as the title comes, at Slow 4G:');
-    for (const ahead of [true, false]) {
+    if (runs('board')) console.log('\nEndless tapped as the title comes, at Slow 4G:');
+    for (const ahead of runs('board') ? [true, false] : []) {
       const board = await boardWait(browser, server, { ahead });
       const own = (board.boardBytes / SLOW_4G.downloadThroughput) * 1000 + SLOW_4G.latency;
       row(`the board's first frame, ${ahead ? 'fetching ahead' : 'nothing fetched ahead'}`, `${(board.waited / 1000).toFixed(2)} s after the tap`,
         `~ its own bytes' ${(own / 1000).toFixed(2)} s (${(board.boardBytes / 1e6).toFixed(2)} MB)`, board.waited <= own * 1.5 + 1000);
     }
 
-    console.log('\nLighthouse 12, mobile (Debian\'s chromium):');
-    const audit = await lighthouse(`${server.url}index.html`);
-    if (audit.error) {
+    if (runs('lighthouse')) console.log('\nLighthouse 12, mobile (Debian\'s chromium):');
+    const audit = runs('lighthouse') ? await lighthouse(`${server.url}index.html`) : { scores: {}, skipped: true };
+    if (audit.skipped) {
+      // Not asked for.
+    } else if (audit.error) {
       console.log(`  ${audit.error}`);
     } else {
       for (const [id, score] of Object.entries(audit.scores)) row(id, score.toFixed(2), `>= ${AIM_LIGHTHOUSE}`, score >= AIM_LIGHTHOUSE);
       row('total blocking time', `${audit.blocking.toFixed(0)} ms`, `< ${AIM_BLOCKING_MS} ms`, audit.blocking < AIM_BLOCKING_MS);
       if (audit.failing.length) console.log(`      audits that failed: ${audit.failing.join(', ')}`);
     }
-    for (const rate of [1, 4]) {
+    for (const rate of runs('frames') ? [1, 4] : []) {
       console.log(rate === 1 ? '\nUnthrottled CPU:' : '\nCPU slowed 4x:');
       if (rate !== 1) printVisit(await firstVisit(browser, server, { cpu: rate }), { aims: undefined, files, siteBytes: site });
       const frames = await frameTimes(browser, server, replay, rate);
