@@ -78,9 +78,23 @@
     return button;
   }
 
-  // A short note on the control, in the game's language, then its own label again.
+  // A short note in the game's language: on the control, which then shows its own label again; or,
+  // for a share of something else (the control is not up), in a note of its own near the bottom.
+  let note = null;
   function showNote(key) {
-    if (!control || control.hidden) return;
+    if (!control || control.hidden) {
+      if (!note) {
+        note = document.createElement('div');
+        note.id = 'share-note';
+        note.setAttribute('role', 'status');
+        document.body.appendChild(note);
+      }
+      note.textContent = say(key);
+      note.hidden = false;
+      clearTimeout(noteTimer);
+      noteTimer = setTimeout(() => { note.hidden = true; }, NOTE_MS);
+      return;
+    }
     clearTimeout(noteTimer);
     control.dataset.note = key;
     control.textContent = say(key);

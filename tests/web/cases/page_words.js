@@ -86,9 +86,12 @@ module.exports = (env) => [
           otherWords, 5000, `the control did not change to ${other(language)}`);
         if (!(await hidesNothing(page, await shareControl(page)))) throw new Error('in the other language the control lies over the game\'s picture');
 
-        // The end screen left: the control goes.
+        // The end screen left: the control goes; a share then says so in a note of its own.
         await page.evaluate(() => { window.testEndShown = false; });
         await waitInPage(page, () => document.getElementById('share-game').hidden, null, 2000, 'the control stayed after the end screen');
+        await page.evaluate(() => window.platewiseShare.share('a day\'s result', 'https://example.invalid/#y'));
+        const alone = await page.evaluate(() => document.getElementById('share-note').textContent);
+        if (alone !== otherWords.copied) throw new Error(`a share with no control up says "${alone}"`);
       } finally {
         await context.close();
       }
