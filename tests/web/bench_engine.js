@@ -51,7 +51,7 @@ async function tapToSound(engine, server) {
     await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
     const page = await context.newPage();
     await page.goto(`${server.url}index.html`);
-    await page.waitFor(() => window.platewise && window.platewise.frame > 30 && window.platewise.audioContext, null, { timeout: 120000 });
+    await page.waitFor(() => window.platewise && window.platewise.frame > 30 && !!window.platewise.audioContext, null, { timeout: 120000 });
     const point = await page.evaluate(async ([x, y]) => {
       await window.platewise.audioContext.suspend();
       await new Promise((resolve) => setTimeout(resolve, 300));
