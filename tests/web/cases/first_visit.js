@@ -22,11 +22,13 @@ function recordInPage() {
     window.testAtFirstFrame = { bar: Number(document.getElementById('splash-bar').getAttribute('aria-valuenow')),
       received: progress.received, needed: progress.needed };
   });
+  window.testNoteSeen = false;
   window.addEventListener('platewise-pages-awaited', (event) => {
+    window.testAwaited.push({ awaited: event.detail.awaited, frame: window.platewise.frame, at: performance.now() });
+  });
+  document.addEventListener('DOMContentLoaded', () => {
     const note = document.getElementById('loading-note');
-    window.testAwaited.push({ awaited: event.detail.awaited, frame: window.platewise.frame });
-    window.testNoteSeen = window.testNoteSeen || false;
-    if (event.detail.awaited) setTimeout(() => { window.testNoteSeen = window.testNoteSeen || !note.hidden; }, 1000);
+    new MutationObserver(() => { window.testNoteSeen = window.testNoteSeen || !note.hidden; }).observe(note, { attributes: true });
   });
   // A download dropped by a hold is still listed for a moment: beside the hold is what is seen twice.
   let last = [];
@@ -95,7 +97,9 @@ module.exports = (env) => [
         await waitInPage(page, () => !document.getElementById('splash'), null, 2000, 'the splash did not go');
         if (!run.store) return;
 
-        // Straight into a game: the board's pictures are not in yet.
+        // Straight into a game: the board's pictures are not in yet. (The first frame's own waits,
+        // a page uploaded a task, are not the board's.)
+        await page.evaluate(() => { window.testAwaited = []; window.testNoteSeen = false; });
         await touchTap(page, cdp, ...ENDLESS_BUTTON);
         await waitInPage(page, () => window.testAwaited.length >= 2, null, 60000, 'the board was not shown');
         await page.screenshot({ path: path.join(env.shotsDir, 'first-visit-board.png') });
@@ -103,7 +107,8 @@ module.exports = (env) => [
         const [wait, shown] = awaited.changes;
         if (!wait.awaited || shown.awaited) throw new Error(`the wait went ${JSON.stringify(awaited.changes)}`);
         if (wait.frame !== shown.frame) throw new Error(`${shown.frame - wait.frame} game frames ran while the board's pictures were on their way`);
-        if (!awaited.noteSeen) throw new Error('the page did not say it was loading');
+        // The note comes after 300 ms of waiting, so that a short wait does not flicker.
+        if (!awaited.noteSeen && shown.at - wait.at > 600) throw new Error(`the page waited ${(shown.at - wait.at).toFixed(0)} ms without saying it was loading`);
         if (awaited.beside.length) throw new Error(`while the board waited, ${[...new Set(awaited.beside)].join(', ')} went on downloading ahead`);
         const lines = (await traceLines(page)).map((line) => JSON.parse(line));
         const at = lines.findIndex((line) => line.frame === shown.frame);
