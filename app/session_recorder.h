@@ -41,6 +41,9 @@ class SessionRecorder {
 
     /// Whether the latest game started from the title has ended.
     bool hasFinishedGame() const { return m_Game && m_Game->finished; }
+    /// Whether that game has not left its playing screen since it ended: its game-over, cleared or
+    /// failed screen may still be up.
+    bool finishedGameStaysOnScreen() const { return hasFinishedGame() && !m_Game->closed; }
     /// The replay of the latest finished game, up to the last frame recorded; empty without one.
     std::string finishedGameReplay() const;
 

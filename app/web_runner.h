@@ -49,6 +49,11 @@ class WebGameRunner {
     void setFocused(bool focused);
     /// The session as it was played, from which its latest finished game is handed out.
     const SessionRecorder& session() const { return m_Session; }
+    /// Whether the screen shows the end of the latest finished game (its game over, a stage
+    /// cleared or failed), which the page offers to hand out while it is up.
+    bool showsFinishedGame() const {
+        return m_Game && m_Session.finishedGameStaysOnScreen() && gameHasEnded(*m_Game);
+    }
     /// The browser took the GPU back: every GL object is gone, no frame runs.
     void gpuLost();
     /// The browser gave a GPU back: the renderer is made again and the frame that was on the

@@ -34,10 +34,10 @@ using app::g_Watch;
 
 extern "C" {
 
-/// Whether the player's latest game has ended and can be handed out, and its replay (kept until
-/// the next call).
+/// Whether the player's latest game has ended and its end is on the screen, so that it can be
+/// handed out; and its replay (kept until the next call).
 EMSCRIPTEN_KEEPALIVE int platewise_finished_game() {
-    return app::playersGame() && app::playersGame()->session().hasFinishedGame() ? 1 : 0;
+    return app::playersGame() && app::playersGame()->showsFinishedGame() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* platewise_finished_game_replay() {

@@ -10,7 +10,9 @@ from its WAV, since the decoded clip must last exactly as long as the native one
 the title plays first (sounds/start.txt). Files already made from an unchanged source are kept.
 """
 import argparse
+import html
 import json
+import re
 import os
 import shutil
 import struct
@@ -96,6 +98,27 @@ def start_sounds(path):
     return set()
 
 
+def sprite_pages(path, names):
+    """The atlas pages (atlas.txt: "sprite NAME PAGE X Y W H") that hold the pictures `names`."""
+    pages = set()
+    with open(path) as f:
+        for line in f:
+            words = line.split()
+            if len(words) >= 3 and words[0] == 'sprite' and words[1] in names and words[2].isdigit():
+                pages.add(int(words[2]))
+    return sorted(pages)
+
+
+# The story's first page, as a first run opens on it, in either language.
+STORY_FIRST_PICTURES = {'story-en': 'Story1e', 'story-ja': 'Story1'}
+
+
+def page_scripts(index_text):
+    """The scripts the page loads by its script elements, in order (the game's code, platewise.js,
+    is started by platewise_page.js)."""
+    return re.findall(r'<script src="([^"]+)"', index_text)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--native', required=True)
@@ -109,7 +132,7 @@ def main():
     os.makedirs(os.path.join(out, 'privacy'), exist_ok=True)
 
     modules = sorted(n for n in os.listdir(args.wasm) if n.startswith('page_') and n.endswith('.js'))
-    for name in ['index.html', 'platewise.css', 'platewise_page.js', 'platewise.js', 'platewise.wasm'] + modules:
+    for name in ['platewise.css', 'platewise_page.js', 'platewise.js', 'platewise.wasm'] + modules:
         copy(os.path.join(args.wasm, name), os.path.join(out, name))
     for name in sorted(os.listdir(os.path.join(assets, 'privacy'))):
         copy(os.path.join(assets, 'privacy', name), os.path.join(out, 'privacy', name))
@@ -158,9 +181,36 @@ def main():
                         + [name[:-4] + '.webp' for name in pages]}
     listing['bytes'].update({sound['file']: os.path.getsize(os.path.join(out, sound['file']))
                              for sound in listing['sounds']})
+    # What the first frame of a run needs besides the code: a first run opens on the story (its
+    # first picture, no sound), any other on the title (its pages and its tune).
+    page_file = lambda i: f'atlas_{i}.webp'
+    listing['firstScreens'] = {'title': {'pages': listing['startPages'],
+                                         'sounds': sorted(first_sounds & {s['name'] for s in listing['sounds']})}}
+    for screen, picture in STORY_FIRST_PICTURES.items():
+        listing['firstScreens'][screen] = {'pages': sprite_pages(os.path.join(assets, 'atlas.txt'), {picture}),
+                                           'sounds': []}
     with open(os.path.join(out, 'web-assets.json'), 'w') as f:
         json.dump(listing, f, indent=1)
         f.write('\n')
+
+    # The page carries the bytes of every file each first screen's first frame needs, so that its
+    # splash can show true progress from the first bytes on.
+    with open(os.path.join(args.wasm, 'index.html')) as f:
+        index = f.read()
+    common = page_scripts(index) + ['platewise.js', 'platewise.wasm', 'web-assets.json', 'atlas.txt']
+    sound_files_of = {sound['name']: sound['file'] for sound in listing['sounds']}
+    # {"sizes": {file: bytes}, "common": [files every first frame needs], SCREEN: [its own files]}
+    screens = {'common': common}
+    for screen, needs in listing['firstScreens'].items():
+        screens[screen] = [page_file(i) for i in needs['pages']] + [sound_files_of[n] for n in needs['sounds']]
+    screens['sizes'] = {name: os.path.getsize(os.path.join(out, name))
+                        for name in sorted({f for files in screens.values() for f in files})}
+    meta = ('<meta name="platewise-first-screens" content="'
+            + html.escape(json.dumps(screens, separators=(',', ':')), quote=True) + '">')
+    if '<title>' not in index:
+        raise ValueError('index.html has no <title> to put the first screens\' sizes before')
+    with open(os.path.join(out, 'index.html'), 'w') as f:
+        f.write(index.replace('<title>', meta + '\n  <title>', 1))
 
 
 if __name__ == '__main__':

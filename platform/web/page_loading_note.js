@@ -7,12 +7,7 @@
   const TEXT = ['Loading…', '読み込み中…'];
   const note = document.getElementById('loading-note');
   if (!note) return;
-  let english = null;
   let timer = 0;
-
-  window.addEventListener('platewise-play-state', (event) => {
-    english = event.detail.english;
-  });
   window.addEventListener('platewise-pages-awaited', (event) => {
     clearTimeout(timer);
     if (!event.detail.awaited) {
@@ -20,8 +15,7 @@
       return;
     }
     timer = setTimeout(() => {
-      const japanese = english === null ? /^ja\b/i.test(navigator.language || '') : !english;
-      note.textContent = TEXT[japanese ? 1 : 0];
+      note.textContent = window.platewiseWords.say(TEXT);
       note.hidden = false;
     }, NOTE_DELAY_MS);
   });

@@ -13,7 +13,6 @@
   const HELD_FOR_ORIENTATION = 1;
   const TEXT = ['Turn your phone upright', 'スマートフォンを縦にしてください'];
 
-  let english = null;
   let started = false;
   let box = null;
 
@@ -39,8 +38,7 @@
       document.body.appendChild(box);
     }
     if (box) {
-      const japanese = english === null ? /^ja\b/i.test(navigator.language || '') : !english;
-      box.firstChild.textContent = TEXT[japanese ? 1 : 0];
+      box.firstChild.textContent = window.platewiseWords.say(TEXT);
       box.hidden = !turn;
     }
     if (window.platewise) window.platewise.heldForOrientation = turn;
@@ -50,8 +48,7 @@
   window.addEventListener('resize', update);
   window.addEventListener('orientationchange', update);
   // The game's first frame has run: its language is known and its frames can be held.
-  window.addEventListener('platewise-play-state', (event) => {
-    english = event.detail.english;
+  window.addEventListener('platewise-play-state', () => {
     started = true;
     update();
   });

@@ -1,8 +1,9 @@
 // The page's sounds: Ogg Vorbis files that the game's own code decodes, so that every browser
 // plays the same samples (browsers' decoders differ, and not every one reads every format). The
-// title's tune comes first and is decoded before the game starts; the others follow and are
-// decoded after the first frame, between the page's frames. A sound that cannot be
-// had is reported on the console with its name, and the game plays on without it.
+// title's tune comes first and is decoded, in slices, before the title starts; the others follow
+// in the page's background line and are decoded after the first frame, between the page's frames.
+// A sound that cannot be had is reported on the console with its name, and the game plays on
+// without it.
 // With ?test=1&audio=1 a test run also hands out its mix as a WAV file, frame-locked as the
 // headless runner's --audio-out writes it.
 'use strict';
@@ -20,43 +21,72 @@
     Module._free(pointer);
   }
 
-  // Fetches the title's sounds (marked `start`) with `fetchFile` (the page's fetch, which counts
-  // the bytes for the splash) and hands each to the game's code once `codeReady` has come.
-  // Answers when they are handed over; with `all` (a test run) every sound is fetched at once and
-  // the answer waits for them all. A sound that could not be had does not hold that up.
-  let fetchRest = null;
-  let allHandedOver = false;
-  function load(list, codeReady, all, fetchFile) {
+  // Fetches the sounds the first screen plays (`firstSounds`: the title's tune, marked `start`; a
+  // first run's story plays none) with `fetchFile` (the page's fetch, which counts the bytes for the
+  // splash), hands each to the game's code once `codeReady` has come and decodes it in slices;
+  // `ready` answers when they are decoded. The others are left to the page's background line as
+  // jobs [name, run(signal)]: `next` the title's where they are not in yet, `after` the rest.
+  // With `all` (a test run) every sound is fetched at once, the title's decoded at once, and the
+  // answer waits for them all. A sound that could not be had does not hold that up.
+  // Sounds handed over or given up.
+  let settled = 0;
+  let soundCount = 0;
+  function load(list, codeReady, all, fetchFile, firstSounds) {
     const sounds = Array.isArray(list.sounds) ? list.sounds : [];
+    soundCount = sounds.length;
     const named = codeReady.then(() => {
       for (const sound of sounds) Module.ccall('platewise_expect_sound', null, ['string'], [sound.name]);
     });
+    const report = (error) => {
+      settled += 1;
+      console.error('platewise: ' + error.message + ' The game plays on without it.');
+    };
+    const takeBytes = (sound, bytes, now) => named.then(() => {
+      handOver(sound, bytes, now);
+      settled += 1;
+      if (window.platewiseOfflineKeep) window.platewiseOfflineKeep.keep(sound.file, new Blob([bytes], { type: 'audio/ogg' }));
+    });
     const take = (sound, now) => fetchFile(sound.file, 'The sound ' + sound.name)
       .then((response) => response.arrayBuffer())
-      .then((bytes) => named.then(() => handOver(sound, bytes, now)))
-      .catch((error) => console.error('platewise: ' + error.message + ' The game plays on without it.'));
-    const first = Promise.all(sounds.filter((s) => s.start).map((s) => take(s, true)));
-    // The others after the title's, so that they do not slow it down.
-    fetchRest = () => Promise.all(sounds.filter((s) => !s.start).map((s) => take(s, false)))
-      .then(() => { allHandedOver = true; });
-    if (!all) return first;
-    return Promise.all([first, fetchRest()]).then(() => undefined);
+      .then((bytes) => takeBytes(sound, bytes, now))
+      .catch(report);
+    if (all) return { ready: Promise.all(sounds.map((s) => take(s, !!s.start))).then(() => undefined), next: [], after: [] };
+    const first = sounds.filter((s) => firstSounds.includes(s.name));
+    const ready = Promise.all([named, ...first.map((s) => take(s, false))]).then(() => decodeHandedOver());
+    const job = (sound) => [sound.file, (signal) => fetch(sound.file, signal ? { signal } : {}).then((response) => {
+      if (!response.ok) throw new Error('The sound ' + sound.name + ' (' + sound.file + ') could not be downloaded: the server answered ' + response.status + '.');
+      return response.arrayBuffer();
+    }).then((bytes) => takeBytes(sound, bytes, false), (error) => {
+      if (signal && signal.aborted) throw error;
+      report(error);
+    })];
+    const rest = sounds.filter((s) => !firstSounds.includes(s.name));
+    return { ready, next: rest.filter((s) => s.start).map(job), after: rest.filter((s) => !s.start).map(job) };
   }
 
-  // From the frame after the first one on: fetches the other sounds, and decodes what has been
-  // handed over a couple of milliseconds at a time in tasks of their own between the page's
-  // frames, until every sound is decoded. A frame waits for such a task at most that long.
+  // Decodes what has been handed over a couple of milliseconds at a time, in tasks of their own
+  // between the page's frames, so that no task of the page runs long; answers when nothing
+  // handed over waits.
   const SLICE_MS = 2;
+  function decodeHandedOver() {
+    return new Promise((resolve) => {
+      const step = () => {
+        if (Module._platewise_decode_sounds(SLICE_MS) > 0) setTimeout(step, 0);
+        else resolve();
+      };
+      step();
+    });
+  }
+
+  // From the frame after the first one on: decodes every sound as it is handed over, until all
+  // are. A frame waits for such a task at most a slice.
   function decodeRest() {
     const step = () => {
       const waiting = Module._platewise_decode_sounds(SLICE_MS);
       if (waiting > 0) setTimeout(step, 0);
-      else if (!allHandedOver) setTimeout(step, 50);
+      else if (settled < soundCount) setTimeout(step, 50);
     };
-    requestAnimationFrame(() => {
-      if (fetchRest) fetchRest();
-      setTimeout(step, 0);
-    });
+    requestAnimationFrame(() => setTimeout(step, 0));
   }
 
   // The 44-byte header of a 16-bit PCM stereo WAV file at 48 kHz, as the headless runner writes it.

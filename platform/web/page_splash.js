@@ -9,11 +9,11 @@
   const fill = document.getElementById('splash-fill');
   const bar = document.getElementById('splash-bar');
   const bytesLine = document.getElementById('splash-bytes');
-  const japanese = /^ja\b/i.test(navigator.language || '');
 
   const progress = {
     received: 0,
-    // The bytes the first frame needs, once the list of the game's files has said.
+    // The bytes the first frame of this run needs (the page's scripts, the game's code, the lists
+    // and the first screen's pictures and sounds), as the build wrote them into the page.
     needed: 0,
     // When the count moved, and to what: [milliseconds since navigation, bytes].
     samples: [],
@@ -21,10 +21,28 @@
   };
   window.platewiseProgress = progress;
 
+  // The bytes of each file the first frame of each first screen needs (scripts/web_assets.py).
+  let sizes = {};
+  const counted = {};
+  try {
+    const meta = document.querySelector('meta[name="platewise-first-screens"]');
+    const screens = meta && !test ? JSON.parse(meta.content) : {};
+    const files = [...(screens.common || []), ...(screens[window.platewiseWords.firstScreen()] || [])];
+    for (const file of files) sizes[file] = screens.sizes[file];
+  } catch (e) {
+    // No list: the bar shows bytes only.
+  }
+  progress.needed = Object.values(sizes).reduce((sum, bytes) => sum + bytes, 0);
+  const base = new URL('.', document.baseURI).href;
+  const fileOf = (url) => new URL(url, base).href.slice(base.length).replace(/[?#].*/, '');
+
   function megabytes(bytes) {
     return (bytes / 1e6).toFixed(1);
   }
 
+  // The bar stops short of its end while the bytes are in but the game's first frame is still
+  // being made (the code compiled, the pictures decoded); that frame takes the bar to its end.
+  const BYTES_SHARE = 0.96;
   let shown = -1;
   let scheduled = false;
   function paint() {
@@ -32,13 +50,15 @@
     if (progress.done || progress.received === shown) return;
     shown = progress.received;
     if (progress.needed > 0) {
-      const share = Math.min(1, progress.received / progress.needed);
-      fill.style.width = (share * 100).toFixed(1) + '%';
-      bar.setAttribute('aria-valuenow', String(Math.round(share * 100)));
-      bytesLine.textContent = megabytes(Math.min(progress.received, progress.needed)) + ' / ' + megabytes(progress.needed) + ' MB';
+      setBar(Math.min(1, progress.received / progress.needed) * BYTES_SHARE);
+      bytesLine.textContent = megabytes(progress.received) + ' / ' + megabytes(progress.needed) + ' MB';
     } else {
       bytesLine.textContent = megabytes(progress.received) + ' MB';
     }
+  }
+  function setBar(share) {
+    fill.style.width = (share * 100).toFixed(1) + '%';
+    bar.setAttribute('aria-valuenow', String(Math.round(share * 100)));
   }
   // Painted on the display's frames, or by a timer where a hidden page has none.
   function schedule() {
@@ -48,31 +68,43 @@
     else setTimeout(paint, 250);
   }
 
-  progress.add = function (bytes) {
-    if (progress.done || !(bytes > 0)) return;
-    progress.received += bytes;
-    const now = Math.round(performance.now());
+  // Counts `bytes` more of `file`, never past its size; only the files the first frame needs count.
+  function add(file, bytes) {
+    const size = sizes[file];
+    if (progress.done || !size || !(bytes > 0)) return;
+    const before = counted[file] || 0;
+    const now = Math.min(size, before + bytes);
+    if (now === before) return;
+    counted[file] = now;
+    progress.received += now - before;
+    const time = Math.round(performance.now());
     const last = progress.samples[progress.samples.length - 1];
-    if (last && last[0] === now) last[1] = progress.received;
-    else progress.samples.push([now, progress.received]);
+    if (last && last[0] === time) last[1] = progress.received;
+    else progress.samples.push([time, progress.received]);
     schedule();
-  };
+  }
+  const complete = (file) => add(file, sizes[file] || 0);
 
-  // `sizes` maps a file to its bytes (web-assets.json); `files` are those the first frame needs.
-  progress.expect = function (sizes, files) {
-    if (!sizes) return;
-    progress.needed = files.reduce((sum, file) => sum + (Number(sizes[file]) || 0), 0);
-    schedule();
-  };
-
-  // The response with a body that counts its bytes as they arrive; the response itself where the
-  // browser cannot stream one.
-  progress.count = function (response) {
-    if (progress.done || !response.body || typeof TransformStream !== 'function') return response;
+  // The response with a body that counts its bytes as they arrive (all of the file once it is
+  // in, whatever the transfer's own count said); the response itself where the browser cannot
+  // stream one, counted whole when its body has been read.
+  progress.count = function (response, url) {
+    const file = fileOf(url);
+    if (progress.done || !sizes[file]) return response;
+    if (!response.body || typeof TransformStream !== 'function') {
+      const read = response.arrayBuffer.bind(response);
+      return { ok: response.ok, status: response.status, headers: response.headers,
+        arrayBuffer: () => read().then((b) => { complete(file); return b; }),
+        blob: () => read().then((b) => { complete(file); return new Blob([b]); }),
+        text: () => read().then((b) => { complete(file); return new TextDecoder().decode(b); }) };
+    }
     const counter = new TransformStream({
       transform(chunk, controller) {
-        progress.add(chunk.byteLength);
+        add(file, chunk.byteLength);
         controller.enqueue(chunk);
+      },
+      flush() {
+        complete(file);
       },
     });
     return new Response(response.body.pipeThrough(counter), {
@@ -90,22 +122,23 @@
   }
   const picture = splash.querySelector('img');
   if (picture) picture.addEventListener('error', () => picture.remove());
-  document.getElementById('splash-guide').textContent = japanese ? 'お寿司のパズル' : 'A sushi puzzle';
+  document.getElementById('splash-guide').textContent = window.platewiseWords.say(['A sushi puzzle', 'お寿司のパズル']);
+  document.documentElement.lang = window.platewiseWords.japanese() ? 'ja' : 'en';
 
-  // The game's code comes by a script element, whose bytes are known only once it is in.
+  // The page's scripts come by script elements, each counted whole once it is in.
   if (typeof PerformanceObserver === 'function') {
     try {
       new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) {
-          if (/\/platewise\.js(\?|$)/.test(entry.name)) progress.add(entry.encodedBodySize || entry.transferSize || 0);
-        }
+        for (const entry of list.getEntries()) complete(fileOf(entry.name));
       }).observe({ type: 'resource', buffered: true });
     } catch (e) {
-      // No resource timing: the bar leaves out the script.
+      // No resource timing: the bar leaves out the scripts.
     }
   }
+  paint();
 
   window.addEventListener('platewise-first-frame', () => {
+    setBar(1);
     progress.done = true;
     splash.classList.add('gone');
     setTimeout(() => splash.remove(), 250);

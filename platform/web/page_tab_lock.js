@@ -11,18 +11,13 @@ window.platewiseTabLock = (function () {
   // lock is taken from it.
   const TAKE_OVER_WAIT_MS = 3000;
 
-  const japanese = () => {
-    const game = window.platewise;
-    if (game && game.english !== undefined) return !game.english;
-    return /^ja\b/i.test(navigator.language || '');
-  };
   const TEXT = {
     busy: ['Platewise is already open in another tab or window.', 'Platewiseは別のタブかウィンドウで開いています。'],
     takeOver: ['Play here', 'ここで遊ぶ'],
     ended: ['Platewise is now open in another tab or window: this one has stopped. Reload the page to play here.',
       'Platewiseは別のタブかウィンドウで開かれたので、ここでは止まりました。ここで遊ぶにはページを読み込み直してください。'],
   };
-  const say = (key) => TEXT[key][japanese() ? 1 : 0];
+  const say = (key) => window.platewiseWords.say(TEXT[key]);
 
   function notice() {
     const box = document.createElement('div');

@@ -78,6 +78,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The page's share: the share sheet, else the clipboard with a note in the game's language.
+  pw_share: function (text, link) {
+    window.platewiseShare.share(UTF8ToString(text), UTF8ToString(link))
+      .catch((e) => console.warn('platewise: could not share: ' + e.message));
+  },
+
   pw_open_url: function (url) {
     const address = new URL(UTF8ToString(url), document.baseURI).href;
     window.open(address, '_blank', 'noopener');
@@ -89,6 +95,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[height >> 2] = size[1];
   },
 
+  // One page a task at most: a page's upload is long work on a phone (and in software GL), and a
+  // frame that needs several shows once they are all in, a task each, rather than in one long task.
+  $pwUploads: { busy: false },
+  pw_page_upload__deps: ['$pwUploads'],
   pw_page_upload: function (index, width, height) {
     const slot = window.platewisePage.pages[index];
     if (!slot || slot.failed) return -1;
@@ -96,6 +106,9 @@ mergeInto(LibraryManager.library, {
       window.platewisePage.loadPage(index);
       return 0;
     }
+    if (pwUploads.busy) return 0;
+    pwUploads.busy = true;
+    setTimeout(() => { pwUploads.busy = false; }, 0);
     const bitmap = slot.bitmap;
     GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);

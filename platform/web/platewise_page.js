@@ -118,19 +118,23 @@
     return fetch(url).then(
       (response) => {
         if (!response.ok) throw new Error(what + ' (' + url + ') could not be downloaded: the server answered ' + response.status);
-        return window.platewiseProgress ? window.platewiseProgress.count(response) : response;
+        return window.platewiseProgress ? window.platewiseProgress.count(response, url) : response;
       },
       () => { throw new Error(what + ' (' + url + ') could not be downloaded: check the connection and reload the page.'); });
   }
+  const keepOffline = (file, bytes) => window.platewiseOfflineKeep.keep(file, bytes instanceof Blob ? bytes : new Blob([bytes]));
 
-  // The game's script tag has no handler of its own (the page's policy allows no inline script):
-  // its failed download is caught here, on its way down to the tag.
-  const codeScript = new URL('platewise.js', document.baseURI).href;
-  window.addEventListener('error', (event) => {
-    if (event.target instanceof HTMLScriptElement && event.target.src === codeScript) {
+  // The game's code is started here, once the page's own scripts have set up what it calls; its
+  // download began with the page's first bytes (a preload in index.html).
+  function startCode() {
+    const script = document.createElement('script');
+    script.src = 'platewise.js';
+    script.async = true;
+    script.addEventListener('error', () => {
       page.fail('The game\'s code (platewise.js) could not be downloaded: check the connection and reload the page.');
-    }
-  }, true);
+    });
+    document.body.appendChild(script);
+  }
 
   // The game's code: fetched here, so that a failed download says so on the page.
   let resolveCode;
@@ -143,10 +147,24 @@
       resolveCode();
     },
     instantiateWasm: (imports, receive) => {
-      fetchOk('platewise.wasm', 'The game\'s code').then((r) => r.arrayBuffer())
-        .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
-          throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
-        }))
+      const refused = (e) => {
+        throw new Error('The game\'s code (platewise.wasm) cannot run in this browser: ' + e.message);
+      };
+      fetchOk('platewise.wasm', 'The game\'s code')
+        .then((response) => {
+          // Compiled as its bytes arrive, off the page's main thread, where the browser can and
+          // the server says what the file is; else from the whole file.
+          const streams = typeof WebAssembly.instantiateStreaming === 'function' &&
+            /^application\/wasm\b/.test(response.headers.get('Content-Type') || '') && typeof response.clone === 'function';
+          if (!streams) {
+            return response.arrayBuffer().then((bytes) => {
+              keepOffline('platewise.wasm', bytes);
+              return WebAssembly.instantiate(bytes, imports).catch(refused);
+            });
+          }
+          response.clone().blob().then((blob) => keepOffline('platewise.wasm', blob), () => {});
+          return WebAssembly.instantiateStreaming(response, imports).catch(refused);
+        })
         .then((result) => receive(result.instance, result.module))
         .catch((error) => page.fail(error.message));
       return {};
@@ -156,21 +174,33 @@
     printErr: (text) => console.warn(text),
   };
 
-  const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.json());
-  const atlasText = fetchOk('atlas.txt', 'The pictures\' manifest').then((r) => r.text());
+  startCode();
+  const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.text()).then((text) => {
+    keepOffline('web-assets.json', text);
+    return JSON.parse(text);
+  });
+  const atlasText = fetchOk('atlas.txt', 'The pictures\' manifest').then((r) => r.text()).then((text) => {
+    keepOffline('atlas.txt', text);
+    return text;
+  });
 
   // The picture pages. Each is fetched and decoded by the browser, off the main thread, when the
   // game asks for it, and its picture goes as soon as it is a texture; a page whose texture the
   // game let go is fetched (from the browser's cache, as a rule) and decoded again when it is
-  // needed again. The title's pages start at once, beside the game's code and the sounds.
+  // needed again. The first screen's pages start at once, beside the game's code.
   function setUpPages(list, manifest) {
     const match = /^pages (\d+)$/m.exec(manifest);
     const count = match ? Number(match[1]) : 0;
     for (let i = 0; i < count; ++i) {
       page.pages.push({ file: 'atlas_' + i + '.' + list.pageFormat, bitmap: null, loading: false, failed: false, texture: false, generation: 0 });
     }
-    const start = Array.isArray(list.startPages) ? list.startPages.filter((i) => i >= 0 && i < count) : page.pages.map((_, i) => i);
-    return Promise.all(start.map((i) => page.loadPage(i)));
+  }
+  // The pages of screen `screen` (web-assets.json's firstScreens), or every page where the list
+  // does not say.
+  function pagesOf(list, screen) {
+    const named = list.firstScreens && list.firstScreens[screen] && list.firstScreens[screen].pages;
+    const pages = Array.isArray(named) ? named : page.pages.map((_, i) => i);
+    return pages.filter((i) => i >= 0 && i < page.pages.length);
   }
 
   // Starts decoding page `index` unless it is decoded or on its way; answers when it is done.
@@ -181,9 +211,21 @@
     slot.loading = true;
     const file = slot.file;
     // The bytes may be here already, or on their way, fetched ahead (page_background_fetch.js).
-    const fetchNow = () => fetchOk(file, 'A picture page').then((r) => r.blob());
-    const bytes = slot.blob ? Promise.resolve(slot.blob)
-      : slot.fetching ? slot.fetching.then((blob) => blob || fetchNow()) : fetchNow();
+    const fetchNow = () => fetchOk(file, 'A picture page').then((r) => r.blob()).then((blob) => {
+      keepOffline(file, blob);
+      return blob;
+    });
+    // A download the screen waits for goes before anything fetched ahead.
+    const background = window.platewiseBackground;
+    let bytes;
+    if (slot.blob) {
+      bytes = Promise.resolve(slot.blob);
+    } else if (slot.fetching) {
+      background.keep(slot);
+      bytes = background.hold(slot.fetching).then((blob) => blob || fetchNow());
+    } else {
+      bytes = background.hold(fetchNow());
+    }
     return bytes
       .then((blob) => createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).catch(() => {
         throw new Error('A picture page (' + file + ') could not be decoded by this browser.');
@@ -257,6 +299,9 @@
     }
     if (context.sampleRate !== SAMPLE_RATE) console.warn('platewise: the audio output runs at ' + context.sampleRate + ' Hz, not 48000 Hz: sounds play at the wrong pitch');
     const node = context.createScriptProcessor(AUDIO_BLOCK, 0, 2);
+    context.addEventListener('statechange', () => {
+      if (context.state === 'running') platewise.audioRunningAt = performance.now();
+    });
     const pointer = Module._malloc(AUDIO_BLOCK * 2 * 4);
     node.onaudioprocess = (event) => {
       const out = event.outputBuffer;
@@ -271,8 +316,10 @@
         right[i] = mix[2 * i + 1];
         peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
       }
-      // The loudest sample since the page last looked: whether the player hears anything.
+      // The loudest sample since the page last looked: whether the player hears anything; and
+      // when the first block that is heard was made (for the delay from a tap to the sound).
       platewise.audioPeak = Math.max(platewise.audioPeak, peak);
+      if (peak > 0 && !platewise.firstSoundAt) platewise.firstSoundAt = performance.now();
     };
     node.connect(context.destination);
     resumeQuietly(context);
@@ -357,6 +404,9 @@
       failed = true;
       return;
     }
+    // The audio graph is made now, suspended where the browser wants a gesture first, so that the
+    // player's first tap only has to resume it.
+    startAudio();
     listenToInput();
     if (document.visibilityState !== 'visible') Module._platewise_visibility(0);
     const frame = (now) => {
@@ -419,17 +469,29 @@
 
   Promise.all([assetList, atlasText]).then(([list, manifest]) => {
     // Marks of when each part was ready, for the figures of a first start.
-    const pages = test ? Promise.resolve() : setUpPages(list, manifest).then(() => performance.mark('platewise-pages-decoded'));
-    // The title's tune before the game starts (every sound in a test run); the others come after
-    // the first frame (page_sounds.js).
-    const sounds = window.platewiseSounds.load(list, codeReady, test, fetchOk).then(() => performance.mark('platewise-sounds-decoded'));
-    if (!test) window.platewiseProgress.expect(list.bytes, ['platewise.js', 'platewise.wasm', 'atlas.txt',
-      ...(list.startPages || []).map((i) => page.pages[i] && page.pages[i].file).filter(Boolean),
-      ...list.sounds.filter((s) => s.start).map((s) => s.file)]);
+    const screen = window.platewiseWords.firstScreen();
+    platewise.firstScreen = screen;
+    let pages = Promise.resolve();
+    if (!test) {
+      setUpPages(list, manifest);
+      pages = Promise.all(pagesOf(list, screen).map((i) => page.loadPage(i))).then(() => performance.mark('platewise-pages-decoded'));
+    }
+    // What the first screen plays before the game starts (every sound in a test run); the others
+    // come in the background after the first frame (page_sounds.js, page_background_fetch.js).
+    const firstSounds = (list.firstScreens && list.firstScreens[screen] && list.firstScreens[screen].sounds) || [];
+    const sounds = window.platewiseSounds.load(list, codeReady, test, fetchOk, firstSounds);
+    sounds.ready.then(() => performance.mark('platewise-sounds-decoded'));
+    if (!test) {
+      window.addEventListener('platewise-first-frame', () => setTimeout(() => window.platewiseBackground.start({
+        nextPages: screen === 'title' ? [] : pagesOf(list, 'title'),
+        next: sounds.next,
+        after: sounds.after,
+      }), 0));
+    }
     // Only one tab at a time plays on the one store: this one waits until it is its turn.
     // (A watched replay touches no store: it needs no turn.)
     const ours = test || watching ? Promise.resolve() : window.platewiseTabLock.whenOurs();
-    return Promise.all([sounds, pages, codeReady, ours]).then(() => {
+    return Promise.all([sounds.ready, pages, codeReady, ours]).then(() => {
       if (failed) return;
       if (watching) return window.platewiseWatch.run({ manifest, page });
       return test ? runTest(manifest) : runGame(manifest);

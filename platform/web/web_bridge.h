@@ -23,6 +23,9 @@ int pw_store_write(const char* text);
 char* pw_store_keep_aside();
 
 void pw_open_url(const char* url);
+/// Offers `text` and `link` to the browser's share sheet, or copies the link where there is none
+/// and says so in the game's language (page_share.js).
+void pw_share(const char* text, const char* link);
 
 /// Makes the canvas's drawing buffer as many pixels as its place on the page shows and answers
 /// its size.

@@ -1,6 +1,7 @@
 // node bench_engine.js --engine chromium|webkit|firefox|all [--web DIR] [--replay FILE]
 // The web version's figures in each engine, as a phone, in the player's page (not the test mode):
-// the time from navigation to the first drawn title frame of a first visit, and the time of one
+// the time from navigation to the first drawn title frame of a first visit, the delay from a tap to
+// the first sound, and the time of one
 // game frame (the C++ work, window.platewise.frameTimes) over the Endless autoplay replay played
 // into the page as pointer events. bench_web.js gives chromium's fuller figures (bytes, a slowed CPU).
 'use strict';
@@ -34,6 +35,41 @@ async function firstTitleFrame(engine, server) {
     return await page.evaluate(() => {
       const mark = performance.getEntriesByName('platewise-first-frame')[0];
       return mark ? mark.startTime : NaN;
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+// The delay from a tap to the first sound the player hears, once the page's audio has stood
+// suspended (as before a phone's first gesture): the tap only resumes it. Measured from the tap's
+// event to the first audio block with sound in it, and the output's own latency beside it.
+const QUIET_POINT = [860, 1500];
+async function tapToSound(engine, server) {
+  const context = await engine.newContext({ locale: 'en-US' });
+  try {
+    await seedStorage(context, server.url, { [STORE_KEY]: storeText(TITLE_STORE) });
+    const page = await context.newPage();
+    await page.goto(`${server.url}index.html`);
+    await page.waitFor(() => window.platewise && window.platewise.frame > 30 && !!window.platewise.audioContext, null, { timeout: 120000 });
+    const point = await page.evaluate(async ([x, y]) => {
+      await window.platewise.audioContext.suspend();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      window.platewise.firstSoundAt = 0;
+      window.benchTapAt = 0;
+      for (const type of ['pointerdown', 'touchstart', 'mousedown']) {
+        window.addEventListener(type, () => { window.benchTapAt = window.benchTapAt || performance.now(); }, { capture: true });
+      }
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      const scale = Math.min(r.width / 1080, r.height / 1920);
+      return [r.left + (r.width - 1080 * scale) / 2 + x * scale, r.top + (r.height - 1920 * scale) / 2 + y * scale];
+    }, QUIET_POINT);
+    await page.tap(point[0], point[1]);
+    await page.waitFor(() => window.platewise.firstSoundAt > 0 && window.benchTapAt > 0, null, { timeout: 20000 });
+    return await page.evaluate(() => {
+      const context = window.platewise.audioContext;
+      return { delay: window.platewise.firstSoundAt - window.benchTapAt,
+        latency: 1000 * ((context.outputLatency || 0) + (context.baseLatency || 0)) };
     });
   } finally {
     await context.close();
@@ -79,6 +115,13 @@ async function main() {
         console.log(`\n${engine.version}:`);
         const first = await firstTitleFrame(engine, server);
         console.log(`  first drawn title frame                    ${(first / 1000).toFixed(2)} s after navigation (first visit)`);
+        try {
+          const sound = await tapToSound(engine, server);
+          console.log(`  tap to first sound                         ${sound.delay.toFixed(0)} ms (the audio resumed; ` +
+            `the output adds ${sound.latency.toFixed(0)} ms of its own)`);
+        } catch (error) {
+          console.log(`  tap to first sound                         not measured: ${error.message}`);
+        }
         const t = await frameTimes(engine, server, replay);
         console.log(`  game frame time (${FRAME_TIME_SCALE}x), ${path.basename(replayFile).padEnd(22)} median ${t.median.toFixed(2)} ms, ` +
           `p99 ${t.p99.toFixed(2)} ms, longest ${t.max.toFixed(1)} ms over ${t.frames} frames`);

@@ -281,13 +281,19 @@ void drawLogo(cairo_t* cr, int w, int h) {
     setColour(cr, pal::k_Gold);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // One logo serves both languages: the subtitle in both scripts, a line each.
     TextStyle sub;
-    sub.size = 58;
+    sub.size = 36;
     sub.fill = pal::k_White;
     sub.outline = pal::k_LacquerDeep.darker(0.3);
-    sub.outlineWidth = 4;
-    sub.letterSpacing = 6;
-    drawText(cr, "まわる おすし パズル", sub, w / 2.0, ry + 50, w - 380);
+    sub.outlineWidth = 3;
+    sub.letterSpacing = 5;
+    drawText(cr, "まわる おすし パズル", sub, w / 2.0, ry + 32, w - 380);
+    TextStyle latin = sub;
+    latin.size = 30;
+    latin.letterSpacing = 4;
+    latin.fill = pal::k_Gold.lighter(0.5);
+    drawText(cr, "SUSHI-GO-ROUND PUZZLE", latin, w / 2.0, ry + 70, w - 380);
     // Two plates riding along the ribbon's ends.
     drawPlateAt(cr, k_Red, 110, 520, 0.9);
     drawSushiAt(cr, k_TunaNigiri, 110, 512, 0.85);

@@ -80,17 +80,20 @@ function main() {
     .filter((file) => file !== 'service-worker.js')
     .sort();
   const hash = crypto.createHash('sha256');
+  const hashes = {};
   // The worker fetches in the order of need: what a start needs, then the pictures screen by
   // screen (the atlas packs them in the order the screens come), then the sounds, then the rest.
   for (const file of files) {
     const content = crypto.createHash('sha256').update(fs.readFileSync(path.join(webDir, file))).digest('hex');
     hash.update(`${file}\0${content}\n`);
+    hashes[file] = content;
   }
   const version = hash.digest('hex').slice(0, 16);
   const template = fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8');
   const worker = template
     .replace("'@VERSION@'", JSON.stringify(version))
-    .replace('@FILES@', JSON.stringify(['./', ...inOrderOfNeed(files)], null, 2));
+    .replace('@FILES@', JSON.stringify(['./', ...inOrderOfNeed(files)], null, 2))
+    .replace('@HASHES@', JSON.stringify(hashes, null, 2));
   fs.writeFileSync(path.join(webDir, 'service-worker.js'), worker);
   console.log(`add_web_app_files: ${files.length} files kept offline, version ${version}`);
 }

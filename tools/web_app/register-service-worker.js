@@ -30,13 +30,13 @@
       .catch((error) => console.warn('platewise: the game cannot be kept for offline play: ' + error.message));
   }
 
-  // Once the game's first frame is on the screen and the pictures of the next screens are in
-  // (so that the worker's downloads never compete with the game's), or a minute at most (a page
-  // that shows a message draws none).
+  // Once the game's first frame is on the screen and what the next screens need is in (so that
+  // the worker's downloads never compete with the game's), or three minutes at most (a page that
+  // shows a message draws none).
   const started = Date.now();
   (function waitForGame() {
     const game = window.platewise;
-    if ((game && ((game.firstFrameDrawn && game.backgroundFetched !== false) || game.error)) || Date.now() - started > 60000) register();
+    if ((game && ((game.firstFrameDrawn && game.backgroundFetched !== false) || game.error)) || Date.now() - started > 180000) register();
     else setTimeout(waitForGame, 250);
   })();
 })();

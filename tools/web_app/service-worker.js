@@ -5,6 +5,8 @@
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
+// The SHA-256 of every file but the folder's own address, as hex.
+const HASHES = @HASHES@;
 // Every copy of the game on an origin (one per folder) keeps its versions under names of its own
 // and clears only those: another folder's copy is another game's offline copy.
 const SCOPE = self.registration.scope;
@@ -13,30 +15,59 @@ const CACHE = CACHE_PREFIX + VERSION;
 // Caches were once named "platewise-VERSION" for every folder alike.
 const UNSCOPED_PREFIX = 'platewise-';
 
+// What the page itself has downloaded, put aside for this worker (platform/web/page_offline_keep.js).
+const FETCHED_CACHE = CACHE_PREFIX + 'fetched';
+const TYPES = { html: 'text/html', js: 'text/javascript', json: 'application/json', wasm: 'application/wasm',
+  txt: 'text/plain', webp: 'image/webp', png: 'image/png', ogg: 'audio/ogg', webmanifest: 'application/manifest+json' };
+
 // Files fetched at once while installing: in the order of FILES (the order a visit needs them),
 // a few at a time, so that a page the game asks for meanwhile still gets through.
 const AT_ONCE = 2;
 
-function keepInOrder(cache) {
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// File `file` as the page downloaded it, when those are exactly this version's bytes; else null.
+async function fetchedByPage(fetched, request, file) {
+  const kept = HASHES[file] && (await fetched.match(request));
+  if (!kept) return null;
+  const bytes = await kept.arrayBuffer();
+  if (hex(await crypto.subtle.digest('SHA-256', bytes)) !== HASHES[file]) return null;
+  const type = TYPES[file.slice(file.lastIndexOf('.') + 1)] || 'application/octet-stream';
+  return new Response(bytes, { headers: { 'Content-Type': type } });
+}
+
+// The folder's own address is its index.html: kept once, under both names.
+const FOLDER = './';
+
+function keepInOrder(cache, fetched) {
   let next = 0;
-  const worker = () => {
-    if (next >= FILES.length) return Promise.resolve();
-    // Checked with the server: an HTTP cache must not hand the new version an old file, but a
-    // file the page has just downloaded need not come twice.
-    const request = new Request(FILES[next++], { cache: 'no-cache' });
-    return fetch(request).then((response) => {
-      if (!response.ok) throw new Error(`${request.url}: ${response.status}`);
-      return cache.put(request, response);
-    }).then(worker);
+  const worker = async () => {
+    while (next < FILES.length) {
+      const file = FILES[next++];
+      if (file === FOLDER && FILES.includes('index.html')) continue;
+      const request = new Request(file, { cache: 'no-cache' });
+      let response = await fetchedByPage(fetched, request, file).catch(() => null);
+      if (!response) {
+        // Checked with the server: an HTTP cache must not hand the new version an old file.
+        response = await fetch(request);
+        if (!response.ok) throw new Error(`${request.url}: ${response.status}`);
+      }
+      await cache.put(request, response);
+    }
   };
-  return Promise.all(Array.from({ length: AT_ONCE }, worker));
+  return Promise.all(Array.from({ length: AT_ONCE }, worker)).then(async () => {
+    const page = FILES.includes('index.html') && (await cache.match('index.html'));
+    if (page) await cache.put(new Request(FOLDER), page);
+  });
 }
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches.open(CACHE).then((cache) =>
+    Promise.all([caches.open(CACHE), caches.open(FETCHED_CACHE)]).then(([cache, fetched]) =>
       // Complete or not at all: a version missing a file is never left to take over.
-      keepInOrder(cache).catch((error) => caches.delete(CACHE).then(() => {
+      keepInOrder(cache, fetched).then(() => caches.delete(FETCHED_CACHE), (error) => caches.delete(CACHE).then(() => {
         throw error;
       })),
     ),
@@ -46,7 +77,7 @@ self.addEventListener('install', (event) => {
 // Whether cache `name` holds an older version of this copy: named for this folder, or named the
 // old way and holding this folder's page (FILES starts with the folder itself).
 async function isOldVersion(name) {
-  if (name === CACHE) return false;
+  if (name === CACHE || name === FETCHED_CACHE) return false;
   if (name.startsWith(CACHE_PREFIX)) return true;
   if (!name.startsWith(UNSCOPED_PREFIX)) return false;
   return (await caches.open(name).then((cache) => cache.keys())).some((request) => request.url === SCOPE);
@@ -63,17 +94,22 @@ self.addEventListener('activate', (event) => {
 
 // A page asks for this when it starts while a complete new version is waiting. The new version
 // takes over only if that page is the only one of this copy: any other is running the old
-// version's files, which taking over would drop from under it. Otherwise the new version waits
-// until the browser finds no page of the old one left.
+// version's files, which taking over would drop from under it. A page being reloaded is still
+// listed for a moment beside its own new document, so the worker looks again a few times before
+// it leaves the new version waiting until the browser finds no page of the old one left.
+const LOOKS = [0, 300, 1000, 2500];
 self.addEventListener('message', (event) => {
   if (event.data !== 'platewise-activate') return;
   const asking = event.source && event.source.id;
-  event.waitUntil(
-    self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
-      const others = pages.filter((page) => page.id !== asking && page.url.startsWith(SCOPE));
-      if (others.length === 0) return self.skipWaiting();
-    }),
-  );
+  const others = () => self.clients.matchAll({ type: 'window', includeUncontrolled: true })
+    .then((pages) => pages.filter((page) => page.id !== asking && page.url.startsWith(SCOPE)).length);
+  const look = (i) => new Promise((resolve) => setTimeout(resolve, LOOKS[i] - (LOOKS[i - 1] || 0)))
+    .then(others)
+    .then((count) => {
+      if (count === 0) return self.skipWaiting();
+      if (i + 1 < LOOKS.length) return look(i + 1);
+    });
+  event.waitUntil(look(0));
 });
 
 self.addEventListener('fetch', (event) => {

@@ -70,7 +70,9 @@ module.exports = (env) => [
         // The browser is set up as a phone's: no sound without a gesture.
         const unprompted = await inPage(cdp, '(() => { const probe = new AudioContext(); const state = probe.state; probe.close(); return state; })()');
         if (unprompted === 'running') throw new Error('chromium lets the page start audio without a gesture: the test proves nothing');
-        if ((await inPage(cdp, STATE)) !== 'none') throw new Error('the page made its sound before any gesture');
+        // The audio graph is made at the start, waiting for the gesture that lets it run.
+        const before = await inPage(cdp, STATE);
+        if (before !== 'suspended') throw new Error(`before any gesture the page's sound is ${before}, not made and suspended`);
         await oneTapPlays(cdp, 'on the title');
 
         // The page hidden and shown again, and the browser holding the sound back meanwhile.

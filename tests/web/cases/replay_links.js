@@ -185,6 +185,17 @@ module.exports = (env) => [
         await waitFor(page, () => !!window.platewise.sharedLink, null, 10000, 'no link was made');
         link = await page.evaluate(() => window.platewise.sharedLink);
         stored = await page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+        // A tap on the game over (once it takes taps) goes back to the title: the control goes
+        // with the end screen.
+        const middle = await pagePoint(page, 540, 700);
+        for (let tries = 0; tries < 20 && (await page.evaluate(() => window.platewise.inPlay === false && window.platewise.shareOffered)); ++tries) {
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...middle, id: 3 + tries }] });
+          await waitFrames(page, 3);
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+          await waitFrames(page, 30);
+        }
+        await waitFor(page, () => !window.platewise.shareOffered && document.getElementById('share-game').hidden, null, 10000,
+          'the share control stayed on the title');
       } finally {
         await player.close();
       }

@@ -30,7 +30,9 @@ const TYPES = {
 };
 
 // mounts: { '/': '/abs/web', '/replays/': '/abs/tests/replays' }; the longest prefix wins.
-function startServer(mounts, port = 0) {
+// plain: a server as bare as some are, with no validator and no caching header (it can answer no
+// conditional request).
+function startServer(mounts, port = 0, { plain = false } = {}) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const stats = { bytes: 0, requests: [] };
   const uploads = new Map();
@@ -79,19 +81,19 @@ function startServer(mounts, port = 0) {
         // A validator, as every web server sends one: a browser that holds the file already asks
         // whether it changed and gets a bodiless answer when it did not.
         const etag = `"${crypto.createHash('sha1').update(body).digest('hex')}"`;
-        if (request.headers['if-none-match'] === etag) {
+        if (!plain && request.headers['if-none-match'] === etag) {
           stats.requests.push({ path: urlPath, bytes: 0 });
           response.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' }).end();
           return;
         }
         stats.bytes += body.length;
         stats.requests.push({ path: urlPath, bytes: body.length });
-        response.writeHead(200, {
+        const headers = {
           'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
           'Content-Length': body.length,
-          'Cache-Control': 'no-cache',
-          ETag: etag,
-        });
+        };
+        if (!plain) Object.assign(headers, { 'Cache-Control': 'no-cache', ETag: etag });
+        response.writeHead(200, headers);
         response.end(request.method === 'HEAD' ? undefined : body);
       });
     });
