@@ -16,17 +16,16 @@
 EM_JS(void, pw_share_result, (const char* text, const char* replay), {
     var words = UTF8ToString(text);
     var played = replay ? UTF8ToString(replay) : '';
+    // The page's one share (the share sheet, else the clipboard with its note in the game's language).
     function offer(link) {
-        if (navigator.share) {
-            navigator.share(link ? { text: words, url: link } : { text: words }).catch(function () {});
-        } else if (navigator.clipboard) {
-            navigator.clipboard.writeText(link ? words + ' ' + link : words).catch(function () {});
-        }
+        window.platewiseShare.share(words, link).catch(function (e) {
+            console.warn('platewise: could not share: ' + e.message);
+        });
     }
-    if (!played || !window.platewiseLink) return offer('');
+    if (!played || !window.platewiseLink) return offer(location.origin + location.pathname);
     window.platewiseLink.encode(played).then(function (data) {
         offer(location.origin + location.pathname + window.platewiseLink.MARKER + data);
-    }, function () { offer(''); });
+    }, function () { offer(location.origin + location.pathname); });
 });
 EM_JS(void, pw_watch_replay, (const char* replay), {
     if (!window.platewiseLink) return;
