@@ -221,8 +221,11 @@ void Game::releasedDailyOnTitle() {
 
 void Game::startDayEndless() {
     const int today = todayOf(ts());
-    // Every player on this date gets the same rising rows: the generator starts from the date.
+    // Every player on this date gets the same rising rows: the generator starts from the date, and
+    // the sparkle, which draws from the same generator every eighth frame of play, starts its
+    // cycle with the game, so that what came before the press (an earlier game) changes nothing.
     Tessel::TsMath::s_Random = day_calendar::endlessRandomState(day_calendar::civilFromDays(today));
+    flashCount = 0;
     InitState(ENDLESS);
     SetLevel();
     ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);

@@ -260,8 +260,10 @@ TEST(DailyEndless, TheRowsDependOnTheDateAloneAndTheScoresAreKeptApart) {
         HostedGame host{returningPlayer({{"showDemo", 2.0f}})};
         Game& g = host.game;
         testing_support::Finger finger{host};
-        // What came before the press differs: the generator has moved on differently.
+        // What came before the press differs: the generator has moved on differently, and an
+        // earlier game left the sparkle, which draws from the same generator, elsewhere in its cycle.
         Tessel::TsMath::s_Random = run == 0 ? 12345u : 987654321u;
+        g.flashCount = run == 0 ? 0 : 5;
         finger.tap(950, 780);  // the title's Today entry
         ASSERT_EQ(g.gameState, Game::PLAYING);
         ASSERT_TRUE(g.daily.endlessOfDay);
