@@ -1,6 +1,7 @@
 #include <string>
 
 #include "framework/ts_sound.h"
+#include "game/device_feedback.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -75,6 +76,7 @@ void Game::BeGameOver() {
     ts().StopSound(TsSoundTrack::BGM1);
     nowBGM = k_NoTune;
     ts().PlaySound(TsSound::Snd9, TsSoundTrack::SE, false);
+    ts().Vibrate(device_feedback::k_GameOverMs);
     if (showDemo == 0) {
         showDemo = 2;
         ts().Save("showDemo", 2.0f);

@@ -1,4 +1,5 @@
 #include "framework/ts_sound.h"
+#include "game/device_feedback.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -151,6 +152,8 @@ void Game::advanceChain(int eatenNow) {
     // A frame in which pieces start being eaten is the next match of the chain.
     if (eatenNow < 1 || comboNum > 98) return;
     if (maxCombo < comboNum) maxCombo = comboNum;
+    // The chain's first match is no step yet; each one after it is.
+    if (comboNum >= 2) ts().Vibrate(device_feedback::k_ChainStepMs);
     comboNum += 1;
 }
 

@@ -67,10 +67,12 @@ class HeadlessPlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct LoggedUrlOpener final : UrlOpener {
-        explicit LoggedUrlOpener(Log& target) : log(target) {}
+    // No device: nothing vibrates and nothing is shared; an address is only named in the log,
+    // which the trace keeps.
+    struct LoggedRequests final : DeviceRequests {
+        explicit LoggedRequests(Log& target) : log(target) {}
         Log& log;
-        void openUrl(const std::string& url) override { log.info("open URL: " + url); }
+        void openAddress(const std::string& url) override { log.info("open URL: " + url); }
     };
     struct FixedLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -83,7 +85,7 @@ class HeadlessPlatform {
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;
     FixedDisplay m_Display;
-    LoggedUrlOpener m_UrlOpener{m_Log};
+    LoggedRequests m_DeviceRequests{m_Log};
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     WavClipDirectory m_Clips;

@@ -87,10 +87,12 @@ class SdlPlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct SdlUrlOpener final : UrlOpener {
-        explicit SdlUrlOpener(Log& target) : log(target) {}
+    // A desktop has no vibration motor; its share sheet is the clipboard.
+    struct DesktopRequests final : DeviceRequests {
+        explicit DesktopRequests(Log& target) : log(target) {}
         Log& log;
-        void openUrl(const std::string& url) override;
+        void share(const std::string& text, const std::string& link) override;
+        void openAddress(const std::string& url) override;
     };
     struct PreferredLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -111,7 +113,8 @@ class SdlPlatform {
     // made, which takes about as long; the pages at the resolution the new window will draw.
     struct EarlyStart {
         EarlyStart(FileAssets& assets, WavClipDirectory& clips) {
-            assets.openAtlasEarly(SdlWindow::defaultSize(k_CanvasWidth, k_CanvasHeight).y * 2 < k_CanvasHeight);
+            assets.openAtlasEarly(SdlWindow::defaultSize(k_CanvasWidth, k_CanvasHeight).y * 2 <
+                                  k_CanvasHeight);
             clips.prefetchStartClips();
         }
     } m_EarlyStart;
@@ -123,7 +126,7 @@ class SdlPlatform {
     AbsentDevices m_Devices;
     Timing m_Timing;
     WindowDisplay m_Display;
-    SdlUrlOpener m_UrlOpener{m_Log};
+    DesktopRequests m_DeviceRequests{m_Log};
     PreferredLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     TextRasteriser m_TextRasteriser{m_Log};

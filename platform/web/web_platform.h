@@ -73,11 +73,13 @@ class WebPlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct PageUrlOpener final : UrlOpener {
-        PageUrlOpener(Log& target, bool testRun) : log(target), test(testRun) {}
+    struct PageRequests final : DeviceRequests {
+        PageRequests(Log& target, bool testRun) : log(target), test(testRun) {}
         Log& log;
         bool test;
-        void openUrl(const std::string& url) override;
+        void vibrate(int milliseconds) override;
+        void share(const std::string& text, const std::string& link) override;
+        void openAddress(const std::string& url) override;
     };
     struct FixedLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -91,7 +93,7 @@ class WebPlatform {
     WebAssets m_Assets;
     Timing m_Timing;
     CanvasDisplay m_Display;
-    PageUrlOpener m_UrlOpener;
+    PageRequests m_DeviceRequests;
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     MemoryClipLibrary m_NoClips;
