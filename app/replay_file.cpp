@@ -212,11 +212,13 @@ class Reader {
             return;
         }
         bool known = false;
-        for (const char* field : k_CarriedGameFields)
+        std::string fields;
+        for (const std::string_view field : k_CarriedGameFields) {
             known = known || w[1] == field;
+            fields += (fields.empty() ? "" : ", ") + std::string(field);
+        }
         if (!known) {
-            fail(shownWord(w[1]) +
-                 " is not a field a replay carries (flashCount, flashX, flashY, select, selectCount)");
+            fail(shownWord(w[1]) + " is not a field a replay carries (" + fields + ")");
             return;
         }
         for (const auto& [field, given] : m_Result.replay.carried) {

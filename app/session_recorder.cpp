@@ -129,8 +129,8 @@ void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
         title.now = now;
         title.store = store;
         title.rng = Tessel::TsMath::s_Random;
-        for (const char* field : k_CarriedGameFields)
-            title.carried.emplace_back(field, carriedGameField(game, field));
+        for (const std::string_view field : k_CarriedGameFields)
+            title.carried.emplace_back(std::string(field), carriedGameField(game, std::string(field)));
         title.guideFrame = game.faceCount;
         m_LastTitle = std::move(title);
     }

@@ -18,7 +18,8 @@ struct GameConstants {
     static constexpr int PUZZLE = 3;
     static constexpr int LESSON = 4;
 
-    // Play states (`playState`); 0 is in play.
+    // Play states (`playState`).
+    static constexpr int k_InPlay = 0;
     static constexpr int GAMEOVER = 2;
     static constexpr int PAUSE = 3;
     static constexpr int STARTGAME = 12;
@@ -92,6 +93,7 @@ struct GameConstants {
     static constexpr int k_GuidePagePlatelessRow = 43;
 
     // The missions (`normaClear`, `normaDone`), by the number the store keys carry.
+    static constexpr int k_MissionCount = 30;
     static constexpr int k_MissionCombo2 = 0;
     static constexpr int k_MissionEat30 = 1;
     static constexpr int k_MissionAddAfter = 2;
@@ -134,6 +136,8 @@ struct GameConstants {
     static constexpr int k_TuneChoiceLoop = 5;
     /// A jingle stopped the music.
     static constexpr int k_NoTune = 99;
+    /// Nothing has played since the launch: the first ChangeBGM always starts its tune.
+    static constexpr int k_NoTuneYet = 999;
 
     // Touch situations.
     static constexpr int NOT_TOUCHED = 0;

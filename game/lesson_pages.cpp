@@ -86,7 +86,7 @@ void Game::AddPlayLesson() {
                 // The pages between belong to no board of this lesson.
                 pageNum = k_ModesPageLastBoard;
                 setStage(61, false);
-                playState = 0;
+                playState = k_InPlay;
                 ChangeBGM(k_TunePlaying);
             }
             if (page == k_ModesPageLast) goSelectLesson();

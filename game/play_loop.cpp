@@ -39,7 +39,7 @@ void Game::riseAtStart() {
     for (int step = 0; step < 5; ++step)
         MoveUp();
     if (count >= 30) {
-        playState = 0;
+        playState = k_InPlay;
         if (playDemoFlags[k_GuideFirstChoice]) playSwitch = k_PlayShowsPage;
     }
 }
@@ -59,7 +59,7 @@ void Game::countVerdictOrWatchDanger() {
         // The verdict's animation counter: once through, then round its last part.
         count += 1;
         if (count == 101) count = 61;
-    } else if (gameMode == ENDLESS && gameState == PLAYING && playState == 0) {
+    } else if (gameMode == ENDLESS && gameState == PLAYING && playState == k_InPlay) {
         timeElapsed += 1;
         const int before = isDanger;
         judgeDanger();

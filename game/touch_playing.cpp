@@ -34,7 +34,7 @@ void Game::ProcessTouched_Playing() {
     }
     if (playState == PAUSE) {
         if (inRightButton(touchedPointX, touchedPointY)) {
-            playState = 0;
+            playState = k_InPlay;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             ts().UnpauseSound(TsSoundTrack::BGM1);
         }
@@ -47,7 +47,7 @@ void Game::ProcessTouched_Playing() {
         }
         return;
     }
-    if (playState != 0) return;
+    if (playState != k_InPlay) return;
 
     const int x = touchedPointX;
     const int y = touchedPointY;
