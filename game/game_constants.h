@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/missions.h"
+
 /// The game's plain integer constants. `Game` and `Panel` both derive from this, so the code of
 /// either reads them unqualified, as the game's rules name them.
 struct GameConstants {
@@ -92,38 +94,11 @@ struct GameConstants {
     static constexpr int k_GuidePageDanger = 39;
     static constexpr int k_GuidePagePlatelessRow = 43;
 
-    // The missions (`normaClear`, `normaDone`), by the number the store keys carry.
-    static constexpr int k_MissionCount = 30;
-    static constexpr int k_MissionCombo2 = 0;
-    static constexpr int k_MissionEat30 = 1;
-    static constexpr int k_MissionAddAfter = 2;
-    static constexpr int k_MissionEat4AtOnce3Times = 3;
-    static constexpr int k_MissionDifferentKindsAtOnce = 4;
-    static constexpr int k_MissionCombo2Times3 = 5;
-    static constexpr int k_MissionEat50 = 6;
-    static constexpr int k_MissionScore2000 = 7;
-    static constexpr int k_MissionShrimpAndEggAtOnce = 8;
-    static constexpr int k_MissionOrderIkuraAndUrchin = 9;
-    static constexpr int k_MissionCombo3 = 10;
-    static constexpr int k_MissionCrossOrL3Times = 11;
-    static constexpr int k_MissionAddAfter3Times = 12;
-    static constexpr int k_MissionOrderFattyTuna = 13;
-    static constexpr int k_MissionEatIkuraAndUrchin = 14;
-    static constexpr int k_MissionCombo4 = 15;
-    static constexpr int k_MissionWholeRow3Times = 16;
-    static constexpr int k_MissionScore5000 = 17;
-    static constexpr int k_MissionEat6AtOnce3Times = 18;
-    static constexpr int k_MissionEat50Shrimps = 19;
-    static constexpr int k_MissionCombo5 = 20;
-    static constexpr int k_MissionTotal50Combos = 21;
-    static constexpr int k_MissionEat10AtOnce = 22;
-    static constexpr int k_MissionLevel10 = 23;
-    static constexpr int k_MissionIkuraAndUrchinAtOnce = 24;
-    static constexpr int k_MissionCombo5Times3 = 25;
-    static constexpr int k_MissionTunaShrimpEggAtOnce = 26;
-    static constexpr int k_MissionEat12AtOnce = 27;
-    static constexpr int k_MissionScore10000 = 28;
-    static constexpr int k_MissionEatFattyTuna = 29;
+    // The missions (`normaClear`, `normaDone`), by the number the store keys carry: one
+    // k_Mission<name> a line of game/content/missions.h, and their count.
+#define PLATEWISE_MISSION_NUMBER(name, ...) k_Mission##name,
+    enum MissionNumber : int { PLATEWISE_MISSIONS(PLATEWISE_MISSION_NUMBER) k_MissionCount };
+#undef PLATEWISE_MISSION_NUMBER
 
     // The music on BGM1 (`ChangeBGM`, `nowBGM`). ChangeBGM also takes two short codes of its
     // own, 0 for the playing tune and 1 for the menu tune, and nowBGM holds the tune it chose.

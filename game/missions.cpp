@@ -1,11 +1,10 @@
-// The thirty missions watched during an Endless game. Each check tests only its own missions and
+// The missions watched during an Endless game. Each check tests only its own missions and
 // does nothing for one already done, so the play code calls it at its moment without knowing
 // which missions it watches.
 #include <array>
 #include <string>
 #include <utility>
 
-#include "game/content/norma_texts.h"
 #include "game/game.h"
 
 namespace {
@@ -17,10 +16,11 @@ constexpr int k_BannerFrames = 200;
 }  // namespace
 
 void Game::LoadNormaText() {
-    for (int n = 0; n < NormaTexts::k_Count; ++n) {
-        normaText[n] = NormaTexts::k_Japanese[n];
-        normaTextE[n] = NormaTexts::k_English[n];
-    }
+#define PLATEWISE_MISSION_TEXTS(name, japanese, english, ...) \
+    normaText[k_Mission##name] = japanese;                    \
+    normaTextE[k_Mission##name] = english;
+    PLATEWISE_MISSIONS(PLATEWISE_MISSION_TEXTS)
+#undef PLATEWISE_MISSION_TEXTS
 }
 
 void Game::NormaClear(int n) {

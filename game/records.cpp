@@ -52,9 +52,9 @@ void Game::LoadData() {
     highComboDate = LoadDate("highComboDate");
     loadStoredInt("highLevel", highLevel);
     highLevelDate = LoadDate("highLevelDate");
-    for (int n = 0; n < 50; ++n)
+    for (int n = 0; n < Stage::k_PuzzleStages; ++n)
         loadStoredInt("puzzleClear" + std::to_string(n), puzzleClear[n]);
-    for (int n = 0; n < 30; ++n) {
+    for (int n = 0; n < k_MissionCount; ++n) {
         loadStoredInt("normaClear" + std::to_string(n), normaClear[n]);
         normaClearDates[n] = LoadDate("normaClearDates" + std::to_string(n));
     }

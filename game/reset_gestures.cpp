@@ -46,14 +46,14 @@ void Game::resetHighRecords() {
 }
 
 void Game::resetNormaRecords() {
-    for (int n = 0; n < 30; ++n) {
+    for (int n = 0; n < k_MissionCount; ++n) {
         normaClear[n] = 0;
         ts().Save("normaClear" + std::to_string(n), 0.0f);
     }
 }
 
 void Game::resetPuzzleRecords() {
-    for (int n = 0; n < 50; ++n) {
+    for (int n = 0; n < Stage::k_PuzzleStages; ++n) {
         puzzleClear[n] = 0;
         ts().Save("puzzleClear" + std::to_string(n), 0.0f);
     }
