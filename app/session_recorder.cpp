@@ -5,6 +5,7 @@
 #include "app/replay_file.h"
 #include "app/replay_start.h"
 #include "framework/ts_math.h"
+#include "game/store_keys.h"
 
 namespace app {
 namespace {
@@ -27,28 +28,6 @@ std::string clockText(const platform::CalendarFields& f) {
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
                   f.minute, f.second);
     return buffer;
-}
-
-// Whether the game reads `key` from the store (Game::LoadData): a replay carries only those, never
-// whatever else the store may hold.
-bool gameReads(const std::string& key) {
-    for (const char* whole : {"first", "showDemo", "eng", "highCombo", "highLevel"}) {
-        if (key == whole) return true;
-    }
-    static const char* const k_Parts[] = {"", "Year", "Month", "Day", "Hour", "Minute", "Second"};
-    for (const char* prefix : {"highScoreDates", "normaClearDates", "highScore", "puzzleClear", "normaClear",
-                               "highComboDate", "highLevelDate"}) {
-        const std::string p = prefix;
-        if (key.compare(0, p.size(), p) != 0) continue;
-        std::size_t at = p.size();
-        while (at < key.size() && key[at] >= '0' && key[at] <= '9')
-            ++at;
-        const std::string part = key.substr(at);
-        for (const char* known : k_Parts) {
-            if (part == known) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -155,7 +134,9 @@ std::string SessionRecorder::finishedGameReplay() const {
     out << "clock " << clockText(platform::calendarOf(start)) << '\n';
     out << "lang " << (m_Conditions.language == platform::Language::Japanese ? "ja" : "en") << '\n';
     for (const auto& [key, value] : s.store) {
-        if (isReplayStoreKey(key) && gameReads(key))
+        // A replay carries the keys the game keeps (the store catalogue), never whatever else the
+        // store may hold.
+        if (isReplayStoreKey(key) && store_keys::isGameKey(key))
             out << "store " << key << ' ' << replayNumber(value) << '\n';
     }
     out << "rng " << s.rng << '\n';

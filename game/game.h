@@ -11,6 +11,7 @@
 #include "game/image_tables.h"
 #include "game/panel.h"
 #include "game/state_record.h"
+#include "game/store_keys.h"
 
 namespace platform {
 class TextLabel;
@@ -100,9 +101,9 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// A touch-down on a screen with a hidden reset gesture (RECORD, NORMA or SELECT_PUZZLE):
     /// counts a tap in the top-right corner, and on the tenth wipes that screen's records.
     void countSecretTap(int screen, int x, int y);
-    void resetHighRecords();
-    void resetNormaRecords();
-    void resetPuzzleRecords();
+    /// Sets to 0, in the store and in the state record, every key the store catalogue says the
+    /// reset gesture of `screen` wipes.
+    void wipeStoredRecords(store_keys::Wipe screen);
     /// Loads one stored whole number into `target`; an absent key leaves it as it was.
     void loadStoredInt(const std::string& key, int& target);
 

@@ -3,6 +3,7 @@
 #include "framework/ts_sound.h"
 #include "game/device_feedback.h"
 #include "game/game.h"
+#include "game/store_keys.h"
 
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
@@ -79,7 +80,7 @@ void Game::BeGameOver() {
     ts().Vibrate(device_feedback::k_GameOverMs);
     if (showDemo == 0) {
         showDemo = 2;
-        ts().Save("showDemo", 2.0f);
+        ts().Save(store_keys::key(store_keys::StoreKey::showDemo), 2.0f);
     }
     faceCount = 0;
     face = OVER;
@@ -127,7 +128,7 @@ void Game::judgePuzzleVerdict() {
         const int stage = level - 1;
         if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
             puzzleClear[stage] = 1;
-            ts().Save("puzzleClear" + std::to_string(stage), 1.0f);
+            ts().Save(store_keys::key(store_keys::StoreKey::puzzleClear, stage), 1.0f);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/store_keys.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void Game::NormaClear(int n) {
     normaCount = k_BannerFrames;
     normaSelect = n;
     normaClear[n] = 1;
-    ts().Save("normaClear" + std::to_string(n), 1.0f);
+    ts().Save(store_keys::key(store_keys::StoreKey::normaClear, n), 1.0f);
     normaClearDates[n] = SetNewDate();
-    SaveDate("normaClearDates" + std::to_string(n), normaClearDates[n]);
+    SaveDate(store_keys::key(store_keys::StoreKey::normaClearDates, n), normaClearDates[n]);
 }
 
 bool Game::countTowardsNorma(int n, int add, int target) {

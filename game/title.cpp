@@ -3,6 +3,7 @@
 #include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/privacy_policy.h"
+#include "game/store_keys.h"
 
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
@@ -87,7 +88,7 @@ void Game::ProcessReleased_Title() {
         case ENG:
             eng = !eng;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ts().Save("eng", eng ? 1.0f : 0.0f);
+            ts().Save(store_keys::key(store_keys::StoreKey::eng), eng ? 1.0f : 0.0f);
             break;
         default:
             break;
@@ -103,6 +104,6 @@ void Game::ProcessTouched_Story() {
         isTouchingReturnBotton = false;
         // `first` stays as it was loaded, so a story watched again in the same run writes the
         // flag once more; after a restart the title opens directly.
-        if (first == 0.0f) ts().Save("first", 1.0f);
+        if (first == 0.0f) ts().Save(store_keys::key(store_keys::StoreKey::first), 1.0f);
     }
 }

@@ -1,0 +1,29 @@
+#include "game/store_keys.h"
+
+namespace store_keys {
+
+bool isGameKey(std::string_view stored) {
+    for (const Entry& entry : k_Entries) {
+        if (stored.substr(0, entry.name.size()) != entry.name) continue;
+        std::string_view rest = stored.substr(entry.name.size());
+        if (entry.count > 1) {
+            // A number in the family's range, written as the game writes it: no sign, no leading 0.
+            std::size_t digits = 0;
+            while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+                ++digits;
+            if (digits == 0 || digits > 4 || (digits > 1 && rest[0] == '0')) continue;
+            const int n = std::stoi(std::string(rest.substr(0, digits)));
+            if (n >= entry.count) continue;
+            rest = rest.substr(digits);
+        }
+        if (entry.kind == Kind::Number && rest.empty()) return true;
+        if (entry.kind == Kind::Stamp) {
+            for (const std::string_view part : k_StampParts) {
+                if (rest == part) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace store_keys
