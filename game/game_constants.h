@@ -206,4 +206,41 @@ struct GameConstants {
     // The board's size: columns, and rows of the ring.
     static constexpr int k_Columns = 6;
     static constexpr int k_Rows = 9;
+
+    // The board's heights (`panelY`): 0 at the top row in play, one PSIZE a row downward.
+    /// The ring rows in play at once; the ninth is the newest, still closed in its case.
+    static constexpr int k_RowsInPlay = 7;
+    /// The lowest row in play. A row lower down is the newest row, rising in closed: nothing in
+    /// it falls, lands or is drawn as open, and the next row is made when it rises to here.
+    static constexpr int k_LowestRowY = (k_RowsInPlay - 1) * PSIZE;
+    /// Where the newest row waits, closed, a row under the lowest in play; a match reaches no
+    /// lower.
+    static constexpr int k_NewestRowY = k_LowestRowY + PSIZE;
+    /// Every cell in play holds a piece (stones left out): the board is full and the game lost.
+    static constexpr int k_FullBoardPieces = k_RowsInPlay * k_Columns;
+    /// Every cell of the rows in play but the top one filled, counting the top row's pieces
+    /// falling into them: the second danger level.
+    static constexpr int k_LowerRowsCells = (k_RowsInPlay - 1) * k_Columns;
+
+    // A finished game (an Endless game over, a cleared stage) counts its frames in `finishCount`.
+    /// Frames its closing sequence runs; a touch leaves it only after them.
+    static constexpr int k_FinishFrames = 70;
+    /// The frame of the Endless game over's second jingle, the last of the sequence.
+    static constexpr int k_FinishJingleFrame = k_FinishFrames - 1;
+    // A puzzle's verdict animation (`count`) runs once to its end, then round its last part.
+    static constexpr int k_VerdictEnd = 101;
+    static constexpr int k_VerdictLoopFrom = 61;
+
+    /// `selectingGameMode` with no title button pressed.
+    static constexpr int k_NoTitleButton = 999;
+
+    // The demonstration boards of the lessons (`setStage`) that a page turn lays out; each
+    // lesson's first board is the lesson menu's.
+    static constexpr int k_BoardEatingSecond = 52;
+    static constexpr int k_BoardCombosSecond = 54;
+    static constexpr int k_BoardCombosThird = 55;
+    static constexpr int k_BoardMoreCombosSecond = 57;
+    static constexpr int k_BoardModesSlow = 59;
+    static constexpr int k_BoardModesQuick = 60;
+    static constexpr int k_BoardModesLast = 61;
 };

@@ -14,7 +14,7 @@ void Game::InitState() {
             cell.initCake();
     }
     for (int i = 0; i < k_Rows; ++i)
-        panelY[i] = 1050 + PSIZE * i;
+        panelY[i] = k_NewestRowY + PSIZE * i;
 }
 
 void Game::InitState(int game) {

@@ -60,9 +60,9 @@ int Game::judgeDanger() {
     }
     if (gameMode != ENDLESS) return pieces;
 
-    if (pieces >= 42) {
+    if (pieces >= k_FullBoardPieces) {
         isDanger = 3;
-    } else if (filledLower + fallingTop > 35) {
+    } else if (filledLower + fallingTop >= k_LowerRowsCells) {
         isDanger = 2;
     } else if (tallColumns == 6 || (shortColumns <= 1 && isDanger >= 1)) {
         isDanger = 1;  // holds until two columns are below height 4

@@ -48,9 +48,10 @@ void Game::countFinishedGame() {
     if (!((gameMode == ENDLESS && playState == GAMEOVER) ||
           (gameMode == PUZZLE && puzzleState == k_PuzzleCleared)))
         return;
-    if (finishCount <= 69) {
+    if (finishCount < k_FinishFrames) {
         finishCount += 1;
-        if (finishCount == 69 && gameMode == ENDLESS) ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+        if (finishCount == k_FinishJingleFrame && gameMode == ENDLESS)
+            ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
     }
 }
 
@@ -58,7 +59,7 @@ void Game::countVerdictOrWatchDanger() {
     if (gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared)) {
         // The verdict's animation counter: once through, then round its last part.
         count += 1;
-        if (count == 101) count = 61;
+        if (count == k_VerdictEnd) count = k_VerdictLoopFrom;
     } else if (gameMode == ENDLESS && gameState == PLAYING && playState == k_InPlay) {
         timeElapsed += 1;
         const int before = isDanger;
@@ -216,7 +217,7 @@ bool Game::boardIsBusy() const {
             if (cell.cakeState == FALL) return true;
             // A piece with a gap below it is about to drop. A stone never drops, so one over a gap
             // is at rest; counting it would keep a puzzle's chain running for ever.
-            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= 900 &&
+            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= k_LowestRowY &&
                 panel[x][y + 1].cakeState != ON) {
                 return true;
             }

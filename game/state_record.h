@@ -37,7 +37,7 @@
     FIELD(int, lessonSelect, k_NoLesson, KEEP, Traced)                                                    \
     FIELD(int, showDemo, , KEEP, Traced)                                                                  \
     FIELD(PLATEWISE_ARRAY(bool, 9), playDemoFlags, , ZEROS, Traced)                                       \
-    FIELD(int, selectingGameMode, 999, KEEP, Traced)                                                      \
+    FIELD(int, selectingGameMode, k_NoTitleButton, KEEP, Traced)                                                      \
     FIELD(int, storyPage, , KEEP, Traced)                                                                 \
     FIELD(float, first, 0.0f, KEEP, Traced)                                                               \
     FIELD(bool, eng, false, KEEP, Traced)                                                                 \

@@ -24,7 +24,7 @@ int Game::titleButtonAt(int x, int y, int current) const {
     if (withinBand(y, MODESEL_Y_4, MODESEL_HEIGHT)) return LESSON;
     if (withinBand(y, MODESEL_Y_5, MODESEL_HEIGHT)) return STORY;
     if (x <= MODESEL_E_WIDTH && withinBand(y, MODESEL_Y_6, MODESEL_E_HEIGHT)) return ENG;
-    return 999;
+    return k_NoTitleButton;
 }
 
 void Game::ProcessTouched_Title() {
@@ -37,17 +37,17 @@ void Game::ProcessTouched_Title() {
 }
 
 void Game::ProcessTouching_Title() {
-    if (selectingGameMode == 999) return;
+    if (selectingGameMode == k_NoTitleButton) return;
     // Sliding off the pressed button, sideways or onto another one, cancels it for this touch.
     const bool inColumn = touchingPointX >= 0 && touchingPointX <= MODESEL_WIDTH;
-    if (!inColumn || titleButtonAt(touchingPointX, touchingPointY, 999) != selectingGameMode) {
-        selectingGameMode = 999;
+    if (!inColumn || titleButtonAt(touchingPointX, touchingPointY, k_NoTitleButton) != selectingGameMode) {
+        selectingGameMode = k_NoTitleButton;
     }
 }
 
 void Game::ProcessReleased_Title() {
     const int pressed = selectingGameMode;
-    selectingGameMode = 999;
+    selectingGameMode = k_NoTitleButton;
     switch (pressed) {
         case ENDLESS:
             InitState(ENDLESS);

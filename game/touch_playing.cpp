@@ -14,8 +14,6 @@ using namespace touch_boxes;
 
 namespace {
 
-// A game over leaves the final board on screen this many frames before a touch may leave it.
-constexpr int k_GameOverTouchDelay = 70;
 // Frames of a puzzle's verdict during which a board touch does not yet leave it.
 constexpr int k_VerdictTouchDelay = 60;
 
@@ -41,7 +39,7 @@ void Game::ProcessTouched_Playing() {
         return;
     }
     if (playState == GAMEOVER) {
-        if (finishCount >= k_GameOverTouchDelay) {
+        if (finishCount >= k_FinishFrames) {
             ReturnTitle();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
         }
