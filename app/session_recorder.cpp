@@ -33,9 +33,7 @@ std::string clockText(const platform::CalendarFields& f) {
 }  // namespace
 
 bool gameHasEnded(const Game& game) {
-    if (game.gameState != Game::PLAYING) return false;
-    if (game.gameMode == Game::ENDLESS) return game.playState == Game::GAMEOVER;
-    return game.gameMode == Game::PUZZLE && (game.puzzleState == 2 || game.puzzleState == 3);
+    return game.gameHasEnded();
 }
 
 SessionRecorder::SessionRecorder(const Conditions& conditions) : m_Conditions(conditions) {
@@ -97,12 +95,12 @@ void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
     m_Lines.clear();
     m_LastTitle.reset();
 
-    if (game.gameState == Game::PLAYING && m_LastState != Game::PLAYING && m_Candidate) m_Game = m_Candidate;
-    m_LastState = game.gameState;
+    if (game.onPlayingScreen() && !m_WasPlaying && m_Candidate) m_Game = m_Candidate;
+    m_WasPlaying = game.onPlayingScreen();
     if (m_Game && !m_Game->finished && gameHasEnded(game)) m_Game->finished = true;
-    if (m_Game && m_Game->finished && game.gameState != Game::PLAYING) m_Game->closed = true;
+    if (m_Game && m_Game->finished && !game.onPlayingScreen()) m_Game->closed = true;
 
-    if (game.gameState == Game::TITLE) {
+    if (game.onTitle()) {
         TitleState title;
         title.frame = frame;
         title.now = now;

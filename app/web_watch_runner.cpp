@@ -75,7 +75,7 @@ void WebWatchRunner::start() {
         const bool isEnded = gameHasEnded(*m_Game);
         if (isEnded && !wasEnded) ended = m_Frame;
         wasEnded = isEnded;
-        const bool inPlay = m_Game->gameState == Game::PLAYING && !isEnded;
+        const bool inPlay = m_Game->onPlayingScreen() && !isEnded;
         const int f = m_Frame;
         if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= lastLine + k_MostAfterTheLastLine) break;
         if (f >= lastLine + k_AfterTheLastLine && !inPlay) {

@@ -42,6 +42,25 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void ReturnTitle();
     void ChangeBGM(int i);
 
+    // ---- What the game tells its host, so that no runner reads the record for it ----
+    bool onTitle() const {
+        return gameState == TITLE;
+    }
+    /// The playing screen shows a game, whatever its state.
+    bool onPlayingScreen() const {
+        return gameState == PLAYING;
+    }
+    /// A game is in play: on the playing screen, neither paused nor over.
+    bool inPlay() const {
+        return onPlayingScreen() && playState != PAUSE && playState != GAMEOVER;
+    }
+    /// The game on the playing screen has ended: an Endless game over, a stage cleared or failed.
+    bool gameHasEnded() const;
+    /// The game speaks English (else Japanese).
+    bool speaksEnglish() const {
+        return eng;
+    }
+
     // ---- Swapping (swapping.cpp) ----
     void swapCakes();
     void swapCakeNow();

@@ -45,3 +45,9 @@ void Game::ReturnTitle() {
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
 }
+
+bool Game::gameHasEnded() const {
+    if (!onPlayingScreen()) return false;
+    if (gameMode == ENDLESS) return playState == GAMEOVER;
+    return gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared);
+}
