@@ -8,14 +8,6 @@
 namespace app {
 namespace {
 
-template <typename Array>
-void writeArray(JsonWriter& json, const Array& values) {
-    json.beginArray();
-    for (const auto& v : values)
-        json.value(v);
-    json.endArray();
-}
-
 void writeStamp(JsonWriter& json, const DateStamp& stamp) {
     json.beginArray()
         .value(stamp.year)
@@ -25,14 +17,6 @@ void writeStamp(JsonWriter& json, const DateStamp& stamp) {
         .value(stamp.minute)
         .value(stamp.second)
         .endArray();
-}
-
-template <typename Array>
-void writeStamps(JsonWriter& json, const Array& stamps) {
-    json.beginArray();
-    for (const DateStamp& stamp : stamps)
-        writeStamp(json, stamp);
-    json.endArray();
 }
 
 void writeReference(JsonWriter& json, const Game& game, const Panel* cell) {
@@ -67,8 +51,8 @@ void writeCell(JsonWriter& json, const Panel& cell) {
 
 /// A cell's fields as numbers, to tell whether it changed.
 std::array<int, 15> cellFields(const Panel& c) {
-    return {c.cake,      c.color,    c.cakeState, c.xPosition, c.yPosition,     c.xRow,  c.yRow, c.deleteCount,
-            c.fallCount, c.waiting,  c.xdel,      c.ydel,      c.notDeletedYet, c.point, c.combo};
+    return {c.cake,      c.color,   c.cakeState, c.xPosition, c.yPosition,     c.xRow,  c.yRow, c.deleteCount,
+            c.fallCount, c.waiting, c.xdel,      c.ydel,      c.notDeletedYet, c.point, c.combo};
 }
 
 }  // namespace
@@ -104,7 +88,9 @@ struct GameStateWriter::Cells {
     }
 };
 
-Tessel::TsContext& contextOf(Game& game) { return game.Proxy().Context(); }
+Tessel::TsContext& contextOf(Game& game) {
+    return game.Proxy().Context();
+}
 
 GameStateWriter::GameStateWriter() : m_Cells(std::make_unique<Cells>()) {}
 
@@ -114,125 +100,45 @@ void writeGameState(JsonWriter& json, const Game& g) {
     GameStateWriter().write(json, g);
 }
 
+namespace {
+
+/// Writes one field of the record by its type: a number or a flag as it is, a text, a stamp, a
+/// cell reference, an array of any of those, and the board through the kept cells' texts.
+struct FieldWriter {
+    JsonWriter& json;
+    const Game& game;
+    GameStateWriter::Cells& cells;
+
+    template <class Field>
+    void operator()(const char* name, const Field& field) {
+        json.key(name);
+        put(field);
+    }
+    void put(int number) { json.value(number); }
+    void put(bool flag) { json.value(flag); }
+    void put(float number) { json.value(number); }
+    void put(const std::string& text) { json.value(text); }
+    void put(const DateStampRef& stamp) { writeStamp(json, stamp); }
+    void put(const Panel* cell) { writeReference(json, game, cell); }
+    void put(const decltype(Game::panel)&) { cells.write(json, game); }
+    template <class Element, std::size_t Size>
+    void put(const std::array<Element, Size>& values) {
+        json.beginArray();
+        for (const Element& value : values)
+            put(value);
+        json.endArray();
+    }
+};
+
+}  // namespace
+
 void GameStateWriter::write(JsonWriter& json, const Game& g) {
     json.beginObject();
-    // screen, mode and scripting
-    json.key("gameState").value(g.gameState);
-    json.key("gameMode").value(g.gameMode);
-    json.key("playState").value(g.playState);
-    json.key("puzzleState").value(g.puzzleState);
-    json.key("puzzleCheck").value(g.puzzleCheck);
-    json.key("playSwitch").value(g.playSwitch);
-    json.key("pageNum").value(g.pageNum);
-    json.key("lessonSelect").value(g.lessonSelect);
-    json.key("showDemo").value(g.showDemo);
-    json.key("playDemoFlags");
-    writeArray(json, g.playDemoFlags);
-    json.key("selectingGameMode").value(g.selectingGameMode);
-    json.key("storyPage").value(g.storyPage);
-    json.key("first").value(g.first);
-    json.key("eng").value(g.eng);
-    json.key("select").value(g.select);
-
-    // board
-    json.key("panel");
-    m_Cells->write(json, g);
-    json.key("panelY");
-    writeArray(json, g.panelY);
-    json.key("createPanelRow").value(g.createPanelRow);
-    json.key("scrollFrequency").value(g.scrollFrequency);
-    json.key("scrollCount").value(g.scrollCount);
-    json.key("scrollOut");
-    writeArray(json, g.scrollOut);
-    json.key("rail").value(g.rail);
-    json.key("cakeNum").value(g.cakeNum);
-    json.key("colorNum").value(g.colorNum);
-
-    // selection and swapping
-    json.key("selectFlag").value(g.selectFlag);
-    json.key("selectedPanel1");
-    writeReference(json, g, g.selectedPanel1);
-    json.key("selectedPanel2");
-    writeReference(json, g, g.selectedPanel2);
-    json.key("selectCount").value(g.selectCount);
-    json.key("touchedCake");
-    writeReference(json, g, g.touchedCake);
-    json.key("swappingNow").value(g.swappingNow);
-    json.key("changeCount").value(g.changeCount);
-
-    // chain, score and level
-    json.key("eraseFlag").value(g.eraseFlag);
-    json.key("rensaFlag").value(g.rensaFlag);
-    json.key("comboNum").value(g.comboNum);
-    json.key("maxCombo").value(g.maxCombo);
-    json.key("score").value(g.score);
-    json.key("level").value(g.level);
-    json.key("rest").value(g.rest);
-    json.key("erasePanels").value(g.erasePanels);
-    json.key("deletedCakes");
-    writeArray(json, g.deletedCakes);
-    json.key("spMon").value(g.spMon);
-    json.key("spMil").value(g.spMil);
-    json.key("spRare").value(g.spRare);
-    json.key("rareNum").value(g.rareNum);
-
-    // danger, time and presentation
-    json.key("isDanger").value(g.isDanger);
-    json.key("timeElapsed").value(g.timeElapsed);
-    json.key("count").value(g.count);
-    json.key("finishCount").value(g.finishCount);
-    json.key("allCake").value(g.allCake);
-    json.key("face").value(g.face);
-    json.key("faceCount").value(g.faceCount);
-    json.key("flashX").value(g.flashX);
-    json.key("flashY").value(g.flashY);
-    json.key("flashCount").value(g.flashCount);
-
-    // missions
-    json.key("normaClear");
-    writeArray(json, g.normaClear);
-    json.key("normaClearDates");
-    writeStamps(json, g.normaClearDates);
-    json.key("normaText");
-    writeArray(json, g.normaText);
-    json.key("normaTextE");
-    writeArray(json, g.normaTextE);
-    json.key("attackNumber");
-    writeArray(json, g.attackNumber);
-    json.key("normaSelect").value(g.normaSelect);
-    json.key("normaCount").value(g.normaCount);
-
-    // records
-    json.key("highScores");
-    writeArray(json, g.highScores);
-    json.key("highScoreDates");
-    writeStamps(json, g.highScoreDates);
-    json.key("highCombo").value(g.highCombo);
-    json.key("highComboDate");
-    writeStamp(json, g.highComboDate);
-    json.key("highLevel").value(g.highLevel);
-    json.key("highLevelDate");
-    writeStamp(json, g.highLevelDate);
-    json.key("dateNow");
-    writeStamp(json, g.dateNow);
-    json.key("puzzleClear");
-    writeArray(json, g.puzzleClear);
-
-    // touch
-    json.key("existingPointerFrameCount").value(g.existingPointerFrameCount);
-    json.key("touchedPointX").value(g.touchedPointX);
-    json.key("touchedPointY").value(g.touchedPointY);
-    json.key("touchingPointX").value(g.touchingPointX);
-    json.key("touchingPointY").value(g.touchingPointY);
-    json.key("isTouchingFastBotton").value(g.isTouchingFastBotton);
-    json.key("isTouchingPlayBotton").value(g.isTouchingPlayBotton);
-    json.key("isTouchingReturnBotton").value(g.isTouchingReturnBotton);
-
-    // sound and the rest
-    json.key("nowBGM").value(g.nowBGM);
-    json.key("secret").value(g.secret);
-    json.key("charXD").value(g.charXD);
-    json.key("demoCount").value(g.demoCount);
+    FieldWriter field{json, g, *m_Cells};
+#define PLATEWISE_TRACE_FIELD(type, name, initial, onNewGame, replay) \
+    PLATEWISE_WHEN_TRACED(replay, field(#name, g.name);)
+    PLATEWISE_GAME_STATE(PLATEWISE_TRACE_FIELD)
+#undef PLATEWISE_TRACE_FIELD
     json.endObject();
 }
 

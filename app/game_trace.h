@@ -32,8 +32,10 @@ class GameStateWriter {
 
     void write(JsonWriter& json, const Game& game);
 
-  private:
+    /// The last text of every board cell.
     struct Cells;
+
+  private:
     std::unique_ptr<Cells> m_Cells;
 };
 

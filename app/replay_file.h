@@ -10,6 +10,7 @@
 
 #include "game/puzzle_solver.h"
 
+#include "game/state_record.h"
 #include "platform/replay_pointer_input.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
@@ -67,9 +68,9 @@ ReplayReadResult readReplayFile(const std::filesystem::path& path);
 /// The fields of the game's state that survive from one game of a session into the next and
 /// steer what the next one does or shows, so that a replay of a game from the middle of a session
 /// carries them: when the generator is next drawn from, where the sparkle stands, the counter of
-/// the title's and the pause's pictures, the blink of a chosen sushi.
-inline constexpr const char* k_CarriedGameFields[] = {"flashCount", "flashX", "flashY", "select",
-                                                      "selectCount"};
+/// the title's and the pause's pictures, the blink of a chosen sushi. The state record marks
+/// them (`Carried` in game/state_record.h).
+inline constexpr auto k_CarriedGameFields = state_record::k_CarriedFields;
 
 /// The shortest decimal text that reads back as the same float.
 std::string replayNumber(float value);

@@ -9,11 +9,10 @@ namespace app {
 namespace {
 
 int* fieldOf(Game& game, const std::string& field) {
-    if (field == "flashCount") return &game.flashCount;
-    if (field == "flashX") return &game.flashX;
-    if (field == "flashY") return &game.flashY;
-    if (field == "select") return &game.select;
-    if (field == "selectCount") return &game.selectCount;
+#define PLATEWISE_CARRIED_FIELD(type, name, initial, onNewGame, replay) \
+    PLATEWISE_WHEN_CARRIED(replay, if (field == #name) return &game.name;)
+    PLATEWISE_GAME_STATE(PLATEWISE_CARRIED_FIELD)
+#undef PLATEWISE_CARRIED_FIELD
     return nullptr;
 }
 

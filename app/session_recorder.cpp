@@ -5,6 +5,7 @@
 #include "app/replay_file.h"
 #include "app/replay_start.h"
 #include "framework/ts_math.h"
+#include "game/store_keys.h"
 
 namespace app {
 namespace {
@@ -29,36 +30,10 @@ std::string clockText(const platform::CalendarFields& f) {
     return buffer;
 }
 
-// Whether the game reads `key` from the store (Game::LoadData): a replay carries only those, never
-// whatever else the store may hold.
-bool gameReads(const std::string& key) {
-    for (const char* whole : {"first", "showDemo", "eng", "highCombo", "highLevel"}) {
-        if (key == whole) return true;
-    }
-    static const char* const k_Parts[] = {"", "Year", "Month", "Day", "Hour", "Minute", "Second"};
-    // The daily games' keys too (game/daily_records.h): the day picker of a replayed day's stage
-    // shows the days cleared as the player saw them.
-    for (const char* prefix : {"highScoreDates", "normaClearDates", "highScore", "puzzleClear", "normaClear",
-                               "highComboDate", "highLevelDate", "dayClear", "dayEndless"}) {
-        const std::string p = prefix;
-        if (key.compare(0, p.size(), p) != 0) continue;
-        std::size_t at = p.size();
-        while (at < key.size() && key[at] >= '0' && key[at] <= '9')
-            ++at;
-        const std::string part = key.substr(at);
-        for (const char* known : k_Parts) {
-            if (part == known) return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool gameHasEnded(const Game& game) {
-    if (game.gameState != Game::PLAYING) return false;
-    if (game.gameMode == Game::ENDLESS) return game.playState == Game::GAMEOVER;
-    return game.gameMode == Game::PUZZLE && (game.puzzleState == 2 || game.puzzleState == 3);
+    return game.gameHasEnded();
 }
 
 SessionRecorder::SessionRecorder(const Conditions& conditions) : m_Conditions(conditions) {
@@ -120,19 +95,19 @@ void SessionRecorder::afterFrame(int frame, const platform::PointerInput& input,
     m_Lines.clear();
     m_LastTitle.reset();
 
-    if (game.gameState == Game::PLAYING && m_LastState != Game::PLAYING && m_Candidate) m_Game = m_Candidate;
-    m_LastState = game.gameState;
+    if (game.onPlayingScreen() && !m_WasPlaying && m_Candidate) m_Game = m_Candidate;
+    m_WasPlaying = game.onPlayingScreen();
     if (m_Game && !m_Game->finished && gameHasEnded(game)) m_Game->finished = true;
-    if (m_Game && m_Game->finished && game.gameState != Game::PLAYING) m_Game->closed = true;
+    if (m_Game && m_Game->finished && !game.onPlayingScreen()) m_Game->closed = true;
 
-    if (game.gameState == Game::TITLE) {
+    if (game.onTitle()) {
         TitleState title;
         title.frame = frame;
         title.now = now;
         title.store = store;
         title.rng = Tessel::TsMath::s_Random;
-        for (const char* field : k_CarriedGameFields)
-            title.carried.emplace_back(field, carriedGameField(game, field));
+        for (const std::string_view field : k_CarriedGameFields)
+            title.carried.emplace_back(std::string(field), carriedGameField(game, std::string(field)));
         title.guideFrame = game.faceCount;
         m_LastTitle = std::move(title);
     }
@@ -157,7 +132,9 @@ std::string SessionRecorder::finishedGameReplay() const {
     out << "clock " << clockText(platform::calendarOf(start)) << '\n';
     out << "lang " << (m_Conditions.language == platform::Language::Japanese ? "ja" : "en") << '\n';
     for (const auto& [key, value] : s.store) {
-        if (isReplayStoreKey(key) && gameReads(key))
+        // A replay carries the keys the game keeps (the store catalogue), never whatever else the
+        // store may hold.
+        if (isReplayStoreKey(key) && store_keys::isGameKey(key))
             out << "store " << key << ' ' << replayNumber(value) << '\n';
     }
     out << "rng " << s.rng << '\n';

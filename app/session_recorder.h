@@ -92,7 +92,7 @@ class SessionRecorder {
     std::optional<Stretch> m_Candidate;
     /// The latest game, from the press on the title that led to it.
     std::optional<Stretch> m_Game;
-    int m_LastState = -1;
+    bool m_WasPlaying = false;
 };
 
 }  // namespace app

@@ -124,12 +124,12 @@ void WebGameRunner::frameDone() {
     recordFrame();
     tellFramesHeld();
     // The page keeps the screen awake in play and speaks the game's language.
-    const bool inPlay = m_Game->gameState == Game::PLAYING && m_Game->playState != Game::PAUSE &&
-                        m_Game->playState != Game::GAMEOVER;
-    const int state = (inPlay ? 1 : 0) | (m_Game->eng ? 2 : 0);
+    const bool inPlay = m_Game->inPlay();
+    const bool english = m_Game->speaksEnglish();
+    const int state = (inPlay ? 1 : 0) | (english ? 2 : 0);
     if (state != m_ToldPlayState) {
         m_ToldPlayState = state;
-        pw_play_state(inPlay ? 1 : 0, m_Game->eng ? 1 : 0);
+        pw_play_state(inPlay ? 1 : 0, english ? 1 : 0);
     }
     if (m_TraceFrames) {
         writeTraceFrame(m_Json, *m_Game, m_Platform.log().takeLines());

@@ -84,7 +84,7 @@ bool WebWatchRunner::measuredToTheEnd() {
     const bool isEnded = gameHasEnded(*m_Game);
     if (isEnded && !m_WasEnded) m_EndedAt = m_Frame;
     m_WasEnded = isEnded;
-    const bool inPlay = m_Game->gameState == Game::PLAYING && !isEnded;
+    const bool inPlay = m_Game->onPlayingScreen() && !isEnded;
     const int f = m_Frame;
     if (m_Wait == Tessel::GameLoop::Wait::Finished || f >= m_LastLine + k_MostAfterTheLastLine) return true;
     if (f >= k_MostFrames + k_MostAfterTheLastLine) return true;

@@ -41,9 +41,6 @@ struct BenchPlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct NoUrl final : platform::UrlOpener {
-        void openUrl(const std::string&) override {}
-    };
     struct NoLanguage final : platform::SystemLanguage {
         platform::Language language() const override { return platform::Language::Japanese; }
     };
@@ -53,7 +50,8 @@ struct BenchPlatform {
     MemoryStore store;
     NoTiming timing;
     NoDisplay display;
-    NoUrl url;
+    // Asks nothing of a device: the defaults do nothing.
+    platform::DeviceRequests device;
     NoLanguage language;
     platform::SceneTextLabels textLabels{log};
     platform::MemoryClipLibrary clips;
@@ -62,7 +60,7 @@ struct BenchPlatform {
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
     platform::Services services =
-        platform::hostServices(log, store, timing, display, url, language, textLabels, audio, devices)
+        platform::hostServices(log, store, timing, display, device, language, textLabels, audio, devices)
             .clock(clock)
             .pointerInput(pointerInput)
             .keyInput(keyInput)

@@ -6,6 +6,14 @@ string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 string(REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 add_link_options($<$<CONFIG:Release>:-O2>)
 
+# Debian's emcc runs its JavaScript tools with node, which finds their modules only through
+# NODE_PATH: every compile and link of this tree sets it, so that a plain `cmake --build` of the
+# tree works from any shell (a launcher given already, such as ccache, still runs after it).
+set(PLATEWISE_NODE_PATH "/usr/share/nodejs" CACHE PATH "Where node finds the modules emscripten's tools use")
+foreach(step C_COMPILER CXX_COMPILER C_LINKER CXX_LINKER)
+    set(CMAKE_${step}_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${PLATEWISE_NODE_PATH} ${CMAKE_${step}_LAUNCHER})
+endforeach()
+
 include(platform/shared_sources.cmake)
 
 # The sounds' decoder: stb_vorbis of Debian's libstb-dev, its implementation inside its header.

@@ -75,7 +75,8 @@ class IInputPointerEx {
     virtual float GetPointerY(int i) const = 0;
 };
 
-/// The device around the game: its diagnostic log and its system chrome.
+/// The device around the game: its diagnostic log, its system chrome and what the game may ask of
+/// it. A request is a wish: a device without the means does nothing, and nothing comes back.
 class IDevice {
   public:
     virtual ~IDevice() = default;
@@ -85,6 +86,10 @@ class IDevice {
     virtual void SetStatusBarVisible(bool visible) = 0;
     /// Hands `url` to the device's browser; nothing comes back, whether a browser opened or not.
     virtual void OpenURL(const std::string& url) = 0;
+    /// A short vibration of `milliseconds`, where the device has one and its sound is on.
+    virtual void Vibrate(int milliseconds) = 0;
+    /// Offers `text` and `link` to the player's share sheet, or the clipboard where there is none.
+    virtual void Share(const std::string& text, const std::string& link) = 0;
     /// The device's language by name: "Japanese", "English", or "Unknown" for any other.
     virtual std::string SystemLanguage() const = 0;
 };

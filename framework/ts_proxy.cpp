@@ -106,7 +106,13 @@ void TsProxy::SetStatusBarVisible(bool visible) {
     m_Context->Platform().display.setStatusBarVisible(visible);
 }
 void TsProxy::OpenURL(const std::string& url) {
-    m_Context->Platform().urlOpener.openUrl(url);
+    m_Context->Platform().device.openAddress(url);
+}
+void TsProxy::Vibrate(int milliseconds) {
+    m_Context->Platform().device.vibrate(milliseconds);
+}
+void TsProxy::Share(const std::string& text, const std::string& link) {
+    m_Context->Platform().device.share(text, link);
 }
 std::string TsProxy::SystemLanguage() const {
     switch (m_Context->Platform().systemLanguage.language()) {

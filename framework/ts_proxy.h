@@ -61,6 +61,8 @@ class TsProxy final : public ITessel, public ITextSlots {
     void SetFullScreen(bool fullScreen) override;
     void SetStatusBarVisible(bool visible) override;
     void OpenURL(const std::string& url) override;
+    void Vibrate(int milliseconds) override;
+    void Share(const std::string& text, const std::string& link) override;
     std::string SystemLanguage() const override;
 
     void RemoveActorAll();

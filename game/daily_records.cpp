@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/store_keys.h"
+
 namespace daily_records {
 namespace {
 
@@ -14,11 +16,11 @@ int storedWhole(Tessel::ITessel& ts, const std::string& key) {
 }  // namespace
 
 std::string dayClearKey(const day_calendar::CivilDate& date) {
-    return "dayClear" + std::to_string(day_calendar::dayNumber(date));
+    return store_keys::key(store_keys::FeatureKey::dayClear) + std::to_string(day_calendar::dayNumber(date));
 }
 
 std::string dayEndlessKey(const day_calendar::CivilDate& date) {
-    return "dayEndless" + std::to_string(day_calendar::dayNumber(date));
+    return store_keys::key(store_keys::FeatureKey::dayEndless) + std::to_string(day_calendar::dayNumber(date));
 }
 
 int clearedMoves(Tessel::ITessel& ts, int days) {

@@ -22,7 +22,7 @@ void Game::DrawCakes() {
         for (int j = 0; j < k_Rows; ++j) {
             const Panel& p = panel[i][j];
             if (p.cakeState == ON || p.cakeState == FALL) {
-                if (panelY[j] > 900) {
+                if (panelY[j] > k_LowestRowY) {
                     DrawCake(i, j, NOTDARK, BOX);
                 } else if (selectFlag && &p != selectedPanel1 &&
                            (p.color == NOTHING || panelY[j] < -149 ||

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/missions_list_layout.h"
 #include "platform/text_labels.h"
 
 using Tessel::TsImage;
@@ -75,23 +76,30 @@ void Game::DrawRecord() {
 }
 
 void Game::DrawNorma() {
-    static const std::array<TsImage, 6> k_AchievedByRow{TsImage::Img10_2, TsImage::Img10_3, TsImage::Img10_4,
-                                                        TsImage::Img10_5, TsImage::Img10_6, TsImage::Img10_7};
+    struct AchievedMark {
+        TsImage picture;
+        int inset;
+    };
+#define PLATEWISE_ACHIEVED_MARK(name, japanese, english, picture, inset) \
+    AchievedMark{TsImage::picture, inset},
+    static const std::array<AchievedMark, k_MissionCount> k_Achieved{
+        PLATEWISE_MISSIONS(PLATEWISE_ACHIEVED_MARK)};
+#undef PLATEWISE_ACHIEVED_MARK
     // normaSelect is only ever set to a mission number, but a bad value must not read past the lists.
-    const int selected = (normaSelect >= 0 && normaSelect < 30) ? normaSelect : 0;
+    const int selected = (normaSelect >= 0 && normaSelect < k_MissionCount) ? normaSelect : 0;
 
     drawImage(TsImage::Img23, 0, 0);
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            const int m = 5 * r + c;
-            const int y = 350 + 120 * r;
-            if (normaClear[m] != 0) {
-                drawImage(k_AchievedByRow[r], (r == 2 ? 274 : 279) + 114 * c, y);
-            } else {
-                drawImage(TsImage::Img10_8, 274 + 114 * c, y);
-            }
-            if (m == selected) drawImage(TsImage::Img1, 259 + 114 * c, 330 + 120 * r);
+    for (int m = 0; m < k_MissionCount; ++m) {
+        const int x = missions_list::cellLeft(m) + missions_list::k_MarkLeft;
+        const int y = missions_list::cellTop(m) + missions_list::k_MarkTop;
+        if (normaClear[m] != 0) {
+            drawImage(k_Achieved[m].picture, x + k_Achieved[m].inset, y);
+        } else {
+            drawImage(TsImage::Img10_8, x, y);
         }
+        if (m == selected)
+            drawImage(TsImage::Img1, missions_list::cellLeft(m) + missions_list::k_FrameLeft,
+                      missions_list::cellTop(m));
     }
     drawImage(localised(TsImage::Img25_2, TsImage::Img25_2e), 100, 142);
     drawImage(TsImage::Img24, 120, 1050);

@@ -15,7 +15,7 @@ void Game::Delete(int i, int h) {
 void Game::judgeFall(int x, int y) {
     Panel& cell = panel[x][y];
     const int below = panel[x][rowBelow(y)].cakeState;
-    if ((below == OFF || below == FALL) && panelY[y] <= 900) {
+    if ((below == OFF || below == FALL) && panelY[y] <= k_LowestRowY) {
         if (cell.cakeState == ON && cell.cake != STONE) cell.cakeState = FALL;
     } else if (cell.cakeState == FALL) {
         // Waits in mid-air with its drop offset kept, and goes on when the cell below frees up.
@@ -41,7 +41,7 @@ void Game::beFall(int x, int y) {
 
     const int c = rowBelow(b);
     const int next = panel[x][c].cakeState;
-    if ((next == OFF || next == FALL) && panelY[c] <= 1050) {
+    if ((next == OFF || next == FALL) && panelY[c] <= k_NewestRowY) {
         target.cakeState = FALL;
     } else {
         target.waiting = true;

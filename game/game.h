@@ -12,6 +12,8 @@
 #include "game/image_tables.h"
 #include "game/panel.h"
 #include "game/stage_maker.h"
+#include "game/state_record.h"
+#include "game/store_keys.h"
 
 class PuzzleSolver;
 
@@ -30,116 +32,10 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
   public:
     using GameBase::GameBase;
 
-    // ---- Screen, mode and scripting ----
-    int gameState = TITLE;
-    int gameMode = ENDLESS;
-    int playState = 0;
-    int puzzleState = 0;
-    int puzzleCheck = 0;
-    int playSwitch = 1;
-    int pageNum = 0;
-    int lessonSelect = 0;
-    int showDemo = 0;
-    std::array<bool, 9> playDemoFlags{};
-    int selectingGameMode = 999;
-    int storyPage = 0;
-    float first = 0.0f;
-    bool eng = false;
-    int select = 1;
-
-    // ---- Board: panel[column][ring row] ----
-    std::array<std::array<Panel, k_Rows>, k_Columns> panel{};
-    std::array<int, k_Rows> panelY{};
-    int createPanelRow = 0;
-    int scrollFrequency = 5;
-    int scrollCount = 0;
-    std::array<int, k_Columns> scrollOut{};
-    int rail = 0;
-    int cakeNum = 2;
-    int colorNum = 2;
-
-    // ---- Selection and swapping ----
-    bool selectFlag = false;
-    /// Cells of no board position, so that the references are valid before the first touch.
-    Panel spareSelected1;
-    Panel spareSelected2;
-    Panel spareTouched;
-    Panel* selectedPanel1 = &spareSelected1;
-    Panel* selectedPanel2 = &spareSelected2;
-    int selectCount = 0;
-    /// The cell hit by the latest board touch, or none (null).
-    Panel* touchedCake = &spareTouched;
-    bool swappingNow = false;
-    int changeCount = 0;
-
-    // ---- Chain, score and level ----
-    int eraseFlag = 1;
-    bool rensaFlag = false;
-    int comboNum = 1;
-    int maxCombo = 0;
-    int score = 0;
-    int level = 1;
-    int rest = 25;
-    int erasePanels = 0;
-    std::array<int, 8> deletedCakes{};
-    int spMon = 0;
-    int spMil = 0;
-    int spRare = 0;
-    int rareNum = 0;
-
-    // ---- Danger, time and presentation ----
-    int isDanger = 0;
-    int timeElapsed = 0;
-    int count = 0;
-    int finishCount = 0;
-    int allCake = 0;
-    int face = NORMAL;
-    int faceCount = 0;
-    int flashX = 0;
-    int flashY = 0;
-    int flashCount = 0;
-
-    // ---- Missions ----
-    std::array<int, 30> normaClear{};
-    std::array<DateStampRef, 30> normaClearDates{};
-    std::array<std::string, 30> normaText{};
-    std::array<std::string, 30> normaTextE{};
-    std::array<int, 30> attackNumber{};
-    int normaSelect = 0;
-    int normaCount = 0;
-
-    // ---- Records ----
-    std::array<int, 5> highScores{};
-    std::array<DateStampRef, 5> highScoreDates{};
-    int highCombo = 0;
-    DateStampRef highComboDate;
-    int highLevel = 0;
-    DateStampRef highLevelDate;
-    DateStampRef dateNow;
-    std::array<int, 50> puzzleClear{};
-    /// The boards of the puzzle stages and the lessons.
-    Stage stageData;
-
-    // ---- Touch ----
-    int existingPointerFrameCount = 0;
-    int touchedPointX = 0;
-    int touchedPointY = 0;
-    int touchingPointX = 0;
-    int touchingPointY = 0;
-    bool isTouchingFastBotton = false;
-    bool isTouchingPlayBotton = false;
-    bool isTouchingReturnBotton = false;
-
-    // ---- Sound, text and the screens' own counters ----
-    int nowBGM = 999;
-    /// The scene's text labels "Canvas/t0" ... "Canvas/t14", found by `InitText`.
-    std::array<platform::TextLabel*, TEXTNUM> texts{};
-    int textnum = 0;
-    int secret = 0;
-    int charXD = 0;
-    int demoCount = 0;
-    /// The page texts of the lessons and the guide.
-    Story story;
+    // ---- The state record (game/state_record.h) ----
+#define PLATEWISE_DECLARE_FIELD(type, name, initial, onNewGame, replay) type name{initial};
+    PLATEWISE_GAME_STATE(PLATEWISE_DECLARE_FIELD)
+#undef PLATEWISE_DECLARE_FIELD
 
     // ---- Made stages: the board maker and stages from links (not part of the state record) ----
     StageMaker stageMaker;
@@ -158,6 +54,25 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void InitState(int game);
     void ReturnTitle();
     void ChangeBGM(int i);
+
+    // ---- What the game tells its host, so that no runner reads the record for it ----
+    bool onTitle() const {
+        return gameState == TITLE;
+    }
+    /// The playing screen shows a game, whatever its state.
+    bool onPlayingScreen() const {
+        return gameState == PLAYING;
+    }
+    /// A game is in play: on the playing screen, neither paused nor over.
+    bool inPlay() const {
+        return onPlayingScreen() && playState != PAUSE && playState != GAMEOVER;
+    }
+    /// The game on the playing screen has ended: an Endless game over, a stage cleared or failed.
+    bool gameHasEnded() const;
+    /// The game speaks English (else Japanese).
+    bool speaksEnglish() const {
+        return eng;
+    }
 
     // ---- Swapping (swapping.cpp) ----
     void swapCakes();
@@ -218,9 +133,9 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// A touch-down on a screen with a hidden reset gesture (RECORD, NORMA or SELECT_PUZZLE):
     /// counts a tap in the top-right corner, and on the tenth wipes that screen's records.
     void countSecretTap(int screen, int x, int y);
-    void resetHighRecords();
-    void resetNormaRecords();
-    void resetPuzzleRecords();
+    /// Sets to 0, in the store and in the state record, every key the store catalogue says the
+    /// reset gesture of `screen` wipes.
+    void wipeStoredRecords(store_keys::Wipe screen);
     /// Loads one stored whole number into `target`; an absent key leaves it as it was.
     void loadStoredInt(const std::string& key, int& target);
 
@@ -317,12 +232,18 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
 
     // ---- Our own helpers ----
     /// The ring row directly below / above ring row `y`.
-    static int rowBelow(int y) { return (y + 1) % k_Rows; }
-    static int rowAbove(int y) { return (y + k_Rows - 1) % k_Rows; }
+    static int rowBelow(int y) {
+        return (y + 1) % k_Rows;
+    }
+    static int rowAbove(int y) {
+        return (y + k_Rows - 1) % k_Rows;
+    }
     /// Column and ring row of `cell` when it is one of the 54 board cells; false for a spare cell
     /// or none.
     bool findCell(const Panel* cell, int& x, int& y) const;
-    bool normaDone(int n) const { return normaClear[n] != 0; }
+    bool normaDone(int n) const {
+        return normaClear[n] != 0;
+    }
 
     /// The puzzle solver the runner handed in (see `game/puzzle_solver.h`), or null when it gave
     /// none (a test's game). Not part of the state record: the trace never shows it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/missions.h"
+
 /// The game's plain integer constants. `Game` and `Panel` both derive from this, so the code of
 /// either reads them unqualified, as the game's rules name them.
 struct GameConstants {
@@ -24,7 +26,8 @@ struct GameConstants {
     static constexpr int PUZZLE = 3;
     static constexpr int LESSON = 4;
 
-    // Play states (`playState`); 0 is in play.
+    // Play states (`playState`).
+    static constexpr int k_InPlay = 0;
     static constexpr int GAMEOVER = 2;
     static constexpr int PAUSE = 3;
     static constexpr int STARTGAME = 12;
@@ -97,37 +100,11 @@ struct GameConstants {
     static constexpr int k_GuidePageDanger = 39;
     static constexpr int k_GuidePagePlatelessRow = 43;
 
-    // The missions (`normaClear`, `normaDone`), by the number the store keys carry.
-    static constexpr int k_MissionCombo2 = 0;
-    static constexpr int k_MissionEat30 = 1;
-    static constexpr int k_MissionAddAfter = 2;
-    static constexpr int k_MissionEat4AtOnce3Times = 3;
-    static constexpr int k_MissionDifferentKindsAtOnce = 4;
-    static constexpr int k_MissionCombo2Times3 = 5;
-    static constexpr int k_MissionEat50 = 6;
-    static constexpr int k_MissionScore2000 = 7;
-    static constexpr int k_MissionShrimpAndEggAtOnce = 8;
-    static constexpr int k_MissionOrderIkuraAndUrchin = 9;
-    static constexpr int k_MissionCombo3 = 10;
-    static constexpr int k_MissionCrossOrL3Times = 11;
-    static constexpr int k_MissionAddAfter3Times = 12;
-    static constexpr int k_MissionOrderFattyTuna = 13;
-    static constexpr int k_MissionEatIkuraAndUrchin = 14;
-    static constexpr int k_MissionCombo4 = 15;
-    static constexpr int k_MissionWholeRow3Times = 16;
-    static constexpr int k_MissionScore5000 = 17;
-    static constexpr int k_MissionEat6AtOnce3Times = 18;
-    static constexpr int k_MissionEat50Shrimps = 19;
-    static constexpr int k_MissionCombo5 = 20;
-    static constexpr int k_MissionTotal50Combos = 21;
-    static constexpr int k_MissionEat10AtOnce = 22;
-    static constexpr int k_MissionLevel10 = 23;
-    static constexpr int k_MissionIkuraAndUrchinAtOnce = 24;
-    static constexpr int k_MissionCombo5Times3 = 25;
-    static constexpr int k_MissionTunaShrimpEggAtOnce = 26;
-    static constexpr int k_MissionEat12AtOnce = 27;
-    static constexpr int k_MissionScore10000 = 28;
-    static constexpr int k_MissionEatFattyTuna = 29;
+    // The missions (`normaClear`, `normaDone`), by the number the store keys carry: one
+    // k_Mission<name> a line of game/content/missions.h, and their count.
+#define PLATEWISE_MISSION_NUMBER(name, ...) k_Mission##name,
+    enum MissionNumber : int { PLATEWISE_MISSIONS(PLATEWISE_MISSION_NUMBER) k_MissionCount };
+#undef PLATEWISE_MISSION_NUMBER
 
     // The music on BGM1 (`ChangeBGM`, `nowBGM`). ChangeBGM also takes two short codes of its
     // own, 0 for the playing tune and 1 for the menu tune, and nowBGM holds the tune it chose.
@@ -140,6 +117,8 @@ struct GameConstants {
     static constexpr int k_TuneChoiceLoop = 5;
     /// A jingle stopped the music.
     static constexpr int k_NoTune = 99;
+    /// Nothing has played since the launch: the first ChangeBGM always starts its tune.
+    static constexpr int k_NoTuneYet = 999;
 
     // Touch situations.
     static constexpr int NOT_TOUCHED = 0;
@@ -233,4 +212,41 @@ struct GameConstants {
     // The board's size: columns, and rows of the ring.
     static constexpr int k_Columns = 6;
     static constexpr int k_Rows = 9;
+
+    // The board's heights (`panelY`): 0 at the top row in play, one PSIZE a row downward.
+    /// The ring rows in play at once; the ninth is the newest, still closed in its case.
+    static constexpr int k_RowsInPlay = 7;
+    /// The lowest row in play. A row lower down is the newest row, rising in closed: nothing in
+    /// it falls, lands or is drawn as open, and the next row is made when it rises to here.
+    static constexpr int k_LowestRowY = (k_RowsInPlay - 1) * PSIZE;
+    /// Where the newest row waits, closed, a row under the lowest in play; a match reaches no
+    /// lower.
+    static constexpr int k_NewestRowY = k_LowestRowY + PSIZE;
+    /// Every cell in play holds a piece (stones left out): the board is full and the game lost.
+    static constexpr int k_FullBoardPieces = k_RowsInPlay * k_Columns;
+    /// Every cell of the rows in play but the top one filled, counting the top row's pieces
+    /// falling into them: the second danger level.
+    static constexpr int k_LowerRowsCells = (k_RowsInPlay - 1) * k_Columns;
+
+    // A finished game (an Endless game over, a cleared stage) counts its frames in `finishCount`.
+    /// Frames its closing sequence runs; a touch leaves it only after them.
+    static constexpr int k_FinishFrames = 70;
+    /// The frame of the Endless game over's second jingle, the last of the sequence.
+    static constexpr int k_FinishJingleFrame = k_FinishFrames - 1;
+    // A puzzle's verdict animation (`count`) runs once to its end, then round its last part.
+    static constexpr int k_VerdictEnd = 101;
+    static constexpr int k_VerdictLoopFrom = 61;
+
+    /// `selectingGameMode` with no title button pressed.
+    static constexpr int k_NoTitleButton = 999;
+
+    // The demonstration boards of the lessons (`setStage`) that a page turn lays out; each
+    // lesson's first board is the lesson menu's.
+    static constexpr int k_BoardEatingSecond = 52;
+    static constexpr int k_BoardCombosSecond = 54;
+    static constexpr int k_BoardCombosThird = 55;
+    static constexpr int k_BoardMoreCombosSecond = 57;
+    static constexpr int k_BoardModesSlow = 59;
+    static constexpr int k_BoardModesQuick = 60;
+    static constexpr int k_BoardModesLast = 61;
 };

@@ -1,50 +1,20 @@
 #include "game/game.h"
 
 void Game::InitState() {
-    playState = 0;
-    playSwitch = k_PlayRuns;
-    createPanelRow = 0;
-    scrollFrequency = 40;
-    scrollCount = 0;
-    rail = 0;
-    cakeNum = 2;
-    colorNum = 2;
-    selectFlag = false;
-    swappingNow = false;
-    changeCount = 0;
-    eraseFlag = 1;
-    rensaFlag = false;
-    comboNum = 1;
-    maxCombo = 0;
-    score = 0;
-    rest = 25;
-    erasePanels = 0;
-    spMon = 0;
-    spMil = 0;
-    spRare = 0;
-    rareNum = 0;
-    isDanger = 0;
-    timeElapsed = 0;
-    count = 0;
-    finishCount = 0;
-    allCake = 0;
-    face = NORMAL;
-    faceCount = 0;
-    normaSelect = 0;
-    normaCount = 0;
-    isTouchingFastBotton = false;
+    // Every field the state record sets as a game begins; the board's cells and heights below.
+    using state_record::setOnNewGame;
+    constexpr state_record::Keep KEEP;
+    constexpr state_record::Zeros ZEROS;
+#define PLATEWISE_RESET_FIELD(type, name, initial, onNewGame, replay) setOnNewGame(name, onNewGame);
+    PLATEWISE_GAME_STATE(PLATEWISE_RESET_FIELD)
+#undef PLATEWISE_RESET_FIELD
 
-    scrollOut.fill(0);
     for (auto& column : panel) {
         for (Panel& cell : column)
             cell.initCake();
     }
-    for (int i = 0; i < k_Rows; ++i) {
-        playDemoFlags[i] = false;
-        if (i <= 7) deletedCakes[i] = 0;
-        panelY[i] = 1050 + PSIZE * i;
-    }
-    attackNumber.fill(0);
+    for (int i = 0; i < k_Rows; ++i)
+        panelY[i] = k_NewestRowY + PSIZE * i;
 }
 
 void Game::InitState(int game) {
@@ -71,9 +41,15 @@ void Game::ReturnTitle() {
     normaSelect = 0;
     level = 1;
     select = 1;
-    playState = 0;
+    playState = k_InPlay;
     faceCount = 0;
     ChangeBGM(k_TuneMenu);
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
+}
+
+bool Game::gameHasEnded() const {
+    if (!onPlayingScreen()) return false;
+    if (gameMode == ENDLESS) return playState == GAMEOVER;
+    return gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared);
 }

@@ -59,34 +59,34 @@ void Game::AddPlayLesson() {
         case k_LessonEating:
             if (pageNum == k_EatingPageChoose || pageNum == k_EatingPageSwap || pageNum == k_EatingPageSettle)
                 playSwitch = k_PlayRuns;
-            if (page == k_EatingPageNextBoard) setStage(52, false);
+            if (page == k_EatingPageNextBoard) setStage(k_BoardEatingSecond, false);
             if (page == k_EatingPageLast) goSelectLesson();
             break;
         case k_LessonCombos:
             if (pageNum == k_CombosPageEatFirst || pageNum == k_CombosPageEatAgain) playSwitch = k_PlayRuns;
             if (isOneOf(page, k_CombosDemonstrationPages)) playSwitch = k_PlayDemonstrates;
-            if (page == k_CombosPageSecondBoard) setStage(54, false);
-            if (page == k_CombosPageThirdBoard) setStage(55, false);
+            if (page == k_CombosPageSecondBoard) setStage(k_BoardCombosSecond, false);
+            if (page == k_CombosPageThirdBoard) setStage(k_BoardCombosThird, false);
             if (page == k_CombosPageLast) goSelectLesson();
             break;
         case k_LessonMoreCombos:
             if (isOneOf(page, k_MoreCombosDemonstrationPages)) playSwitch = k_PlayDemonstrates;
-            if (page == k_MoreCombosPageBoard) setStage(57, false);
+            if (page == k_MoreCombosPageBoard) setStage(k_BoardMoreCombosSecond, false);
             if (page == k_MoreCombosPageLast) goSelectLesson();
             break;
         case k_LessonModes:
             if (isOneOf(page, k_ModesDemonstrationPages)) playSwitch = k_PlayDemonstrates;
             if (page == k_ModesPageSlowBoard || page == k_ModesPageQuickBoard) {
                 const bool slow = page == k_ModesPageSlowBoard;
-                setStage(slow ? 59 : 60, false);
+                setStage(slow ? k_BoardModesSlow : k_BoardModesQuick, false);
                 scrollFrequency = slow ? 100 : 3;
                 ChangeBGM(k_TunePlaying);
             }
             if (page == k_ModesPageBeforeLastBoard) {
                 // The pages between belong to no board of this lesson.
                 pageNum = k_ModesPageLastBoard;
-                setStage(61, false);
-                playState = 0;
+                setStage(k_BoardModesLast, false);
+                playState = k_InPlay;
                 ChangeBGM(k_TunePlaying);
             }
             if (page == k_ModesPageLast) goSelectLesson();

@@ -2,7 +2,9 @@
 
 #include "framework/ts_sound.h"
 #include "game/daily_records.h"
+#include "game/device_feedback.h"
 #include "game/game.h"
+#include "game/store_keys.h"
 
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
@@ -59,9 +61,9 @@ int Game::judgeDanger() {
     }
     if (gameMode != ENDLESS) return pieces;
 
-    if (pieces >= 42) {
+    if (pieces >= k_FullBoardPieces) {
         isDanger = 3;
-    } else if (filledLower + fallingTop > 35) {
+    } else if (filledLower + fallingTop >= k_LowerRowsCells) {
         isDanger = 2;
     } else if (tallColumns == 6 || (shortColumns <= 1 && isDanger >= 1)) {
         isDanger = 1;  // holds until two columns are below height 4
@@ -76,9 +78,10 @@ void Game::BeGameOver() {
     ts().StopSound(TsSoundTrack::BGM1);
     nowBGM = k_NoTune;
     ts().PlaySound(TsSound::Snd9, TsSoundTrack::SE, false);
+    ts().Vibrate(device_feedback::k_GameOverMs);
     if (showDemo == 0) {
         showDemo = 2;
-        ts().Save("showDemo", 2.0f);
+        ts().Save(store_keys::key(store_keys::StoreKey::showDemo), 2.0f);
     }
     faceCount = 0;
     face = OVER;
@@ -135,7 +138,7 @@ void Game::judgePuzzleVerdict() {
             madeStageCleared();
         } else if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
             puzzleClear[stage] = 1;
-            ts().Save("puzzleClear" + std::to_string(stage), 1.0f);
+            ts().Save(store_keys::key(store_keys::StoreKey::puzzleClear, stage), 1.0f);
         }
     }
 }

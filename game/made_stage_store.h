@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/puzzle_solver.h"
+#include "game/store_keys.h"
 
 namespace Tessel {
 class IStorage;
@@ -20,8 +21,8 @@ class MadeStageStore {
   public:
     static constexpr int k_MaxEntries = 20;
     static constexpr int k_PackedValues = 12;
-    static constexpr const char* k_DraftFamily = "makerDraft";
-    static constexpr const char* k_ClearedFamily = "madeStage";
+    static inline const std::string k_DraftFamily = store_keys::key(store_keys::FeatureKey::makerDraft);
+    static inline const std::string k_ClearedFamily = store_keys::key(store_keys::FeatureKey::madeStage);
 
     MadeStageStore(Tessel::IStorage& storage, std::string family);
 

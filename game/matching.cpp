@@ -18,7 +18,7 @@ bool Game::canDelete(int i, int h, bool originLanded) {
 }
 
 bool Game::isLand(int x, int y) {
-    return panel[x][rowBelow(y)].cakeState == ON && panelY[y] <= 900;
+    return panel[x][rowBelow(y)].cakeState == ON && panelY[y] <= k_LowestRowY;
 }
 
 bool Game::isNowDeleted(int i, int h) {
@@ -97,12 +97,12 @@ void Game::judgeCake(int x, int y) {
                 ++down;
             }
         }
-        if (py <= 1050) {
+        if (py <= k_NewestRowY) {
             int j = rowBelow(y);
             for (int step = 0; step < k_Rows - 1; ++step, j = rowBelow(j)) {
                 const Panel& cell = panel[x][j];
                 if (!(cell.cake == kind && canDelete(x, j, isLand(x, y)) && panelY[j] > py &&
-                      panelY[j] <= 1050))
+                      panelY[j] <= k_NewestRowY))
                     break;
                 marked[j] = true;
                 ++down;

@@ -1,12 +1,12 @@
-// The thirty missions watched during an Endless game. Each check tests only its own missions and
+// The missions watched during an Endless game. Each check tests only its own missions and
 // does nothing for one already done, so the play code calls it at its moment without knowing
 // which missions it watches.
 #include <array>
 #include <string>
 #include <utility>
 
-#include "game/content/norma_texts.h"
 #include "game/game.h"
+#include "game/store_keys.h"
 
 namespace {
 
@@ -17,10 +17,11 @@ constexpr int k_BannerFrames = 200;
 }  // namespace
 
 void Game::LoadNormaText() {
-    for (int n = 0; n < NormaTexts::k_Count; ++n) {
-        normaText[n] = NormaTexts::k_Japanese[n];
-        normaTextE[n] = NormaTexts::k_English[n];
-    }
+#define PLATEWISE_MISSION_TEXTS(name, japanese, english, ...) \
+    normaText[k_Mission##name] = japanese;                    \
+    normaTextE[k_Mission##name] = english;
+    PLATEWISE_MISSIONS(PLATEWISE_MISSION_TEXTS)
+#undef PLATEWISE_MISSION_TEXTS
 }
 
 void Game::NormaClear(int n) {
@@ -29,9 +30,9 @@ void Game::NormaClear(int n) {
     normaCount = k_BannerFrames;
     normaSelect = n;
     normaClear[n] = 1;
-    ts().Save("normaClear" + std::to_string(n), 1.0f);
+    ts().Save(store_keys::key(store_keys::StoreKey::normaClear, n), 1.0f);
     normaClearDates[n] = SetNewDate();
-    SaveDate("normaClearDates" + std::to_string(n), normaClearDates[n]);
+    SaveDate(store_keys::key(store_keys::StoreKey::normaClearDates, n), normaClearDates[n]);
 }
 
 bool Game::countTowardsNorma(int n, int add, int target) {

@@ -1,4 +1,5 @@
 #include "framework/ts_sound.h"
+#include "game/device_feedback.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -38,7 +39,7 @@ void Game::riseAtStart() {
     for (int step = 0; step < 5; ++step)
         MoveUp();
     if (count >= 30) {
-        playState = 0;
+        playState = k_InPlay;
         if (playDemoFlags[k_GuideFirstChoice]) playSwitch = k_PlayShowsPage;
     }
 }
@@ -47,9 +48,10 @@ void Game::countFinishedGame() {
     if (!((gameMode == ENDLESS && playState == GAMEOVER) ||
           (gameMode == PUZZLE && puzzleState == k_PuzzleCleared)))
         return;
-    if (finishCount <= 69) {
+    if (finishCount < k_FinishFrames) {
         finishCount += 1;
-        if (finishCount == 69 && gameMode == ENDLESS) ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
+        if (finishCount == k_FinishJingleFrame && gameMode == ENDLESS)
+            ts().PlaySound(TsSound::Snd10, TsSoundTrack::SE, false);
     }
 }
 
@@ -57,8 +59,8 @@ void Game::countVerdictOrWatchDanger() {
     if (gameMode == PUZZLE && (puzzleState == k_PuzzleFailed || puzzleState == k_PuzzleCleared)) {
         // The verdict's animation counter: once through, then round its last part.
         count += 1;
-        if (count == 101) count = 61;
-    } else if (gameMode == ENDLESS && gameState == PLAYING && playState == 0) {
+        if (count == k_VerdictEnd) count = k_VerdictLoopFrom;
+    } else if (gameMode == ENDLESS && gameState == PLAYING && playState == k_InPlay) {
         timeElapsed += 1;
         const int before = isDanger;
         judgeDanger();
@@ -151,6 +153,8 @@ void Game::advanceChain(int eatenNow) {
     // A frame in which pieces start being eaten is the next match of the chain.
     if (eatenNow < 1 || comboNum > 98) return;
     if (maxCombo < comboNum) maxCombo = comboNum;
+    // The chain's first match is no step yet; each one after it is.
+    if (comboNum >= 2) ts().Vibrate(device_feedback::k_ChainStepMs);
     comboNum += 1;
 }
 
@@ -213,7 +217,7 @@ bool Game::boardIsBusy() const {
             if (cell.cakeState == FALL) return true;
             // A piece with a gap below it is about to drop. A stone never drops, so one over a gap
             // is at rest; counting it would keep a puzzle's chain running for ever.
-            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= 900 &&
+            if (y <= 7 && cell.cakeState == ON && cell.cake != STONE && panelY[y] <= k_LowestRowY &&
                 panel[x][y + 1].cakeState != ON) {
                 return true;
             }

@@ -4,6 +4,7 @@
 
 #include "framework/ts_sound.h"
 #include "game/game.h"
+#include "game/missions_list_layout.h"
 #include "game/touch_boxes.h"
 
 using Tessel::TsSound;
@@ -107,15 +108,10 @@ void Game::ProcessTouched_Norma() {
         return;
     }
     if (x >= 204) countSecretTap(NORMA, x, y);
-    // The boxes overlap their neighbours; the earlier cell wins.
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            if (x >= 254 + 114 * c && x < 379 + 114 * c && y >= 330 + 120 * r && y < 455 + 120 * r) {
-                normaSelect = 5 * r + c;
-                playClick();
-                return;
-            }
-        }
+    const int mission = missions_list::missionAt(x, y);
+    if (mission >= 0) {
+        normaSelect = mission;
+        playClick();
     }
 }
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/store_keys.h"
+
+using store_keys::key;
+using store_keys::StoreKey;
 
 namespace {
-
-/// The six keys of a stamp stored under a name, in the order they are written and read.
-constexpr const char* k_StampParts[6] = {"Year", "Month", "Day", "Hour", "Minute", "Second"};
 
 /// A stored value, when there is one and it is a number: a value that is not (a store edited by
 /// hand, another backend's) is passed over with a warning, and the caller's default stands.
@@ -39,29 +40,29 @@ void Game::loadStoredInt(const std::string& key, int& target) {
 
 void Game::LoadData() {
     float stored = 0.0f;
-    if (tryLoadFinite(ts(), "first", stored)) first = stored;
+    if (tryLoadFinite(ts(), key(StoreKey::first), stored)) first = stored;
     for (int i = 0; i < 5; ++i) {
-        loadStoredInt("highScore" + std::to_string(i), highScores[i]);
+        loadStoredInt(key(StoreKey::highScore, i), highScores[i]);
         // No game scores more than the cap (a store edited by hand may), and the screens leave
         // room for no more digits than the cap has.
         highScores[i] = std::min(highScores[i], MAX_VALUE);
     }
     for (int i = 0; i < 5; ++i)
-        highScoreDates[i] = LoadDate("highScoreDates" + std::to_string(i));
-    loadStoredInt("highCombo", highCombo);
-    highComboDate = LoadDate("highComboDate");
-    loadStoredInt("highLevel", highLevel);
-    highLevelDate = LoadDate("highLevelDate");
-    for (int n = 0; n < 50; ++n)
-        loadStoredInt("puzzleClear" + std::to_string(n), puzzleClear[n]);
-    for (int n = 0; n < 30; ++n) {
-        loadStoredInt("normaClear" + std::to_string(n), normaClear[n]);
-        normaClearDates[n] = LoadDate("normaClearDates" + std::to_string(n));
+        highScoreDates[i] = LoadDate(key(StoreKey::highScoreDates, i));
+    loadStoredInt(key(StoreKey::highCombo), highCombo);
+    highComboDate = LoadDate(key(StoreKey::highComboDate));
+    loadStoredInt(key(StoreKey::highLevel), highLevel);
+    highLevelDate = LoadDate(key(StoreKey::highLevelDate));
+    for (int n = 0; n < Stage::k_PuzzleStages; ++n)
+        loadStoredInt(key(StoreKey::puzzleClear, n), puzzleClear[n]);
+    for (int n = 0; n < k_MissionCount; ++n) {
+        loadStoredInt(key(StoreKey::normaClear, n), normaClear[n]);
+        normaClearDates[n] = LoadDate(key(StoreKey::normaClearDates, n));
     }
     LoadNormaText();
-    loadStoredInt("showDemo", showDemo);
+    loadStoredInt(key(StoreKey::showDemo), showDemo);
 
-    if (tryLoadFinite(ts(), "eng", stored)) {
+    if (tryLoadFinite(ts(), key(StoreKey::eng), stored)) {
         eng = stored != 0.0f;
     } else {
         // The device decides until the player picks a language on the title; the choice is not
@@ -75,7 +76,7 @@ void Game::LoadData() {
 DateStamp Game::LoadDate(const std::string& target) {
     int parts[6] = {0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 6; ++k)
-        loadStoredInt(target + k_StampParts[k], parts[k]);
+        loadStoredInt(target + std::string(store_keys::k_StampParts[k]), parts[k]);
     DateStamp DS;
     DS.SetYear(parts[0]);
     DS.SetMonth(parts[1]);
@@ -90,7 +91,7 @@ void Game::SaveDate(const std::string& target, const DateStamp& DS) {
     const int parts[6] = {DS.GetYear(), DS.GetMonth(),  DS.GetDay(),
                           DS.GetHour(), DS.GetMinute(), DS.GetSecond()};
     for (int k = 0; k < 6; ++k)
-        ts().Save(target + k_StampParts[k], static_cast<float>(parts[k]));
+        ts().Save(target + std::string(store_keys::k_StampParts[k]), static_cast<float>(parts[k]));
 }
 
 DateStamp Game::SetNewDate() {
@@ -123,20 +124,20 @@ void Game::RecordFinishedGame() {
     }
     // The whole list is written every time, changed or not.
     for (int i = 4; i >= 0; --i) {
-        ts().Save("highScore" + std::to_string(i), static_cast<float>(highScores[i]));
-        SaveDate("highScoreDates" + std::to_string(i), highScoreDates[i]);
+        ts().Save(key(StoreKey::highScore, i), static_cast<float>(highScores[i]));
+        SaveDate(key(StoreKey::highScoreDates, i), highScoreDates[i]);
     }
 
     if (maxCombo > highCombo) {
         highCombo = maxCombo;
         highComboDate = dateNow;
-        ts().Save("highCombo", static_cast<float>(highCombo));
-        SaveDate("highComboDate", highComboDate);
+        ts().Save(key(StoreKey::highCombo), static_cast<float>(highCombo));
+        SaveDate(key(StoreKey::highComboDate), highComboDate);
     }
     if (level > highLevel) {
         highLevel = level;
         highLevelDate = dateNow;
-        ts().Save("highLevel", static_cast<float>(highLevel));
-        SaveDate("highLevelDate", highLevelDate);
+        ts().Save(key(StoreKey::highLevel), static_cast<float>(highLevel));
+        SaveDate(key(StoreKey::highLevelDate), highLevelDate);
     }
 }

@@ -1,6 +1,8 @@
 // The hidden reset gestures: ten taps in the top-right corner of the records screen, the missions
 // list or the stage menu wipe that screen's records, with no sound and no question asked.
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "game/game.h"
 
@@ -21,40 +23,43 @@ void Game::countSecretTap(int screen, int x, int y) {
     secret = 0;
     switch (screen) {
         case RECORD:
-            resetHighRecords();
+            wipeStoredRecords(store_keys::Wipe::Records);
             break;
         case NORMA:
-            resetNormaRecords();
+            wipeStoredRecords(store_keys::Wipe::Missions);
             break;
         case SELECT_PUZZLE:
-            resetPuzzleRecords();
+            wipeStoredRecords(store_keys::Wipe::Stages);
             break;
         default:
             break;
     }
 }
 
-void Game::resetHighRecords() {
-    for (int i = 0; i < 5; ++i) {
-        highScores[i] = 0;
-        ts().Save("highScore" + std::to_string(i), 0.0f);
+namespace {
+
+template <store_keys::Wipe wipedBy, class Field>
+void wipeStored(Tessel::ITessel& ts, store_keys::Wipe screen, store_keys::StoreKey key, Field& field) {
+    if constexpr (wipedBy != store_keys::Wipe::Never) {
+        if (screen != wipedBy) return;
+        if constexpr (std::is_integral_v<Field>) {
+            field = 0;
+            ts.Save(store_keys::key(key), 0.0f);
+        } else {
+            for (std::size_t n = 0; n < field.size(); ++n) {
+                field[n] = 0;
+                ts.Save(store_keys::key(key, static_cast<int>(n)), 0.0f);
+            }
+        }
     }
-    highCombo = 0;
-    ts().Save("highCombo", 0.0f);
-    highLevel = 0;
-    ts().Save("highLevel", 0.0f);
 }
 
-void Game::resetNormaRecords() {
-    for (int n = 0; n < 30; ++n) {
-        normaClear[n] = 0;
-        ts().Save("normaClear" + std::to_string(n), 0.0f);
-    }
-}
+}  // namespace
 
-void Game::resetPuzzleRecords() {
-    for (int n = 0; n < 50; ++n) {
-        puzzleClear[n] = 0;
-        ts().Save("puzzleClear" + std::to_string(n), 0.0f);
-    }
+void Game::wipeStoredRecords(store_keys::Wipe screen) {
+    // The numbers only; the stamps stay as they were, as they always have.
+#define PLATEWISE_WIPE_KEY(name, count, kind, wipedBy, field, meaning) \
+    wipeStored<store_keys::Wipe::wipedBy>(ts(), screen, store_keys::StoreKey::name, field);
+    PLATEWISE_STORE_KEYS(PLATEWISE_WIPE_KEY)
+#undef PLATEWISE_WIPE_KEY
 }

@@ -33,7 +33,7 @@ void Game::MoveUp() {
 void Game::getPanels() {
     if (playState == GAMEOVER) return;
     const int t = rowAbove(createPanelRow);
-    if (panelY[t] <= 900) {
+    if (panelY[t] <= k_LowestRowY) {
         setKindOfCakes();
         createNewRow();
     }

@@ -3,6 +3,7 @@
 #include "framework/ts_sound.h"
 #include "game/game.h"
 #include "game/privacy_policy.h"
+#include "game/store_keys.h"
 
 using Tessel::TsSound;
 using Tessel::TsSoundTrack;
@@ -23,7 +24,7 @@ int Game::titleButtonAt(int x, int y, int current) const {
     if (withinBand(y, MODESEL_Y_4, MODESEL_HEIGHT)) return LESSON;
     if (withinBand(y, MODESEL_Y_5, MODESEL_HEIGHT)) return STORY;
     if (x <= MODESEL_E_WIDTH && withinBand(y, MODESEL_Y_6, MODESEL_E_HEIGHT)) return ENG;
-    return 999;
+    return k_NoTitleButton;
 }
 
 void Game::ProcessTouched_Title() {
@@ -39,18 +40,18 @@ void Game::ProcessTouched_Title() {
 void Game::ProcessTouching_Title() {
     if (daily.touchingTitleEntry && !touchedDailyOnTitle(touchingPointX, touchingPointY))
         daily.touchingTitleEntry = false;
-    if (selectingGameMode == 999) return;
+    if (selectingGameMode == k_NoTitleButton) return;
     // Sliding off the pressed button, sideways or onto another one, cancels it for this touch.
     const bool inColumn = touchingPointX >= 0 && touchingPointX <= MODESEL_WIDTH;
-    if (!inColumn || titleButtonAt(touchingPointX, touchingPointY, 999) != selectingGameMode) {
-        selectingGameMode = 999;
+    if (!inColumn || titleButtonAt(touchingPointX, touchingPointY, k_NoTitleButton) != selectingGameMode) {
+        selectingGameMode = k_NoTitleButton;
     }
 }
 
 void Game::ProcessReleased_Title() {
     releasedDailyOnTitle();
     const int pressed = selectingGameMode;
-    selectingGameMode = 999;
+    selectingGameMode = k_NoTitleButton;
     switch (pressed) {
         case ENDLESS:
             InitState(ENDLESS);
@@ -91,7 +92,7 @@ void Game::ProcessReleased_Title() {
         case ENG:
             eng = !eng;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
-            ts().Save("eng", eng ? 1.0f : 0.0f);
+            ts().Save(store_keys::key(store_keys::StoreKey::eng), eng ? 1.0f : 0.0f);
             break;
         default:
             break;
@@ -107,6 +108,6 @@ void Game::ProcessTouched_Story() {
         isTouchingReturnBotton = false;
         // `first` stays as it was loaded, so a story watched again in the same run writes the
         // flag once more; after a restart the title opens directly.
-        if (first == 0.0f) ts().Save("first", 1.0f);
+        if (first == 0.0f) ts().Save(store_keys::key(store_keys::StoreKey::first), 1.0f);
     }
 }

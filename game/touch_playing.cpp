@@ -14,8 +14,6 @@ using namespace touch_boxes;
 
 namespace {
 
-// A game over leaves the final board on screen this many frames before a touch may leave it.
-constexpr int k_GameOverTouchDelay = 70;
 // Frames of a puzzle's verdict during which a board touch does not yet leave it.
 constexpr int k_VerdictTouchDelay = 60;
 
@@ -34,7 +32,7 @@ void Game::ProcessTouched_Playing() {
     }
     if (playState == PAUSE) {
         if (inRightButton(touchedPointX, touchedPointY)) {
-            playState = 0;
+            playState = k_InPlay;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
             ts().UnpauseSound(TsSoundTrack::BGM1);
         }
@@ -42,13 +40,13 @@ void Game::ProcessTouched_Playing() {
     }
     if (playState == GAMEOVER) {
         if (touchedDailyOnGameOver(touchedPointX, touchedPointY)) return;
-        if (finishCount >= k_GameOverTouchDelay) {
+        if (finishCount >= k_FinishFrames) {
             ReturnTitle();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
         }
         return;
     }
-    if (playState != 0) return;
+    if (playState != k_InPlay) return;
 
     const int x = touchedPointX;
     const int y = touchedPointY;

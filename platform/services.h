@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/camera_devices.h"
 #include "platform/clock.h"
+#include "platform/device_requests.h"
 #include "platform/display.h"
 #include "platform/frame_timing.h"
 #include "platform/key_input.h"
@@ -14,7 +15,6 @@
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/text_labels.h"
-#include "platform/url_opener.h"
 #include "platform/web_downloads.h"
 
 namespace platform {
@@ -27,7 +27,8 @@ struct Services {
     Preferences& preferences;
     FrameTiming& frameTiming;
     Display& display;
-    UrlOpener& urlOpener;
+    /// What the game asks of the device: a vibration, a share, an address to open.
+    DeviceRequests& device;
     SystemLanguage& systemLanguage;
     TextLabels& textLabels;
     Audio& audio;

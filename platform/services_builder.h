@@ -21,7 +21,7 @@ class ServicesBuilder {
           m_Preferences(&services.preferences),
           m_FrameTiming(&services.frameTiming),
           m_Display(&services.display),
-          m_UrlOpener(&services.urlOpener),
+          m_Device(&services.device),
           m_SystemLanguage(&services.systemLanguage),
           m_TextLabels(&services.textLabels),
           m_Audio(&services.audio),
@@ -38,7 +38,7 @@ class ServicesBuilder {
     ServicesBuilder& preferences(Preferences& part) { return set(m_Preferences, part); }
     ServicesBuilder& frameTiming(FrameTiming& part) { return set(m_FrameTiming, part); }
     ServicesBuilder& display(Display& part) { return set(m_Display, part); }
-    ServicesBuilder& urlOpener(UrlOpener& part) { return set(m_UrlOpener, part); }
+    ServicesBuilder& device(DeviceRequests& part) { return set(m_Device, part); }
     ServicesBuilder& systemLanguage(SystemLanguage& part) { return set(m_SystemLanguage, part); }
     ServicesBuilder& textLabels(TextLabels& part) { return set(m_TextLabels, part); }
     ServicesBuilder& audio(Audio& part) { return set(m_Audio, part); }
@@ -67,7 +67,7 @@ class ServicesBuilder {
                           need(m_Preferences, "preferences"),
                           need(m_FrameTiming, "frameTiming"),
                           need(m_Display, "display"),
-                          need(m_UrlOpener, "urlOpener"),
+                          need(m_Device, "device"),
                           need(m_SystemLanguage, "systemLanguage"),
                           need(m_TextLabels, "textLabels"),
                           need(m_Audio, "audio"),
@@ -98,7 +98,7 @@ class ServicesBuilder {
     Preferences* m_Preferences = nullptr;
     FrameTiming* m_FrameTiming = nullptr;
     Display* m_Display = nullptr;
-    UrlOpener* m_UrlOpener = nullptr;
+    DeviceRequests* m_Device = nullptr;
     SystemLanguage* m_SystemLanguage = nullptr;
     TextLabels* m_TextLabels = nullptr;
     Audio* m_Audio = nullptr;

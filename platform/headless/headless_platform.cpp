@@ -8,7 +8,7 @@ HeadlessPlatform::HeadlessPlatform(const Settings& settings)
     : m_Clock(settings.start),
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_Clips(settings.soundDirectory, m_Log),
-      m_Services(hostServices(m_Log, *m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language,
+      m_Services(hostServices(m_Log, *m_Preferences, m_Timing, m_Display, m_DeviceRequests, m_Language,
                               m_TextLabels, m_Audio, m_Devices, &m_Assets)
                      .clock(m_Clock)
                      .pointerInput(m_PointerInput)

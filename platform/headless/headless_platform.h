@@ -15,6 +15,7 @@
 #include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
+#include "platform/sized_display.h"
 
 namespace platform {
 
@@ -59,18 +60,12 @@ class HeadlessPlatform {
         void setVSyncCount(int count) override { vSyncCount = count; }
         void setTargetFrameRate(int rate) override { targetFrameRate = rate; }
     };
-    struct FixedDisplay final : Display {
-        int width = 0;
-        int height = 0;
-        int screenWidth() const override { return width; }
-        int screenHeight() const override { return height; }
-        void setFullScreen(bool) override {}
-        void setStatusBarVisible(bool) override {}
-    };
-    struct LoggedUrlOpener final : UrlOpener {
-        explicit LoggedUrlOpener(Log& target) : log(target) {}
+    // No device: nothing vibrates and nothing is shared; an address is only named in the log,
+    // which the trace keeps.
+    struct LoggedRequests final : DeviceRequests {
+        explicit LoggedRequests(Log& target) : log(target) {}
         Log& log;
-        void openUrl(const std::string& url) override { log.info("open URL: " + url); }
+        void openAddress(const std::string& url) override { log.info("open URL: " + url); }
     };
     struct FixedLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -82,8 +77,8 @@ class HeadlessPlatform {
     FileAssets m_Assets{m_Log};
     std::unique_ptr<FilePreferences> m_Preferences;
     Timing m_Timing;
-    FixedDisplay m_Display;
-    LoggedUrlOpener m_UrlOpener{m_Log};
+    SizedDisplay m_Display;
+    LoggedRequests m_DeviceRequests{m_Log};
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     WavClipDirectory m_Clips;

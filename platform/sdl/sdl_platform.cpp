@@ -67,7 +67,7 @@ SdlPlatform::SdlPlatform(const Settings& settings)
       m_Preferences(std::make_unique<FilePreferences>(settings.dataDirectory, m_Log)),
       m_PointerInput(std::make_unique<SdlPointerInput>(*m_Window)),
       m_AudioDevice(std::make_unique<SdlAudioDevice>(m_Audio, m_Log)),
-      m_Services(hostServices(m_Log, *m_Preferences, m_Timing, m_Display, m_UrlOpener, m_Language,
+      m_Services(hostServices(m_Log, *m_Preferences, m_Timing, m_Display, m_DeviceRequests, m_Language,
                               m_TextLabels, m_Audio, m_Devices, &m_Assets)
                      .clock(m_GameClock)
                      .pointerInput(settings.gamePointers ? *settings.gamePointers : *m_PointerInput)
@@ -105,7 +105,16 @@ const std::string k_DesktopOpener = "xdg-open";
 
 }  // namespace
 
-void SdlPlatform::SdlUrlOpener::openUrl(const std::string& url) {
+void SdlPlatform::DesktopRequests::share(const std::string& text, const std::string& link) {
+    const std::string shared = link.empty() ? text : text.empty() ? link : text + " " + link;
+    if (SDL_SetClipboardText(shared.c_str()) != 0) {
+        log.warning("cannot copy to the clipboard: " + std::string(SDL_GetError()));
+        return;
+    }
+    log.info("copied to the clipboard: " + shared);
+}
+
+void SdlPlatform::DesktopRequests::openAddress(const std::string& url) {
     // SDL hands the address to the desktop's opener directly, never through a shell.
     const auto address = browserAddress(url, assetDirectoryCandidates());
     if (!address) {

@@ -96,10 +96,12 @@ class SdlPlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct SdlUrlOpener final : UrlOpener {
-        explicit SdlUrlOpener(Log& target) : log(target) {}
+    // A desktop has no vibration motor; its share sheet is the clipboard.
+    struct DesktopRequests final : DeviceRequests {
+        explicit DesktopRequests(Log& target) : log(target) {}
         Log& log;
-        void openUrl(const std::string& url) override;
+        void share(const std::string& text, const std::string& link) override;
+        void openAddress(const std::string& url) override;
     };
     struct PreferredLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -135,7 +137,7 @@ class SdlPlatform {
     AbsentDevices m_Devices;
     Timing m_Timing;
     WindowDisplay m_Display;
-    SdlUrlOpener m_UrlOpener{m_Log};
+    DesktopRequests m_DeviceRequests{m_Log};
     PreferredLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     // The labels as the window shows them, and where.

@@ -89,6 +89,21 @@ mergeInto(LibraryManager.library, {
     window.open(address, '_blank', 'noopener');
   },
 
+  pw_vibrate: function (milliseconds) {
+    const platewise = window.platewise;
+    platewise.vibrations += 1;
+    // Off while the sound is off: no running audio means the player has not let the page play
+    // sound yet, or the page holds it.
+    const context = platewise.audioContext;
+    if (!context || context.state !== 'running') return;
+    if (typeof navigator.vibrate !== 'function') return;
+    try {
+      navigator.vibrate(milliseconds);
+    } catch (e) {
+      // A browser may refuse outside a gesture: the vibration is a wish, not a command.
+    }
+  },
+
   pw_canvas_size: function (width, height) {
     const size = window.platewisePage.fitCanvas();
     HEAP32[width >> 2] = size[0];

@@ -29,6 +29,8 @@
     // Atlas pages that are WebGL textures now, and decoded pictures of pages held for the game.
     pageTextures: 0,
     pageBitmaps: 0,
+    // The game's wishes for a short vibration, whether the device vibrated or not.
+    vibrations: 0,
     done: false,
     error: null,
   };

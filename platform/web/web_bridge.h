@@ -22,7 +22,11 @@ int pw_store_write(const char* text);
 /// item of its own; answers that item's name (malloc'd), or null when it could not be kept.
 char* pw_store_keep_aside();
 
+/// Opens `url` in a new tab; an address without a scheme is taken relative to the page.
 void pw_open_url(const char* url);
+/// A short vibration where the device has `navigator.vibrate` and the game's sound plays; the
+/// page counts every wish (`window.platewise.vibrations`) for the tests.
+void pw_vibrate(int milliseconds);
 /// Offers `text` and `link` to the browser's share sheet, or copies the link where there is none
 /// and says so in the game's language (page_share.js).
 void pw_share(const char* text, const char* link);

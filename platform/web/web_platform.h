@@ -11,6 +11,7 @@
 #include "platform/null_advertising.h"
 #include "platform/scene_text_labels.h"
 #include "platform/services.h"
+#include "platform/sized_display.h"
 #include "platform/system_clock.h"
 #include "platform/web/web_assets.h"
 #include "platform/web/web_key_input.h"
@@ -65,19 +66,13 @@ class WebPlatform {
         void setVSyncCount(int) override {}
         void setTargetFrameRate(int) override {}
     };
-    struct CanvasDisplay final : Display {
-        int width = 0;
-        int height = 0;
-        int screenWidth() const override { return width; }
-        int screenHeight() const override { return height; }
-        void setFullScreen(bool) override {}
-        void setStatusBarVisible(bool) override {}
-    };
-    struct PageUrlOpener final : UrlOpener {
-        PageUrlOpener(Log& target, bool testRun) : log(target), test(testRun) {}
+    struct PageRequests final : DeviceRequests {
+        PageRequests(Log& target, bool testRun) : log(target), test(testRun) {}
         Log& log;
         bool test;
-        void openUrl(const std::string& url) override;
+        void vibrate(int milliseconds) override;
+        void share(const std::string& text, const std::string& link) override;
+        void openAddress(const std::string& url) override;
     };
     struct FixedLanguage final : SystemLanguage {
         Language value = Language::Other;
@@ -90,8 +85,8 @@ class WebPlatform {
     WebPreferences m_Preferences;
     WebAssets m_Assets;
     Timing m_Timing;
-    CanvasDisplay m_Display;
-    PageUrlOpener m_UrlOpener;
+    SizedDisplay m_Display;
+    PageRequests m_DeviceRequests;
     FixedLanguage m_Language;
     SceneTextLabels m_TextLabels{m_Log};
     MemoryClipLibrary m_NoClips;

@@ -7,6 +7,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/replay_field_bounds.h"
 #include "app/replay_file.h"
 #include "app/replay_recorder.h"
 #include "platform/replay_pointer_input.h"
@@ -107,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"3 down 5 5\n3 up 5 5\n", "r.txt:2: pointer 1 cannot come up in the frame it went down"},
         BadReplay{"3 down 5 5\n4 up 5 5\n4 down 5 5\n",
                   "r.txt:3: pointer 1 cannot go down in the frame it came up"}));
+
+// The fields a replay carries come from the state record's list, their bounds from a table of
+// their own: a field added to one and not the other would be refused, or taken unchecked.
+TEST(Replay, EveryCarriedFieldHasItsBoundsAndEveryBoundAField) {
+    std::size_t carried = 0;
+    for (const std::string_view field : k_CarriedGameFields) {
+        EXPECT_NE(app::replayFieldBounds(field), nullptr) << field << " has no bounds";
+        ++carried;
+    }
+    EXPECT_EQ(carried, std::size(app::k_ReplayFieldBounds));
+}
 
 TEST(Replay, ReadsHeaderAndPointerLines) {
     const ReplayReadResult read = readText(

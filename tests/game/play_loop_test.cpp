@@ -109,6 +109,8 @@ TEST_F(PlayLoopTest, ChainOfThreeMatchesScoresByMatchNumberAndOwesSeaUrchins) {
     EXPECT_EQ(g.eraseFlag, 1);
     EXPECT_EQ(g.erasePanels, 9);
     EXPECT_EQ(g.deletedCakes, (std::array<int, 8>{3, 0, 0, 3, 3, 0, 0, 0}));
+    EXPECT_EQ(host.platform.device.vibrations, (std::vector<int>{25, 25}))
+        << "a tick for each step after the first";
 }
 
 TEST_F(PlayLoopTest, DangerLevelsAndTheirHysteresis) {
@@ -153,6 +155,7 @@ TEST_F(PlayLoopTest, AJumpFromNoDangerToAFullBoardSwitchesTheTuneThenEndsTheGame
     EXPECT_EQ(g.nowBGM, 99);
     EXPECT_TRUE(stopped(Tessel::TsSoundTrack::BGM1));
     EXPECT_EQ(host.effectsPlayed(), std::vector<std::string>{"TsSoundSnd9"});
+    EXPECT_EQ(host.platform.device.vibrations, std::vector<int>{300});
     EXPECT_EQ(g.face, Game::OVER);
     EXPECT_EQ(g.showDemo, 2);
     // The demo setting first, then the records: five scores with their stamps, and the level.

@@ -8,6 +8,7 @@
 
 #include "framework/ts_context.h"
 #include "framework/ts_proxy.h"
+#include "game/missions_list_layout.h"
 #include "tests/game/hosted_game.h"
 
 namespace {
@@ -173,6 +174,21 @@ TEST_F(RecordScreensTest, MissionGridPicksTheFirstCellWhoseBoxHoldsTheTouch) {
         touchDown(c.x, c.y);
         g.ProcessTouched_Norma();
         EXPECT_EQ(g.normaSelect, c.selected) << c.x << "," << c.y;
+    }
+}
+
+TEST(MissionsListLayout, LongerListsShareTheBandAndKeepEveryCellTappable) {
+    // A list of more than thirty missions lays out from its count: its rows come closer so that
+    // the last one ends where the sixth row of thirty does, and each cell's far corner (the one no
+    // earlier cell's box reaches) picks it.
+    const int lastRowTopOfThirty = missions_list::cellTop(29, 30);
+    for (int count : {30, 31, 35, 36, 50}) {
+        for (int m = 0; m < count; ++m) {
+            const int x = missions_list::cellLeft(m) + missions_list::k_BoxWidth - 1;
+            const int y = missions_list::cellTop(m, count) + missions_list::k_BoxHeight - 1;
+            EXPECT_EQ(missions_list::missionAt(x, y, count), m) << m << " of " << count;
+        }
+        EXPECT_LE(missions_list::cellTop(count - 1, count), lastRowTopOfThirty) << count;
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(TitleTouchTest, TheLanguageSwitchIsStoredAtOnceAndSurvivesARestart) {
 }
 
 TEST_F(TitleTouchTest, ThePrivacyLinkOpensThePageOfTheLanguageInForce) {
-    auto& opened = host.platform.urlOpener.opened;
+    auto& opened = host.platform.device.opened;
     down(199, 29);
     g.eng = true;
     down(0, -40);  // above the canvas still counts

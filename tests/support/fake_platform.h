@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/absent_devices.h"
@@ -67,9 +68,15 @@ class FakePlatform {
         void setFullScreen(bool) override {}
         void setStatusBarVisible(bool) override {}
     };
-    struct RecordingUrlOpener final : platform::UrlOpener {
+    struct RecordingDevice final : platform::DeviceRequests {
         std::vector<std::string> opened;
-        void openUrl(const std::string& url) override { opened.push_back(url); }
+        std::vector<int> vibrations;
+        std::vector<std::pair<std::string, std::string>> shared;
+        void openAddress(const std::string& url) override { opened.push_back(url); }
+        void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+        void share(const std::string& text, const std::string& link) override {
+            shared.emplace_back(text, link);
+        }
     };
     struct FixedLanguage final : platform::SystemLanguage {
         platform::Language value = platform::Language::Japanese;
@@ -81,7 +88,7 @@ class FakePlatform {
     MemoryPreferences preferences;
     RecordingTiming timing;
     FixedDisplay display;
-    RecordingUrlOpener urlOpener;
+    RecordingDevice device;
     FixedLanguage language;
     platform::SceneTextLabels textLabels{log};
     /// Clips that tests add; the mix is rendered only when a test asks.
@@ -90,8 +97,8 @@ class FakePlatform {
     platform::FramePointerInput pointerInput;
     platform::FrameKeyInput keyInput;
     platform::AbsentDevices devices;
-    platform::Services services = platform::hostServices(log, preferences, timing, display, urlOpener,
-                                                         language, textLabels, audio, devices)
+    platform::Services services = platform::hostServices(log, preferences, timing, display, device, language,
+                                                         textLabels, audio, devices)
                                       .clock(clock)
                                       .pointerInput(pointerInput)
                                       .keyInput(keyInput)

@@ -76,7 +76,12 @@ async function runWebReplay(context, server, replayPath, frames, options = {}) {
   try {
     await page.goto(testUrl(server.url, replayPath, frames, { ...options, audioTo: upload && `upload/${upload}` }));
     await waitForRun(page, frames);
-    const result = { lines: await readTraceLines(page), console: await page.consoleLines() };
+    const result = {
+      lines: await readTraceLines(page),
+      console: await page.consoleLines(),
+      // The game's wishes for a vibration (platewise_library.js counts each).
+      vibrations: await page.evaluate(() => window.platewise.vibrations),
+    };
     if (upload) {
       result.wav = server.uploads.get(upload);
       server.uploads.delete(upload);
