@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 // their own: a field added to one and not the other would be refused, or taken unchecked.
 TEST(Replay, EveryCarriedFieldHasItsBoundsAndEveryBoundAField) {
     std::size_t carried = 0;
-    for (const std::string_view field : k_CarriedGameFields) {
+    for (const std::string_view field : app::k_CarriedGameFields) {
         EXPECT_NE(app::replayFieldBounds(field), nullptr) << field << " has no bounds";
         ++carried;
     }
