@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tools.h"
-#include "app/desktop_runner.h"
-#include "app/headless_runner.h"
+#include "app/checks/asset_tools.h"
+#include "app/desktop/desktop_runner.h"
+#include "app/headless/headless_runner.h"
 #include "app/options.h"
-#include "platform/shown_text.h"
+#include "platform/strings/shown_text.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

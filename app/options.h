@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/system_language.h"
-#include "platform/time_stamp.h"
+#include "platform/devices/system_language.h"
+#include "platform/time/time_stamp.h"
 
 namespace app {
 

@@ -14,7 +14,7 @@
 #include "framework/behaviour_base.h"
 #include "framework/game_loop.h"
 #include "framework/ts_proxy.h"
-#include "platform/frame_rate.h"
+#include "platform/time/frame_rate.h"
 
 namespace {
 
