@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/shown_text.h"
+#include "platform/strings/shown_text.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/system_language.h"
+#include "platform/devices/system_language.h"
 
 namespace app {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tools.h"
+#include "app/checks/asset_tools.h"
 #include "app/data_directory.h"
-#include "app/desktop_runner.h"
-#include "app/headless_runner.h"
+#include "app/desktop/desktop_runner.h"
+#include "app/headless/headless_runner.h"
 #include "app/options.h"
 #include "app/solve_commands.h"
 #include "app/output_paths.h"
-#include "platform/shown_text.h"
+#include "platform/strings/shown_text.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

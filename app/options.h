@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/renderer_choice.h"
-#include "platform/system_language.h"
-#include "platform/time_stamp.h"
+#include "platform/screen/renderer_choice.h"
+#include "platform/devices/system_language.h"
+#include "platform/time/time_stamp.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/data_directory.h"
-#include "app/desktop_settings.h"
-#include "platform/file_preferences.h"
-#include "platform/shown_text.h"
+#include "app/desktop/desktop_settings.h"
+#include "platform/store/file_preferences.h"
+#include "platform/strings/shown_text.h"
 
 namespace app {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/content/stage.h"
-#include "platform/named_files.h"
-#include "platform/shown_text.h"
+#include "platform/files/named_files.h"
+#include "platform/strings/shown_text.h"
 #include "solver/board_play.h"
 #include "solver/board_text.h"
 #include "solver/day_stage.h"

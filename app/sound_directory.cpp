@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/asset_directory.h"
+#include "platform/files/asset_directory.h"
 
 namespace app {
 

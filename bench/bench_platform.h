@@ -3,15 +3,15 @@
 #include <map>
 #include <string>
 
-#include "platform/absent_devices.h"
+#include "platform/devices/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
-#include "platform/frame_key_input.h"
-#include "platform/frame_pointer_input.h"
+#include "platform/input/frame_key_input.h"
+#include "platform/input/frame_pointer_input.h"
 #include "platform/host_services.h"
-#include "platform/scene_text_labels.h"
-#include "platform/stream_log.h"
-#include "platform/system_clock.h"
+#include "platform/labels/scene_text_labels.h"
+#include "platform/log/stream_log.h"
+#include "platform/time/system_clock.h"
 
 namespace bench {
 

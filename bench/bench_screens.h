@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/ts_image.h"
-#include "platform/atlas.h"
-#include "platform/file_assets.h"
+#include "platform/pictures/atlas.h"
+#include "platform/pictures/file_assets.h"
 
 namespace bench {
 

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/replay_file.h"
+#include "app/replay/replay_file.h"
 #include "app/sound_directory.h"
 #include "framework/game_loop.h"
 #include "framework/ts_math.h"
 #include "framework/ts_proxy.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/replay_pointer_input.h"
+#include "platform/input/replay_pointer_input.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "framework/behaviour_base.h"
 #include "framework/game_loop.h"
 #include "framework/ts_proxy.h"
-#include "platform/frame_limiter.h"
-#include "platform/frame_rate.h"
-#include "platform/system_clock.h"
+#include "platform/time/frame_limiter.h"
+#include "platform/time/frame_rate.h"
+#include "platform/time/system_clock.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/file_assets.h"
-#include "platform/file_atlas.h"
-#include "platform/stream_log.h"
+#include "platform/pictures/file_assets.h"
+#include "platform/pictures/file_atlas.h"
+#include "platform/log/stream_log.h"
 
 namespace {
 

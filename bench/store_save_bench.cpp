@@ -11,7 +11,7 @@
 #include "bench/bench_platform.h"
 #include "framework/behaviour_base.h"
 #include "framework/game_loop.h"
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "platform/services_builder.h"
 
 namespace {

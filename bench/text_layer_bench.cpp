@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/scene_text_labels.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/sdl/sdl_text_layer.h"
 
 namespace {

@@ -47,24 +47,24 @@ add_subdirectory(game)
 add_subdirectory(solver)
 
 add_executable(platewise
-    app/float_text.cpp
-    app/game_trace.cpp
-    app/json_writer.cpp
+    app/trace/float_text.cpp
+    app/trace/game_trace.cpp
+    app/trace/json_writer.cpp
     app/options.cpp
-    app/replay_file.cpp
-    app/replay_recorder.cpp
-    app/replay_start.cpp
-    app/session_recorder.cpp
-    app/trace_writer.cpp
-    app/replay_compact.cpp
-    app/web_game_screen.cpp
-    app/web_link_exports.cpp
-    app/web_main.cpp
-    app/web_runner.cpp
-    app/web_sounds.cpp
-    app/web_watch_exports.cpp
-    app/web_watch_runner.cpp
-    platform/named_files.cpp
+    app/replay/replay_file.cpp
+    app/replay/replay_recorder.cpp
+    app/replay/replay_start.cpp
+    app/replay/session_recorder.cpp
+    app/trace/trace_writer.cpp
+    app/replay/replay_compact.cpp
+    app/web/web_game_screen.cpp
+    app/web/web_link_exports.cpp
+    app/web/web_main.cpp
+    app/web/web_runner.cpp
+    app/web/web_sounds.cpp
+    app/web/web_watch_exports.cpp
+    app/web/web_watch_runner.cpp
+    platform/files/named_files.cpp
 )
 target_link_libraries(platewise PRIVATE platewise_game platewise_solver)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time_stamp.h"
+#include "platform/time/time_stamp.h"
 
 namespace Tessel {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace Tessel {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "framework/ts_reference.h"
-#include "platform/assets.h"
+#include "platform/pictures/assets.h"
 
 namespace Tessel {
 

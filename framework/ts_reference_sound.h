@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/ts_reference.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace Tessel {
 

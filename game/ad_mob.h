@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/advertising.h"
-#include "platform/display.h"
+#include "platform/advertising/advertising.h"
+#include "platform/screen/display.h"
 
 /// The two identifiers the advertising service issued for this game.
 struct AdIdentifiers {

@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/runner_requests.h"
 #include "game/touch_boxes.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using Tessel::TsImage;
 using Tessel::TsSound;

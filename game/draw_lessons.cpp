@@ -1,6 +1,6 @@
 // The lesson menu, and the pages of the lessons and of the guide over the playing screen.
 #include "game/game.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using Tessel::TsImage;
 

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/maker_layout.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using Tessel::TsImage;
 

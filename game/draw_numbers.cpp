@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/utf8_decode.h"
+#include "platform/strings/utf8_decode.h"
 
 using Tessel::TsImage;
 

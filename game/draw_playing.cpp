@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "game/screen_texts.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using Tessel::TsImage;
 

@@ -1,6 +1,6 @@
 // The title and the first-run story.
 #include "game/game.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using Tessel::TsImage;
 

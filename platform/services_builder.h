@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/absent_devices.h"
+#include "platform/devices/absent_devices.h"
 #include "platform/services.h"
 
 namespace platform {

@@ -6,19 +6,19 @@ set(platewise_platform_shared_sources
     ${PROJECT_SOURCE_DIR}/platform/audio/limiter.cpp
     ${PROJECT_SOURCE_DIR}/platform/audio/mixed_audio.cpp
     ${PROJECT_SOURCE_DIR}/platform/audio/wav_file.cpp
-    ${PROJECT_SOURCE_DIR}/platform/atlas_manifest.cpp
-    ${PROJECT_SOURCE_DIR}/platform/display_frame_pacer.cpp
-    ${PROJECT_SOURCE_DIR}/platform/headless_clock.cpp
-    ${PROJECT_SOURCE_DIR}/platform/latched_key_input.cpp
-    ${PROJECT_SOURCE_DIR}/platform/null_advertising.cpp
-    ${PROJECT_SOURCE_DIR}/platform/page_residency.cpp
-    ${PROJECT_SOURCE_DIR}/platform/render_batches.cpp
-    ${PROJECT_SOURCE_DIR}/platform/replay_pointer_input.cpp
-    ${PROJECT_SOURCE_DIR}/platform/scene_text_labels.cpp
-    ${PROJECT_SOURCE_DIR}/platform/shown_text.cpp
-    ${PROJECT_SOURCE_DIR}/platform/store_text.cpp
-    ${PROJECT_SOURCE_DIR}/platform/stream_log.cpp
-    ${PROJECT_SOURCE_DIR}/platform/system_clock.cpp
-    ${PROJECT_SOURCE_DIR}/platform/time_stamp.cpp
-    ${PROJECT_SOURCE_DIR}/platform/utf8_decode.cpp
+    ${PROJECT_SOURCE_DIR}/platform/pictures/atlas_manifest.cpp
+    ${PROJECT_SOURCE_DIR}/platform/time/display_frame_pacer.cpp
+    ${PROJECT_SOURCE_DIR}/platform/time/headless_clock.cpp
+    ${PROJECT_SOURCE_DIR}/platform/input/latched_key_input.cpp
+    ${PROJECT_SOURCE_DIR}/platform/advertising/null_advertising.cpp
+    ${PROJECT_SOURCE_DIR}/platform/pictures/page_residency.cpp
+    ${PROJECT_SOURCE_DIR}/platform/pictures/render_batches.cpp
+    ${PROJECT_SOURCE_DIR}/platform/input/replay_pointer_input.cpp
+    ${PROJECT_SOURCE_DIR}/platform/labels/scene_text_labels.cpp
+    ${PROJECT_SOURCE_DIR}/platform/strings/shown_text.cpp
+    ${PROJECT_SOURCE_DIR}/platform/store/store_text.cpp
+    ${PROJECT_SOURCE_DIR}/platform/log/stream_log.cpp
+    ${PROJECT_SOURCE_DIR}/platform/time/system_clock.cpp
+    ${PROJECT_SOURCE_DIR}/platform/time/time_stamp.cpp
+    ${PROJECT_SOURCE_DIR}/platform/strings/utf8_decode.cpp
 )

@@ -19,7 +19,7 @@
 #include "framework/ts_reference_atlas.h"
 #include "framework/ts_style.h"
 #include "framework/ts_vector.h"
-#include "platform/render_frame.h"
+#include "platform/pictures/render_frame.h"
 
 namespace Tessel {
 class TsContext;

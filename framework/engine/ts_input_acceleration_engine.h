@@ -4,7 +4,7 @@
 
 #include "framework/engine/ts_sensor_events.h"
 #include "framework/i_engine.h"
-#include "platform/acceleration_input.h"
+#include "platform/input/acceleration_input.h"
 
 namespace Tessel::Engine {
 

@@ -7,7 +7,7 @@
 
 #include "framework/engine/ts_camera_device.h"
 #include "framework/i_engine.h"
-#include "platform/camera_devices.h"
+#include "platform/devices/camera_devices.h"
 
 namespace Tessel {
 class TsContext;

@@ -2,7 +2,7 @@
 
 #include "framework/engine/ts_sensor_events.h"
 #include "framework/i_engine.h"
-#include "platform/location_service.h"
+#include "platform/devices/location_service.h"
 
 namespace Tessel {
 class TsContext;

@@ -5,7 +5,7 @@
 
 #include "framework/engine/ts_key_event.h"
 #include "framework/i_engine.h"
-#include "platform/key_input.h"
+#include "platform/input/key_input.h"
 
 namespace Tessel {
 class TsContext;

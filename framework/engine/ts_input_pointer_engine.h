@@ -9,7 +9,7 @@
 #include "framework/engine/ts_tap_settings.h"
 #include "framework/i_engine.h"
 #include "framework/i_tessel.h"
-#include "platform/pointer_input.h"
+#include "platform/input/pointer_input.h"
 
 namespace Tessel {
 class TsContext;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/key_code.h"
+#include "platform/input/key_code.h"
 
 namespace Tessel::Engine {
 

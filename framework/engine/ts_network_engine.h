@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/i_engine.h"
-#include "platform/web_downloads.h"
+#include "platform/devices/web_downloads.h"
 
 namespace Tessel::Engine {
 

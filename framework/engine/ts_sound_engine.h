@@ -9,7 +9,7 @@
 #include "framework/i_engine.h"
 #include "framework/i_tessel.h"
 #include "framework/ts_reference_sound.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace Tessel {
 class TsContext;

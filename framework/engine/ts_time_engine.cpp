@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/frame_rate.h"
+#include "platform/time/frame_rate.h"
 
 namespace Tessel::Engine {
 namespace {

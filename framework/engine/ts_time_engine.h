@@ -4,9 +4,9 @@
 
 #include "framework/i_engine.h"
 #include "framework/i_tessel.h"
-#include "platform/clock.h"
-#include "platform/frame_timing.h"
-#include "platform/log.h"
+#include "platform/time/clock.h"
+#include "platform/time/frame_timing.h"
+#include "platform/log/log.h"
 
 namespace Tessel::Engine {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame_rate.h"
+#include "platform/time/frame_rate.h"
 
 namespace platform {
 

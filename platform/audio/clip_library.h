@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/clip_library.h"
 

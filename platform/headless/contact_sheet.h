@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/atlas.h"
-#include "platform/log.h"
-#include "platform/png_file.h"
+#include "platform/pictures/atlas.h"
+#include "platform/log/log.h"
+#include "platform/pictures/png_file.h"
 
 namespace platform {
 

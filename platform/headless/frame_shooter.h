@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/png_file.h"
-#include "platform/render_frame.h"
+#include "platform/log/log.h"
+#include "platform/pictures/png_file.h"
+#include "platform/pictures/render_frame.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/text/text_rasteriser.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace platform {
 

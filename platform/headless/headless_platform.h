@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/absent_devices.h"
+#include "platform/devices/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
-#include "platform/file_assets.h"
-#include "platform/file_preferences.h"
-#include "platform/frame_key_input.h"
-#include "platform/frame_pointer_input.h"
+#include "platform/pictures/file_assets.h"
+#include "platform/store/file_preferences.h"
+#include "platform/input/frame_key_input.h"
+#include "platform/input/frame_pointer_input.h"
 #include "platform/headless/recording_log.h"
-#include "platform/headless_clock.h"
-#include "platform/null_advertising.h"
-#include "platform/scene_text_labels.h"
+#include "platform/time/headless_clock.h"
+#include "platform/advertising/null_advertising.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/services.h"
-#include "platform/sized_display.h"
+#include "platform/screen/sized_display.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/shown_text.h"
-#include "platform/stream_log.h"
+#include "platform/strings/shown_text.h"
+#include "platform/log/stream_log.h"
 
 namespace platform {
 

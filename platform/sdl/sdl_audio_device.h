@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "platform/audio/mixed_audio.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace platform {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/page_residency.h"
-#include "platform/render_batches.h"
-#include "platform/render_frame.h"
+#include "platform/log/log.h"
+#include "platform/pictures/page_residency.h"
+#include "platform/pictures/render_batches.h"
+#include "platform/pictures/render_frame.h"
 
 namespace platform {
 

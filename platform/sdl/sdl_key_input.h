@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/latched_key_input.h"
+#include "platform/input/latched_key_input.h"
 
 namespace platform {
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/asset_directory.h"
+#include "platform/files/asset_directory.h"
 #include "platform/host_services.h"
 #include "platform/sdl/program_search.h"
-#include "platform/shipped_page.h"
+#include "platform/files/shipped_page.h"
 
 namespace platform {
 

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/absent_devices.h"
+#include "platform/devices/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
-#include "platform/file_assets.h"
-#include "platform/file_preferences.h"
-#include "platform/frame_limiter.h"
-#include "platform/null_advertising.h"
-#include "platform/renderer_choice.h"
-#include "platform/scene_text_labels.h"
+#include "platform/pictures/file_assets.h"
+#include "platform/store/file_preferences.h"
+#include "platform/time/frame_limiter.h"
+#include "platform/advertising/null_advertising.h"
+#include "platform/screen/renderer_choice.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/sdl/gl_renderer_probe.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_key_input.h"
@@ -19,8 +19,8 @@
 #include "platform/sdl/sdl_text_layer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services.h"
-#include "platform/stream_log.h"
-#include "platform/system_clock.h"
+#include "platform/log/stream_log.h"
+#include "platform/time/system_clock.h"
 #include "platform/text/text_rasteriser.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/frame_pointer_input.h"
+#include "platform/input/frame_pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/text/label_raster_cache.h"
 #include "platform/text/text_placement.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/render_frame.h"
+#include "platform/log/log.h"
+#include "platform/pictures/render_frame.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 
 namespace platform {

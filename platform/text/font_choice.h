@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 using FcCharSet = struct _FcCharSet;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/utf8_decode.h"
+#include "platform/strings/utf8_decode.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text/text_rasteriser.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace platform {
 

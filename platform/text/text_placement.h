@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/text/text_raster.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/utf8_decode.h"
+#include "platform/strings/utf8_decode.h"
 
 namespace platform {
 namespace {

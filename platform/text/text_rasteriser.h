@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/text/font_choice.h"
 #include "platform/text/text_raster.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 using PangoContext = struct _PangoContext;
 using PangoFontMap = struct _PangoFontMap;

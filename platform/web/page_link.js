@@ -1,6 +1,6 @@
 // The link form of a replay: the replay's text, compressed with raw deflate and written in
 // base64url without padding, after '#watch=' in the game's address. What is deflated is the text's
-// compact form (see app/replay_link.h: the byte 0x01, then the lines, each pointer line
+// compact form (see app/replay/replay_link.h: the byte 0x01, then the lines, each pointer line
 // "F KIND X Y[ P]" written "DK X Y[ P]" with D its distance in frames from the previous pointer line,
 // left out when 0, and K the kind's first letter, every other line with '=' before it); the plain
 // text reads too. A link is anyone's input: it is bounded, checked, and what it says wrong is

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/store_text.h"
-#include "platform/system_language.h"
+#include "platform/store/store_text.h"
+#include "platform/devices/system_language.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/clip_library.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/atlas_manifest.h"
-#include "platform/log.h"
+#include "platform/pictures/assets.h"
+#include "platform/pictures/atlas_manifest.h"
+#include "platform/log/log.h"
 
 namespace platform {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/page_residency.h"
-#include "platform/render_batches.h"
-#include "platform/render_frame.h"
+#include "platform/log/log.h"
+#include "platform/pictures/page_residency.h"
+#include "platform/pictures/render_batches.h"
+#include "platform/pictures/render_frame.h"
 #include "platform/text/text_placement.h"
-#include "platform/text_labels.h"
+#include "platform/labels/text_labels.h"
 
 namespace platform {
 

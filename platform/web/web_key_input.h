@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/latched_key_input.h"
+#include "platform/input/latched_key_input.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/web/web_log.h"
 
-#include "platform/stream_log.h"
+#include "platform/log/stream_log.h"
 #include "platform/web/web_bridge.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/frame_pointer_input.h"
+#include "platform/input/frame_pointer_input.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/store_text.h"
+#include "platform/store/store_text.h"
 #include "platform/web/web_bridge.h"
 
 namespace platform {

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/system_language.h"
+#include "platform/log/log.h"
+#include "platform/store/preferences.h"
+#include "platform/devices/system_language.h"
 #include "platform/web/store_loss_notice.h"
 
 namespace platform {

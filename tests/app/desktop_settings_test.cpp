@@ -1,4 +1,4 @@
-#include "app/desktop_settings.h"
+#include "app/desktop/desktop_settings.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

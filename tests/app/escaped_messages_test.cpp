@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shown_text.h"
+#include "platform/strings/shown_text.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 

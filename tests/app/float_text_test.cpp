@@ -1,4 +1,4 @@
-#include "app/float_text.h"
+#include "app/trace/float_text.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8_decode.h"
+#include "platform/strings/utf8_decode.h"
 #include "tests/support/json.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"

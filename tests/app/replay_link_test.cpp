@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/replay_link.h"
+#include "app/replay/replay_link.h"
 #include "tests/support/platewise_binary.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/headless_runner.h"
+#include "app/headless/headless_runner.h"
 #include "app/options.h"
-#include "app/replay_field_bounds.h"
-#include "app/replay_file.h"
-#include "app/replay_recorder.h"
-#include "platform/replay_pointer_input.h"
+#include "app/replay/replay_field_bounds.h"
+#include "app/replay/replay_file.h"
+#include "app/replay/replay_recorder.h"
+#include "platform/input/replay_pointer_input.h"
 #include "tests/support/pointer_host.h"
 #include "tests/support/temp_dir.h"
 

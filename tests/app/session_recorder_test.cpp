@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/json_writer.h"
-#include "app/replay_file.h"
-#include "app/replay_start.h"
-#include "app/session_recorder.h"
+#include "app/trace/json_writer.h"
+#include "app/replay/replay_file.h"
+#include "app/replay/replay_start.h"
+#include "app/replay/session_recorder.h"
 #include "app/sound_directory.h"
-#include "app/trace_writer.h"
+#include "app/trace/trace_writer.h"
 #include "framework/game_loop.h"
 #include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/replay_pointer_input.h"
-#include "platform/system_clock.h"
+#include "platform/input/replay_pointer_input.h"
+#include "platform/time/system_clock.h"
 #include "tests/support/json.h"
 #include "tests/support/temp_dir.h"
 

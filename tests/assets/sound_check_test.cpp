@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_check.h"
+#include "app/checks/sound_check.h"
 #include "platform/audio/wav_file.h"
 #include "tests/support/temp_dir.h"
 

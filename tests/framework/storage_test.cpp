@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/behaviour_base.h"
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"

@@ -6,7 +6,7 @@
 
 #include "framework/behaviour_base.h"
 #include "framework/engine/ts_time_engine.h"
-#include "platform/frame_rate.h"
+#include "platform/time/frame_rate.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/atlas_manifest.h"
+#include "platform/pictures/atlas_manifest.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

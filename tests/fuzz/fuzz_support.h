@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace fuzzing {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/replay_compact.h"
+#include "app/replay/replay_compact.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

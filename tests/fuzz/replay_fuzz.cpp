@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/replay_file.h"
+#include "app/replay/replay_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/replay_link.h"
+#include "app/replay/replay_link.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

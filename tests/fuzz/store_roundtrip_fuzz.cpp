@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/null_advertising.h"
+#include "platform/advertising/null_advertising.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/trace_writer.h"
+#include "app/trace/trace_writer.h"
 #include "game/screen_texts.h"
 #include "tests/game/draw_probe.h"
 #include "tests/support/json.h"

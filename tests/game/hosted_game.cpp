@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/game_trace.h"
-#include "app/json_writer.h"
+#include "app/trace/game_trace.h"
+#include "app/trace/json_writer.h"
 #include "framework/ts_math.h"
-#include "platform/headless_clock.h"
+#include "platform/time/headless_clock.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store_text.h"
+#include "platform/store/store_text.h"
 #include "tests/game/finger.h"
 #include "tests/game/hosted_game.h"
 

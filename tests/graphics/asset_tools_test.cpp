@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/asset_tools.h"
-#include "platform/file_assets.h"
+#include "app/checks/asset_tools.h"
+#include "platform/pictures/file_assets.h"
 #include "platform/headless/contact_sheet.h"
 #include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "platform/atlas_manifest.h"
-#include "platform/file_assets.h"
-#include "platform/file_atlas.h"
+#include "platform/pictures/atlas_manifest.h"
+#include "platform/pictures/file_assets.h"
+#include "platform/pictures/file_atlas.h"
 #include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"

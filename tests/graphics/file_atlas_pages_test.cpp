@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_atlas.h"
-#include "platform/png_file.h"
-#include "platform/png_page_decoder.h"
+#include "platform/pictures/file_atlas.h"
+#include "platform/pictures/png_file.h"
+#include "platform/pictures/png_page_decoder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "platform/headless/frame_shooter.h"
-#include "platform/render_batches.h"
-#include "platform/scene_text_labels.h"
+#include "platform/pictures/render_batches.h"
+#include "platform/labels/scene_text_labels.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 

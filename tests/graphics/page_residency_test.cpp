@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_assets.h"
-#include "platform/page_residency.h"
+#include "platform/pictures/file_assets.h"
+#include "platform/pictures/page_residency.h"
 #include "tests/support/atlas_files_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/headless_runner.h"
+#include "app/headless/headless_runner.h"
 #include "app/options.h"
-#include "platform/png_file.h"
+#include "platform/pictures/png_file.h"
 #include "tests/support/temp_dir.h"
 
 TEST(ShotOptions, ParsedRepeatedAndCheckedAgainstTheRun) {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "platform/sdl/sdl_platform.h"
-#include "platform/shipped_page.h"
+#include "platform/files/shipped_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/display_frame_pacer.h"
+#include "platform/time/display_frame_pacer.h"
 
 #include <gtest/gtest.h>
 

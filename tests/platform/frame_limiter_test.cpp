@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/frame_limiter.h"
+#include "platform/time/frame_limiter.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/scene_text_labels.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/sdl/sdl_text_layer.h"
 #include "tests/support/fake_platform.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"

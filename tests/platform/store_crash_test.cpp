@@ -13,7 +13,7 @@
 
 #include "framework/behaviour_base.h"
 #include "framework/game_loop.h"
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"

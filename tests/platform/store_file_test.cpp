@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/scene_text_labels.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/text/text_placement.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_preferences.h"
+#include "platform/store/file_preferences.h"
 #include "platform/web/web_bridge.h"
 #include "tests/support/temp_dir.h"
 

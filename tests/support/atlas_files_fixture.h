@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/file_assets.h"
+#include "platform/pictures/file_assets.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixture_atlas.h"
 #include "tests/support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/ts_proxy.h"
-#include "platform/frame_key_input.h"
+#include "platform/input/frame_key_input.h"
 #include "platform/services_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_game.h"

@@ -1,6 +1,6 @@
 #include "tests/support/fake_platform.h"
 
-#include "platform/stream_log.h"
+#include "platform/log/stream_log.h"
 
 namespace testing_support {
 

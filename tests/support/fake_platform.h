@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/absent_devices.h"
+#include "platform/devices/absent_devices.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixed_audio.h"
-#include "platform/frame_key_input.h"
-#include "platform/frame_pointer_input.h"
+#include "platform/input/frame_key_input.h"
+#include "platform/input/frame_pointer_input.h"
 #include "platform/host_services.h"
-#include "platform/scene_text_labels.h"
+#include "platform/labels/scene_text_labels.h"
 
 namespace testing_support {
 

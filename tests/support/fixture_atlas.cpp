@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/png_file.h"
+#include "platform/pictures/png_file.h"
 
 namespace testing_support {
 

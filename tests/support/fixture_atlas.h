@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets.h"
+#include "platform/pictures/assets.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/utf8_decode.h"
+#include "platform/strings/utf8_decode.h"
 
 namespace testing_support {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/scene_text_labels.h"
+#include "platform/labels/scene_text_labels.h"
 #include "platform/sdl/sdl_text_layer.h"
-#include "platform/stream_log.h"
+#include "platform/log/stream_log.h"
 
 namespace {
 

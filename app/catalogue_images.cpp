@@ -1,9 +1,0 @@
-#include "app/asset_tools.h"
-
-namespace app {
-
-std::span<const Tessel::TsImage> catalogueImages() {
-    return Tessel::TsImage::All();
-}
-
-}  // namespace app
