@@ -51,7 +51,8 @@ std::string AnswerReplay::text() const {
         stageBoxCentre(stage, x, y);
         taps.tap(frame, x, y);
     } else {
-        taps.tap(frame, 300, 1150);  // the stage menu's Today
+        const stage_menu_layout::EntryBox& today = stage_menu_layout::k_TodayEntry;
+        taps.tap(frame, (today.left + today.right) / 2, (today.top + today.bottom) / 2);
         frame += 20;
         taps.tap(frame, 500, 300 + 150 * daysBack + 60);
         frame += makingFrames;

@@ -8,6 +8,7 @@
 #include "game/day_calendar.h"
 #include "game/game.h"
 #include "game/runner_requests.h"
+#include "game/stage_menu_layout.h"
 #include "game/touch_boxes.h"
 #include "platform/labels/text_labels.h"
 
@@ -17,11 +18,7 @@ using Tessel::TsSoundTrack;
 
 namespace {
 
-// The entries painted into pictures whose area was free (see STAGE_MENU.md): the stage menu's
-// Today in the left half of the info panel's top band, the title's at the conveyor's right end.
-bool inStageMenuToday(int x, int y) {
-    return 140 <= x && x <= 560 && 1070 <= y && y <= 1240;
-}
+// The title's entry, painted at the conveyor's right end (see STAGE_MENU.md).
 bool inTitleToday(int x, int y) {
     return 830 <= x && x <= 1075 && 680 <= y && y <= 870;
 }
@@ -66,7 +63,7 @@ void drawAt(Tessel::ITessel& ts, TsImage image, int x, int y) {
 // ---- The stage menu's entry and the day picker ----
 
 bool Game::touchedDailyOnStageMenu(int x, int y) {
-    if (!inStageMenuToday(x, y)) return false;
+    if (!stage_menu_layout::k_TodayEntry.holds(x, y)) return false;
     openDayPicker();
     ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
     return true;

@@ -34,9 +34,4 @@ constexpr int k_BoardX = 90;
 constexpr int k_BoardRowZeroY = 160;
 constexpr int k_Cell = 150;
 
-/// The stage menu's entry to the maker: the right half of the free band at the top of the menu's
-/// panel picture (img24), painted into that picture so that the menu's draw list stays as it was;
-/// no touch there did anything before.
-constexpr Box k_MenuEntry{570, 1070, 420, 170};
-
 }  // namespace maker_layout

@@ -1,7 +1,6 @@
 // The puzzle stage menu's touches: choosing a stage, starting it, and going back to the title.
 #include "framework/ts_sound.h"
 #include "game/game.h"
-#include "game/maker_layout.h"
 #include "game/stage_menu_layout.h"
 #include "game/touch_boxes.h"
 
@@ -32,7 +31,7 @@ void Game::ProcessTouched_SelectPuzzle() {
         isTouchingReturnBotton = true;
         return;
     }
-    if (maker_layout::k_MenuEntry.holds(x, y)) {
+    if (stage_menu_layout::k_MakeEntry.holds(x, y)) {
         stageMaker.menuLevel = level;
         stageMaker.armed = 0;
         gameState = MAKE_STAGE;

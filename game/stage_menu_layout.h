@@ -37,6 +37,22 @@ inline constexpr IconRow k_Rows[] = {
     {35, 9, 830, 810, 44, 0, 29, Tessel::TsImage::Img10_4, 25, 810},
 };
 
+/// A touch box on the canvas, its edges included.
+struct EntryBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    constexpr bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+};
+
+/// The menu's two ways out of the fifty stages, painted at the ends of its heading (img25_0, drawn
+/// at (100, 142), 850 x 120) so that the menu's draw list stays as it was: today's stage at the left,
+/// the board maker at the right. The boxes reach past the heading for a thumb, but stop above the
+/// stage boxes (from y 330) and below the corner of the hidden wipe (y under 100).
+inline constexpr EntryBox k_TodayEntry{60, 110, 300, 300};
+inline constexpr EntryBox k_MakeEntry{780, 110, 1020, 300};
+
 /// The stage whose box holds canvas point (x, y), or 0 for none.
 inline int stageAt(int x, int y) {
     for (const IconRow& row : k_Rows) {

@@ -162,7 +162,7 @@ TEST(DailyStage, PlayedFromTheStageMenuItClearsAndIsKeptApartFromTheStages) {
     testing_support::Finger finger{host};
     finger.tap(300, 1100);  // the title's puzzle button
     ASSERT_EQ(g.gameState, Game::SELECT_PUZZLE);
-    finger.tap(300, 1150);  // Today
+    finger.tap(180, 205);  // Today, at the left end of the heading
     ASSERT_EQ(g.gameState, Game::SELECT_DAY);
     finger.tap(140, 1780);  // play before the board is made: nothing
     EXPECT_EQ(g.gameState, Game::SELECT_DAY);
@@ -199,7 +199,7 @@ TEST(DailyStage, WithoutASolverTheDayPickerOffersNothingToPlay) {
     Game& g = host.game;
     testing_support::Finger finger{host};
     finger.tap(300, 1100);
-    finger.tap(300, 1150);
+    finger.tap(180, 205);
     finger.idle(10);
     finger.tap(140, 1780);
     EXPECT_EQ(g.gameState, Game::SELECT_DAY);

@@ -89,6 +89,44 @@ TEST_F(StageMenuTest, TheStageBoxesAndTheirOverlaps) {
     }
 }
 
+TEST_F(StageMenuTest, TheHeadingsEndsOpenTodayAndTheMakerAndNothingElseDoes) {
+    struct Case {
+        int x, y;
+        int state;
+    };
+    const Case cases[] = {
+        {60, 110, Game::SELECT_DAY},
+        {300, 300, Game::SELECT_DAY},
+        {180, 205, Game::SELECT_DAY},
+        {780, 110, Game::MAKE_STAGE},
+        {1020, 300, Game::MAKE_STAGE},
+        {900, 205, Game::MAKE_STAGE},
+        {59, 205, Game::SELECT_PUZZLE},
+        {301, 205, Game::SELECT_PUZZLE},
+        {180, 109, Game::SELECT_PUZZLE},
+        {180, 301, Game::SELECT_PUZZLE},
+        {779, 205, Game::SELECT_PUZZLE},
+        {1021, 205, Game::SELECT_PUZZLE},
+        {900, 301, Game::SELECT_PUZZLE},
+        {1000, 99, Game::SELECT_PUZZLE},  // the wipe's corner
+        {540, 205, Game::SELECT_PUZZLE},  // the title between them
+        // Where the entries were painted into the panel before: nothing now.
+        {300, 1150, Game::SELECT_PUZZLE},
+        {780, 1150, Game::SELECT_PUZZLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        g.gameState = Game::SELECT_PUZZLE;
+        host.game.Proxy().Context().Journal().Clear();
+        down(c.x, c.y);
+        EXPECT_EQ(g.gameState, c.state);
+        EXPECT_EQ(g.level, 1);
+        EXPECT_EQ(host.effectsPlayed(), c.state == Game::SELECT_PUZZLE
+                                            ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"TsSoundSnd12"});
+    }
+}
+
 TEST_F(StageMenuTest, ChoosingAStageShowsItsMovesAndTheChosenOneStaysSilent) {
     struct Case {
         int x, y, level, score;

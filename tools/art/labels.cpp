@@ -4,7 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "tools/art/calendar_tag.h"
 #include "tools/art/lettering.h"
+#include "tools/art/maker_pictures.h"
 #include "tools/art/palette.h"
 #include "tools/art/plates.h"
 #include "tools/art/shapes.h"
@@ -85,6 +87,31 @@ void crownPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 1.1, cy - s * 0.5);
     cairo_line_to(cr, cx + s, cy + s * 0.6);
     cairo_close_path(cr);
+}
+
+// A dark wooden shop sign with a gold edge: the headings of the menus.
+void headingSign(cairo_t* cr, int w, int h) {
+    roundedRect(cr, 3, 8, w - 6, h - 14, 22);
+    fillVerticalOutlined(cr, 8, hex(0x7a4a2a), h - 6, hex(0x4e2c18), k_Ol, 4);
+    roundedRect(cr, 12, 16, w - 24, h - 30, 16);
+    setColour(cr, pal::k_Gold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Wood grain.
+    setColour(cr, hex(0x8a5a36, 0.5));
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 110, 30 + i * 20);
+        cairo_curve_to(cr, w * 0.4, 26 + i * 20, w * 0.6, 36 + i * 20, w - 110, 30 + i * 20);
+    }
+    cairo_stroke(cr);
+}
+
+void headingTitle(cairo_t* cr, int w, int h, std::string_view text, double maxWidth) {
+    TextStyle style = whiteText(58, 4);
+    style.outline = hex(0x2e180c);
+    style.shadowOffset = 3;
+    drawText(cr, text, style, w / 2.0, h / 2.0 + 1, maxWidth);
 }
 
 }  // namespace
@@ -227,29 +254,23 @@ void drawNewRecordMark(cairo_t* cr, int w, int h, std::string_view text) {
 }
 
 void drawHeading(cairo_t* cr, int w, int h, std::string_view text, int index) {
-    // A dark wooden shop sign with a gold edge and a plate at each end.
-    roundedRect(cr, 3, 8, w - 6, h - 14, 22);
-    fillVerticalOutlined(cr, 8, hex(0x7a4a2a), h - 6, hex(0x4e2c18), k_Ol, 4);
-    roundedRect(cr, 12, 16, w - 24, h - 30, 16);
-    setColour(cr, pal::k_Gold);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    // Wood grain.
-    setColour(cr, hex(0x8a5a36, 0.5));
-    cairo_set_line_width(cr, 2);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 110, 30 + i * 20);
-        cairo_curve_to(cr, w * 0.4, 26 + i * 20, w * 0.6, 36 + i * 20, w - 110, 30 + i * 20);
-    }
-    cairo_stroke(cr);
+    headingSign(cr, w, h);
     drawPlateAt(cr, index % 4, 62, h / 2.0 + 1, 0.56);
     drawSushiAt(cr, buttonSushi(index), 62, h / 2.0 - 2, 0.5);
     drawPlateAt(cr, (index + 2) % 4, w - 62, h / 2.0 + 1, 0.56);
     drawSushiAt(cr, buttonSushi(index + 3), w - 62, h / 2.0 - 2, 0.5);
-    TextStyle style = whiteText(58, 4);
-    style.outline = hex(0x2e180c);
-    style.shadowOffset = 3;
-    drawText(cr, text, style, w / 2.0, h / 2.0 + 1, w - 260);
+    headingTitle(cr, w, h, text, w - 260);
+}
+
+void drawStageMenuHeading(cairo_t* cr, int w, int h, std::string_view text, bool english) {
+    headingSign(cr, w, h);
+    // The entries stand inside the sign's gold edge, the calendar's rings rising above its top.
+    constexpr double k_TileW = 112;
+    constexpr double k_TileH = 80;
+    const double tileY = h / 2.0 - k_TileH / 2 + 3;
+    drawCalendarTag(cr, 20, tileY, k_TileW, k_TileH, DayMark::Stage, english ? "Today" : "今日", {0.7, 0.38});
+    drawMakeTile(cr, w - 20 - k_TileW, tileY, k_TileW, k_TileH, english ? "Make" : "つくる");
+    headingTitle(cr, w, h, text, w - 2 * (20 + k_TileW + 14));
 }
 
 void drawInfoPlate(cairo_t* cr, int w, int h, std::string_view text) {

@@ -72,27 +72,52 @@ void drawMakerButton(cairo_t* cr, int w, int h, std::string_view text, int index
     drawText(cr, text, style, w / 2.0, h / 2.0, w - 36);
 }
 
-void drawMakeEntry(cairo_t* cr, double x, double y, double w, double h) {
+void drawMakeTile(cairo_t* cr, double x, double y, double w, double h, std::string_view label) {
+    const double corner = 15;
+    roundedRect(cr, x + 3, y + 6, w, h, corner);
+    setColour(cr, pal::k_Outline.withAlpha(0.25));
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h, corner);
+    fillVerticalOutlined(cr, y, pal::k_Leaf.lighter(0.35), y + h, pal::k_Leaf, k_Ol, 3);
+    // The word on a darker top, as the calendar tag beside it carries its own.
+    const double top = h * 0.38;
     cairo_save(cr);
-    cairo_translate(cr, x, y);
-    roundedRect(cr, 6, 6, w - 12, h - 12, 28);
-    fillVerticalOutlined(cr, 6, pal::k_Leaf.lighter(0.35), h - 6, pal::k_Leaf, k_Ol, 4);
-    roundedRect(cr, 16, 14, w - 32, h - 28, 20);
-    setColour(cr, pal::k_White.withAlpha(0.35));
+    roundedRect(cr, x, y, w, h, corner);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, top);
+    fillVertical(cr, y, pal::k_Leaf, y + top, pal::k_LeafDark);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    setColour(cr, k_Ol);
     cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x, y + top);
+    cairo_line_to(cr, x + w, y + top);
     cairo_stroke(cr);
-    // An empty board's cells, and a sushi being set on its plate in one of them.
+    TextStyle style;
+    style.size = top * 0.62;
+    style.outlineWidth = 2.5;
+    drawText(cr, label, style, x + w / 2, y + top / 2 + 1.5, w - 16);
+    // Below: an empty board's cells, a sushi set on its plate in one of them, and the brush that set it.
+    const double cell = (h - top - 14) / 2;
+    const double left = x + 10;
+    const double row0 = y + top + 6;
     for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 2; ++r) {
-            roundedRect(cr, 36 + 62 * c, 26 + 62 * r, 56, 56, 8);
-            fillOutlined(cr, pal::k_Cream, pal::k_RiceShade.darker(0.2), 2);
+            roundedRect(cr, left + (cell + 3) * c, row0 + (cell + 3) * r, cell, cell, 4);
+            fillOutlined(cr, pal::k_Cream, pal::k_RiceShade.darker(0.2), 1.5);
         }
     }
-    drawPlateAt(cr, 2, 36 + 62 * 2 + 28, 26 + 62 + 30, 0.42);
-    drawSushiAt(cr, 0, 36 + 62 * 2 + 28, 26 + 62 + 27, 0.38);
-    brush(cr, w - 150, h / 2.0 + 10, 110);
-    plusMark(cr, w - 52, 48, 30);
+    const double setX = left + (cell + 3) * 2 + cell / 2;
+    const double setY = row0 + cell + 3 + cell / 2;
+    drawPlateAt(cr, 2, setX, setY + 2, cell / 105);
+    drawSushiAt(cr, 0, setX, setY, cell / 118);
+    cairo_save(cr);
+    cairo_translate(cr, setX + cell * 0.55, setY - cell * 0.1);
+    cairo_scale(cr, 0.62, 0.62);
+    brush(cr, 0, 0, (x + w - setX) * 1.3);
     cairo_restore(cr);
+    // A new board: the plus on the tile's corner.
+    plusMark(cr, x + w - 6, y + 4, 12);
 }
 
 }  // namespace art

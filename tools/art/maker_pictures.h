@@ -10,8 +10,8 @@ namespace art {
 /// keep, drafts), the word in white.
 void drawMakerButton(cairo_t* cr, int w, int h, std::string_view text, int index);
 
-/// The stage menu's way into the maker, painted into the menu's panel at (x, y): a tile with a
-/// plate and a sushi being set on it by a brush, and a plus, so that it reads without words.
-void drawMakeEntry(cairo_t* cr, double x, double y, double w, double h);
+/// The stage menu's way into the maker, at (x, y) on its heading: a green tile with `label` on its
+/// darker top and, below, an empty board's cells with a sushi just set in one by a brush.
+void drawMakeTile(cairo_t* cr, double x, double y, double w, double h, std::string_view label);
 
 }  // namespace art

@@ -104,6 +104,7 @@ void drawGroup(cairo_t* cr, const PictureName& p, int w, int h) {
         case 24:
             return drawInfoPanel(cr, w, h);
         case 25:
+            if (p.index == 0) return drawStageMenuHeading(cr, w, h, text, p.english);
             return drawHeading(cr, w, h, text, p.index);
         case 26:
             return drawInfoPlate(cr, w, h, text);
