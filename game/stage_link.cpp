@@ -2,24 +2,17 @@
 
 #include <array>
 
+#include "platform/strings/base64url.h"
+
 namespace stage_link {
 namespace {
 
-constexpr char k_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr const char* k_Alphabet = platform::k_Base64UrlAlphabet;
 constexpr int k_PlateColours[] = {0, 1, 2, 3, 4, 6};
 constexpr int k_Plates = 6;
 constexpr int k_Kinds = 6;
 constexpr int k_StoneSymbol = k_Kinds * k_Plates;
 constexpr int k_EmptySymbol = k_StoneSymbol + 1;
-
-int symbolOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '-') return 62;
-    if (c == '_') return 63;
-    return -1;
-}
 
 template <typename Symbols>
 int checksumOf(const Symbols& symbols) {
@@ -67,7 +60,7 @@ LinkRead readStageLink(std::string_view link) {
     const std::string_view data = dataOf(link);
     std::array<int, k_Symbols> symbols{};
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (symbolOf(data[i]) < 0) {
+        if (platform::base64UrlValue(data[i]) < 0) {
             read.error = LinkError::NotBase64url;
             read.length = static_cast<int>(i);
             return read;
@@ -79,7 +72,7 @@ LinkRead readStageLink(std::string_view link) {
         return read;
     }
     for (int i = 0; i < k_Symbols; ++i)
-        symbols[i] = symbolOf(data[i]);
+        symbols[i] = platform::base64UrlValue(data[i]);
     const int stored = (symbols[1 + k_Cells] << 12) | (symbols[2 + k_Cells] << 6) | symbols[3 + k_Cells];
     if (stored != checksumOf(symbols)) {
         read.error = LinkError::WrongChecksum;

@@ -8,10 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/strings/base64url.h"
+
 namespace app {
 namespace {
 
-constexpr char k_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr const char* k_Alphabet = platform::k_Base64UrlAlphabet;
 // Deflate cannot shrink text more than about a thousand times: data longer than this cannot hold a
 // replay within the bound, and is refused before it is decoded.
 constexpr std::size_t k_MaxData = 2 * k_MaxReplayLinkText;
@@ -31,15 +33,6 @@ std::string shown(const std::string& text, std::size_t at) {
     }
     out += text.size() > at + k_Shown ? "'..." : "'";
     return out;
-}
-
-int sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '-') return 62;
-    if (c == '_') return 63;
-    return -1;
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ ReplayLinkRead readReplayLink(const std::string& link) {
     unsigned buffer = 0;
     int bits = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const int value = sextet(data[i]);
+        const int value = platform::base64UrlValue(data[i]);
         if (value < 0) {
             result.error = "the link is not base64url from " + shown(link, start + i);
             return result;
