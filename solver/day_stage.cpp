@@ -53,7 +53,6 @@ constexpr int k_Columns = RestBoard::k_Columns;
 constexpr int k_MostHeight = RestBoard::k_Rows - 1;
 constexpr int k_Kinds = 6;
 constexpr int k_Yellow = 0;
-constexpr int k_Blue = 3;
 constexpr int k_NoPlate = RestBoard::k_NoPlate;
 constexpr int k_Rainbow = RestBoard::k_Rainbow;
 // Plans tried before the day falls back to a fixed stage; far more than any day has needed.
