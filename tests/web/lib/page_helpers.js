@@ -52,6 +52,14 @@ async function waitForFirstFrame(page, timeout = 30000) {
   } catch (_) {
     throw new Error(`no frame was drawn within ${timeout} ms`);
   }
+  // A notice (a store loss, say) may come before the first frame of a game that plays on under
+  // it: only a page that shows a message and then draws nothing for a while has not started.
+  try {
+    await waitInPage(page, () => !!(window.platewise && (window.platewise.firstFrameDrawn || window.platewise.error)),
+      null, { timeout: 8000, polling: 50 });
+  } catch (_) {
+    // No frame after the message: told below.
+  }
   const state = await page.evaluate(() => ({
     drawn: !!(window.platewise && window.platewise.firstFrameDrawn),
     error: (window.platewise && window.platewise.error) || null,
