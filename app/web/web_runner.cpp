@@ -15,7 +15,7 @@
 // clang-format off
 EM_JS(void, pw_share_result, (const char* text, const char* replay), {
     var words = UTF8ToString(text);
-    var played = replay ? UTF8ToString(replay) : '';
+    var played = replay ? UTF8ToString(replay) : "";
     // The page's one share (the share sheet, else the clipboard with its note in the game's language).
     function offer(link) {
         window.platewiseShare.share(words, link).catch(function (e) {
