@@ -48,11 +48,9 @@ json entryJson(const BoardEntry& e) {
                 {"name", e.name},
                 {"score", e.score},
                 {"when", whenText(e.created)},
-                {"link", "/v1/entries/" + e.id}};
-    if (e.kind == "stage") {
-        out["moves"] = e.moves;
-        out["frames"] = e.frames;
-    }
+                {"link", "/v1/entries/" + e.id},
+                {"frames", e.frames}};
+    if (e.kind == "stage") out["moves"] = e.moves;
     return out;
 }
 
@@ -92,6 +90,9 @@ void BoardApi::install(httplib::Server& http) {
     http.set_write_timeout(5, 0);
     http.set_keep_alive_timeout(5);
     http.set_payload_max_length(k_LargestBody);
+    // An answer's head and body go out as two writes: without this the second waits for the
+    // client's delayed acknowledgement of the first, tens of milliseconds.
+    http.set_tcp_nodelay(true);
 
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         const std::string origin = req.get_header_value("Origin");
