@@ -138,6 +138,7 @@ void Game::drawSpinThenCrush(int frames, int x, int y) {
 void Game::drawGameOver() {
     draw(ts(), localised(TsImage::Img22, TsImage::Img22e), 135, 500);
     drawSpinThenCrush(finishCount, eng ? 475 : 425, 500);
+    if (daily.endlessOfDay) drawDayEndlessOver();
     if (finishCount <= 60) return;
     drawRecordsRow();
     const TsImage mark = localised(TsImage::Img21_14, TsImage::Img21_14e);

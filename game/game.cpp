@@ -36,6 +36,7 @@ void Game::UpdateGame() {
         ts().SetSoundLevel(5.0f, TsSoundTrack::SE);
     }
     if (playSwitch != k_PlayShowsPage) PlayGame();
+    if (gameState == SELECT_DAY) stepDayMaking();
     if (gameState == PLAYING) {
         flashCount += 1;
         if (flashCount == 8) {
@@ -73,6 +74,9 @@ void Game::DrawGame() {
             break;
         case SELECT_RECORD:
             DrawSelectRecord();
+            break;
+        case SELECT_DAY:
+            DrawSelectDay();
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "framework/behaviour_base.h"
 #include "game/content/stage.h"
 #include "game/content/story.h"
+#include "game/daily_state.h"
 #include "game/date_stamp.h"
 #include "game/game_constants.h"
 #include "game/image_tables.h"
@@ -300,6 +301,35 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// or none.
     bool findCell(const Panel* cell, int& x, int& y) const;
     bool normaDone(int n) const { return normaClear[n] != 0; }
+
+    // ---- The daily games and the answer of a failed stage (daily_*.cpp, day_picker.cpp) ----
+    /// Their state, kept out of the state record (see `DailyState`).
+    DailyState daily;
+    const PuzzleSolver* puzzleSolver() const { return daily.solver; }
+    void setPuzzleSolver(const PuzzleSolver* solver) { daily.solver = solver; }
+    void setRunnerRequests(RunnerRequests* runner) { daily.runner = runner; }
+    /// The stage menu's Today entry: the day picker opens on today.
+    void openDayPicker();
+    void DrawSelectDay();
+    void ProcessTouched_SelectDay();
+    void ProcessTouching_SelectDay();
+    void ProcessReleased_SelectDay();
+    /// One frame's share of making the chosen day's stage.
+    void stepDayMaking();
+    /// The chosen day's stage on the board, ready to play.
+    void startDayStage();
+    /// Today's Endless from the title: the shared generator set from the date, then Endless.
+    void startDayEndless();
+    /// The title's Today entry and the shares of a finished day's game: touches in boxes that
+    /// did nothing before; true when the touch was theirs.
+    bool touchedDailyOnTitle(int x, int y);
+    bool touchedDailyOnStageMenu(int x, int y);
+    bool touchedDailyOnGameOver(int x, int y);
+    void releasedDailyOnTitle();
+    void drawDayEndlessOver();
+    /// The share text of the finished day's game in the game's language.
+    std::string dailyShareText();
+    void shareDailyResult();
 
   private:
     /// Adds `add` to an open mission's progress and achieves it at `target`; false when it was

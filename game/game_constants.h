@@ -11,6 +11,8 @@ struct GameConstants {
     static constexpr int STORY = 7;
     static constexpr int SELECT_LESSON = 9;
     static constexpr int SELECT_PUZZLE = 31;
+    /// The day picker of the daily stages (ours: reached only from the stage menu's Today entry).
+    static constexpr int SELECT_DAY = 32;
     static constexpr int SELECT_RECORD = 41;
 
     // Modes (`gameMode`).

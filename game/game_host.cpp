@@ -9,3 +9,7 @@ GameHost::~GameHost() = default;
 Tessel::BehaviourBase& GameHost::host() {
     return *m_Game;
 }
+
+void GameHost::setRunnerRequests(RunnerRequests* runner) {
+    m_Game->setRunnerRequests(runner);
+}

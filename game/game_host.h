@@ -3,6 +3,7 @@
 #include <memory>
 
 class Game;
+class RunnerRequests;
 
 namespace Tessel {
 class BehaviourBase;
@@ -24,6 +25,9 @@ class GameHost {
 
     Tessel::BehaviourBase& host();
     Game& game() { return *m_Game; }
+    /// Hands the game what its runner offers it (a share with the latest game's link, a watched
+    /// replay); it must outlive the host. None by default: every request does nothing.
+    void setRunnerRequests(RunnerRequests* runner);
 
   private:
     std::unique_ptr<Game> m_Game;

@@ -63,6 +63,8 @@ void Game::InitState(int game) {
 }
 
 void Game::ReturnTitle() {
+    daily.playingDay = false;
+    daily.endlessOfDay = false;
     finishCount = 0;
     gameState = TITLE;
     gameMode = ENDLESS;

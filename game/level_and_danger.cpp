@@ -1,6 +1,7 @@
 #include <string>
 
 #include "framework/ts_sound.h"
+#include "game/daily_records.h"
 #include "game/game.h"
 
 using Tessel::TsSound;
@@ -83,7 +84,12 @@ void Game::BeGameOver() {
     face = OVER;
     selectFlag = false;
     setKindOfCakes();  // the closed lowest row opens, so the final board shows every piece
-    if (gameMode == ENDLESS) RecordFinishedGame();
+    if (gameMode == ENDLESS && daily.endlessOfDay) {
+        // Today's Endless keeps its own best, apart from the Endless records.
+        daily.newEndlessBest = daily_records::saveEndlessScore(ts(), daily.endlessDay, score);
+    } else if (gameMode == ENDLESS) {
+        RecordFinishedGame();
+    }
 }
 
 void Game::judgePuzzleVerdict() {
@@ -123,7 +129,9 @@ void Game::judgePuzzleVerdict() {
         ts().PlaySound(TsSound::Snd11, TsSoundTrack::SE, false);
         faceCount = 0;
         const int stage = level - 1;
-        if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
+        if (daily.playingDay) {
+            daily_records::saveClear(ts(), daily.boardDay, daily.board.board[0] - score);
+        } else if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {
             puzzleClear[stage] = 1;
             ts().Save("puzzleClear" + std::to_string(stage), 1.0f);
         }

@@ -32,6 +32,7 @@ void Game::ProcessTouched_SelectPuzzle() {
         return;
     }
     countSecretTap(SELECT_PUZZLE, x, y);
+    if (touchedDailyOnStageMenu(x, y)) return;
     const int stage = stage_menu_layout::stageAt(x, y);
     // Touching the chosen stage again changes nothing, and says so by staying silent.
     if (stage == 0 || stage == level) return;
@@ -48,6 +49,7 @@ void Game::ProcessTouchingSelectPuzzle() {
 
 void Game::ProcessReleased_SelectPuzzle() {
     if (isTouchingPlayBotton) {
+        daily.playingDay = false;
         setStage(level, true);
         ChangeBGM(k_TunePlaying);
         ts().UnpauseSound(TsSoundTrack::BGM1);

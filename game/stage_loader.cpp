@@ -20,7 +20,9 @@ void Game::setStage(int stageNum, bool isForPuzzle) {
     for (int i = 0; i < k_Rows; ++i)
         panelY[i] = PSIZE * i - PSIZE;
 
-    const Stage::Table& table = stageData.GetStageData(stageNum);
+    // A day's stage comes from the solver, a built-in one from the tables.
+    const int* table = isForPuzzle && daily.playingDay && daily.boardReady ? daily.board.board.data()
+                                                                           : stageData.GetStageData(stageNum);
     score = table[0];
     auto place = [this](Panel& cell, int c, int r) {
         cell.xPosition = XSPACE + PSIZE * c;

@@ -27,6 +27,7 @@ int Game::titleButtonAt(int x, int y, int current) const {
 }
 
 void Game::ProcessTouched_Title() {
+    touchedDailyOnTitle(touchedPointX, touchedPointY);
     selectingGameMode = titleButtonAt(touchedPointX, touchedPointY, selectingGameMode);
 
     if (touchedPointX < 200 && touchedPointY < 30) {
@@ -36,6 +37,8 @@ void Game::ProcessTouched_Title() {
 }
 
 void Game::ProcessTouching_Title() {
+    if (daily.touchingTitleEntry && !touchedDailyOnTitle(touchingPointX, touchingPointY))
+        daily.touchingTitleEntry = false;
     if (selectingGameMode == 999) return;
     // Sliding off the pressed button, sideways or onto another one, cancels it for this touch.
     const bool inColumn = touchingPointX >= 0 && touchingPointX <= MODESEL_WIDTH;
@@ -45,6 +48,7 @@ void Game::ProcessTouching_Title() {
 }
 
 void Game::ProcessReleased_Title() {
+    releasedDailyOnTitle();
     const int pressed = selectingGameMode;
     selectingGameMode = 999;
     switch (pressed) {

@@ -57,6 +57,9 @@ void Game::ProcessTouched() {
         case SELECT_RECORD:
             ProcessTouched_SelectRecord();
             break;
+        case SELECT_DAY:
+            ProcessTouched_SelectDay();
+            break;
         default:
             break;
     }
@@ -87,6 +90,9 @@ void Game::ProcessTouching() {
         case SELECT_RECORD:
             ProcessTouching_SelectRecord();
             break;
+        case SELECT_DAY:
+            ProcessTouching_SelectDay();
+            break;
         default:
             break;
     }
@@ -114,6 +120,9 @@ void Game::ProcessReleased() {
             break;
         case SELECT_RECORD:
             ProcessReleased_SelectRecord();
+            break;
+        case SELECT_DAY:
+            ProcessReleased_SelectDay();
             break;
         default:
             break;

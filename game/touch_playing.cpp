@@ -41,6 +41,7 @@ void Game::ProcessTouched_Playing() {
         return;
     }
     if (playState == GAMEOVER) {
+        if (touchedDailyOnGameOver(touchedPointX, touchedPointY)) return;
         if (finishCount >= k_GameOverTouchDelay) {
             ReturnTitle();
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
@@ -118,7 +119,7 @@ void Game::touchBoard(int x, int y) {
 void Game::leavePuzzle() {
     // The stage is laid out afresh, so that choosing it again starts it from the beginning.
     setStage(level, true);
-    gameState = SELECT_PUZZLE;
+    gameState = daily.playingDay ? SELECT_DAY : SELECT_PUZZLE;
     isTouchingPlayBotton = false;
     isTouchingReturnBotton = false;
     ChangeBGM(k_TuneMenu);
@@ -146,7 +147,7 @@ void Game::ProcessReleased_Playing() {
             ts().UnpauseSound(TsSoundTrack::BGM1);
         } else if (isTouchingReturnBotton) {
             setStage(level, true);
-            gameState = SELECT_PUZZLE;
+            gameState = daily.playingDay ? SELECT_DAY : SELECT_PUZZLE;
             isTouchingPlayBotton = false;
             isTouchingReturnBotton = false;
             ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);

@@ -45,6 +45,61 @@ void creamPanel(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
+/// The daily games' entry: a calendar page with its two rings, a mark for what the day offers (a
+/// star for the day's stage, an infinity sign for the day's Endless) and "今日 TODAY", which reads
+/// in both languages, so one picture serves both.
+void dailyBadge(cairo_t* cr, double x, double y, double w, double h, bool endless) {
+    roundedRect(cr, x + 4, y + 8, w, h, 22);
+    setColour(cr, pal::k_Outline.withAlpha(0.25));
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h, 22);
+    fillVerticalOutlined(cr, y, pal::k_White, y + h, hex(0xf6ead6), k_Ol, 4);
+    // The calendar's red top with its two rings.
+    const double top = h * 0.3;
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, 22);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, top);
+    fillVertical(cr, y, hex(0xe4544a), y + top, hex(0xb8322c));
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    setColour(cr, k_Ol);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x, y + top);
+    cairo_line_to(cr, x + w, y + top);
+    cairo_stroke(cr);
+    for (double rx : {x + w * 0.28, x + w * 0.72}) {
+        roundedRect(cr, rx - 7, y - 14, 14, 30, 7);
+        fillOutlined(cr, hex(0xd9d2c6), k_Ol, 3);
+    }
+    TextStyle label;
+    label.size = top * 0.62;
+    label.fill = pal::k_White;
+    label.outline = k_Ol;
+    label.outlineWidth = 3;
+    drawText(cr, "今日 TODAY", label, x + w / 2, y + top / 2 + 2, w - 24);
+    // The day's mark below.
+    const double cx = x + w / 2;
+    const double cy = y + top + (h - top) / 2;
+    const double r = (h - top) * 0.32;
+    if (endless) {
+        cairo_set_line_width(cr, r * 0.38);
+        setColour(cr, hex(0xd9413a));
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, r * 0.6, -r * 1.1, r * 2.0, -r * 1.1, r * 2.0, 0);
+        cairo_curve_to(cr, r * 2.0, r * 1.1, r * 0.6, r * 1.1, 0, 0);
+        cairo_curve_to(cr, -r * 0.6, -r * 1.1, -r * 2.0, -r * 1.1, -r * 2.0, 0);
+        cairo_curve_to(cr, -r * 2.0, r * 1.1, -r * 0.6, r * 1.1, 0, 0);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    } else {
+        starPath(cr, cx, cy, r * 1.25, r * 0.55, 5, 0);
+        fillOutlined(cr, pal::k_PlateYellow, k_Ol, 3.5);
+    }
+}
+
 }  // namespace
 
 void drawTitleBackground(cairo_t* cr, int w, int h) {
@@ -63,6 +118,8 @@ void drawTitleBackground(cairo_t* cr, int w, int h) {
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
     counter(cr, 1600, w, h - 1600);
+    // Today's Endless, at the conveyor's right end: the title takes its touches there.
+    dailyBadge(cr, 845, 700, 220, 160, true);
     // A tea cup and a soy dish on the counter.
     roundedRect(cr, 880, 1660, 90, 100, 20);
     fillVerticalOutlined(cr, 1660, hex(0x8fb89a), 1760, hex(0x4f7a5e), k_Ol, 4);
@@ -284,6 +341,9 @@ void drawInfoPanel(cairo_t* cr, int w, int h) {
         fillOutlined(cr, pal::k_White, k_Ol, 2.5);
     }
     drawSushiAt(cr, k_TunaRoll, 95, h - 250, 0.7);
+    // The daily stage's entry in the left half of the free band above the plates (the right
+    // half is kept for another entry); the stage menu takes its touches there.
+    dailyBadge(cr, 40, 28, 380, 150, false);
 }
 
 void drawConveyorStrip(cairo_t* cr, int w, int h) {

@@ -13,9 +13,9 @@ constexpr double k_Pi = std::numbers::pi;
 const Colour k_Ol = pal::k_Outline;
 
 Colour ringColour(int icon) {
-    const Colour colours[] = {hex(0xe98a1c), hex(0x2f6fb8), hex(0x8a4fb0),
-                              hex(0x3f9e4d), hex(0x3f9e4d), hex(0xd9413a)};
-    return colours[icon % 6];
+    const Colour colours[] = {hex(0xe98a1c), hex(0x2f6fb8), hex(0x8a4fb0), hex(0x3f9e4d),
+                              hex(0x3f9e4d), hex(0xd9413a), hex(0x2f6fb8)};
+    return colours[icon % 7];
 }
 
 void triangle(cairo_t* cr, double x, double cy, double w, double hh) {
@@ -76,6 +76,17 @@ void drawIcon(cairo_t* cr, int icon, double cx, double cy, Colour ink) {
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
+    } else if (icon == 6) {  // share: three linked dots, as share sheets draw it
+        const double dots[3][2] = {{cx - 18, cy}, {cx + 16, cy - 20}, {cx + 16, cy + 20}};
+        cairo_set_line_width(cr, 7);
+        cairo_move_to(cr, dots[1][0], dots[1][1]);
+        cairo_line_to(cr, dots[0][0], dots[0][1]);
+        cairo_line_to(cr, dots[2][0], dots[2][1]);
+        cairo_stroke(cr);
+        for (const auto& dot : dots) {
+            cairo_arc(cr, dot[0], dot[1], 10, 0, 2 * k_Pi);
+            cairo_fill(cr);
+        }
     } else {  // return: a U-turn arrow pointing left
         cairo_set_line_width(cr, 10);
         cairo_move_to(cr, cx - 8, cy - 12);

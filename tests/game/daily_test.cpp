@@ -1,0 +1,240 @@
+// The daily games: the calendar under them, their store keys, today's stage played from the stage
+// menu to its clear, and today's Endless, whose rows depend on the date alone.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "framework/ts_math.h"
+#include "game/daily_records.h"
+#include "game/day_calendar.h"
+#include "game/puzzle_solver.h"
+#include "tests/game/finger.h"
+#include "tests/game/hosted_game.h"
+
+namespace {
+
+using day_calendar::CivilDate;
+using testing_support::HostedGame;
+
+TEST(DayCalendar, DaysWeekdaysAndTextAgreeOverATableOfDates) {
+    struct Case {
+        CivilDate date;
+        int days;
+        int weekday;  // 0 Monday
+    };
+    const Case cases[] = {
+        {{2000, 1, 1}, 10957, 5},   {{2000, 2, 29}, 11016, 1}, {{2024, 5, 17}, 19860, 4},
+        {{2026, 12, 31}, 20818, 3}, {{2027, 1, 4}, 20822, 0},  {{2100, 3, 1}, 47541, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(day_calendar::isoText(c.date));
+        EXPECT_EQ(day_calendar::daysFromCivil(c.date), c.days);
+        EXPECT_EQ(day_calendar::civilFromDays(c.days), c.date);
+        EXPECT_EQ(day_calendar::weekdayOfDays(c.days), c.weekday);
+        CivilDate read;
+        std::string error;
+        ASSERT_TRUE(day_calendar::parseIsoDate(day_calendar::isoText(c.date), read, error)) << error;
+        EXPECT_EQ(read, c.date);
+    }
+    // Every day of four centuries round-trips.
+    for (int days = day_calendar::daysFromCivil({2000, 1, 1});
+         days < day_calendar::daysFromCivil({2400, 1, 1}); ++days) {
+        const CivilDate d = day_calendar::civilFromDays(days);
+        ASSERT_TRUE(day_calendar::isValidDate(d.year, d.month, d.day)) << days;
+        ASSERT_EQ(day_calendar::daysFromCivil(d), days);
+    }
+}
+
+TEST(DayCalendar, BadDatesAreRefusedWithWhatIsWrong) {
+    const std::map<std::string, std::string> cases = {
+        {"2027-1-04", "YYYY-MM-DD"},   {"2027/01/04", "YYYY-MM-DD"},
+        {"20x7-01-04", "YYYY-MM-DD"},  {"", "YYYY-MM-DD"},
+        {"2027-02-29", "no such day"}, {"2027-13-01", "no such day"},
+        {"1999-12-31", "no such day"}, {"2027-04-31", "no such day"},
+        {"2027-01-00", "no such day"},
+    };
+    for (const auto& [text, message] : cases) {
+        CivilDate date{2027, 1, 4};
+        std::string error;
+        EXPECT_FALSE(day_calendar::parseIsoDate(text, date, error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
+        EXPECT_EQ(date, (CivilDate{2027, 1, 4})) << "a refused date leaves the date alone";
+    }
+}
+
+TEST(DayCalendar, TodaysEndlessGeneratorIsAFixedFunctionOfTheDate) {
+    // These numbers are the contract every platform meets (the web test mode checks the rows).
+    EXPECT_EQ(day_calendar::endlessRandomState({2027, 1, 4}), day_calendar::endlessRandomState({2027, 1, 4}));
+    EXPECT_NE(day_calendar::endlessRandomState({2027, 1, 4}), day_calendar::endlessRandomState({2027, 1, 5}));
+    EXPECT_EQ(day_calendar::endlessRandomState({2027, 1, 4}), 0xd184b7aau);
+    for (int days = 10957; days < 10957 + 3000; ++days)
+        ASSERT_NE(day_calendar::endlessRandomState(day_calendar::civilFromDays(days)), 0u);
+}
+
+HostedGame::Device returningPlayer(std::map<std::string, float> extra = {}) {
+    extra["first"] = 1.0f;
+    return HostedGame::Device{extra, platform::Language::English};
+}
+
+TEST(DailyRecords, TheNewKeysRoundTripAndAStoreWithoutThemReadsAsBefore) {
+    const int today = day_calendar::daysFromCivil({2024, 5, 17});
+    {
+        // A seed store: its own keys read as they always did, and no day is cleared.
+        HostedGame host{returningPlayer({{"puzzleClear3", 1.0f}, {"highScore0", 1234.0f}})};
+        EXPECT_EQ(host.game.puzzleClear[3], 1);
+        EXPECT_EQ(host.game.highScores[0], 1234);
+        EXPECT_EQ(daily_records::clearedMoves(host.game.Proxy(), today), 0);
+        EXPECT_EQ(daily_records::streak(host.game.Proxy(), today), 0);
+        EXPECT_EQ(daily_records::endlessBest(host.game.Proxy(), today), 0);
+    }
+    HostedGame host{returningPlayer()};
+    Tessel::ITessel& ts = host.game.Proxy();
+    // Three days in a row up to yesterday, a gap before them.
+    for (int back : {1, 2, 3, 5})
+        daily_records::saveClear(ts, today - back, 2);
+    EXPECT_EQ(daily_records::streak(ts, today), 3) << "today not yet cleared keeps the streak";
+    daily_records::saveClear(ts, today, 3);
+    EXPECT_EQ(daily_records::streak(ts, today), 4);
+    daily_records::saveClear(ts, today, 5);
+    EXPECT_EQ(daily_records::clearedMoves(ts, today), 3) << "a day keeps its fewest swaps";
+    float stored = 0.0f;
+    ASSERT_TRUE(ts.TryLoad("dayClear20240517", stored));
+    EXPECT_EQ(stored, 3.0f);
+    EXPECT_TRUE(daily_records::saveEndlessScore(ts, today, 500));
+    EXPECT_FALSE(daily_records::saveEndlessScore(ts, today, 400));
+    EXPECT_EQ(daily_records::endlessBest(ts, today), 500);
+    // A value no game writes (a store edited by hand) reads as nothing, and costs nothing else.
+    ts.Save("dayClear20240516", -4.0f);
+    EXPECT_EQ(daily_records::clearedMoves(ts, today - 1), 0);
+    EXPECT_EQ(daily_records::streak(ts, today), 1);
+}
+
+/// Stage 1 as a day's stage: one swap, the shrimp at (3, 5) with the tuna at (2, 7). The task
+/// takes a few steps, as a real search does.
+class FakeSolver final : public PuzzleSolver {
+  public:
+    explicit FakeSolver(const PuzzleTable& board) : m_Board(board) {}
+    std::unique_ptr<PuzzleTask> prove(const PuzzleTable& board, int) const override {
+        return std::make_unique<Task>(board);
+    }
+    std::unique_ptr<PuzzleTask> dayStage(int, int, int) const override {
+        return std::make_unique<Task>(m_Board);
+    }
+
+  private:
+    struct Task final : PuzzleTask {
+        explicit Task(const PuzzleTable& board) {
+            proof.board = board;
+            proof.moves = 1;
+            proof.solution = {{3, 5, 2, 7}};
+        }
+        bool step(long long) override { return ++steps >= 10; }
+        const PuzzleProof& result() const override { return proof; }
+        PuzzleProof proof;
+        int steps = 0;
+    };
+    PuzzleTable m_Board;
+};
+
+PuzzleTable stageOneTable(Game& game) {
+    PuzzleTable table{};
+    const auto& stage = game.stageData.GetStageData(1);
+    for (int i = 0; i < Stage::k_TableSize; ++i)
+        table[i] = stage[i];
+    return table;
+}
+
+int cellX(int column) {
+    return 90 + 150 * column + 75;
+}
+int cellY(int row) {
+    return 160 + 150 * row + 75;
+}
+
+TEST(DailyStage, PlayedFromTheStageMenuItClearsAndIsKeptApartFromTheStages) {
+    HostedGame host{returningPlayer()};
+    Game& g = host.game;
+    FakeSolver solver(stageOneTable(g));
+    g.setPuzzleSolver(&solver);
+    testing_support::Finger finger{host};
+    finger.tap(300, 1100);  // the title's puzzle button
+    ASSERT_EQ(g.gameState, Game::SELECT_PUZZLE);
+    finger.tap(300, 1150);  // Today
+    ASSERT_EQ(g.gameState, Game::SELECT_DAY);
+    finger.tap(140, 1780);  // play before the board is made: nothing
+    EXPECT_EQ(g.gameState, Game::SELECT_DAY);
+    finger.idle(10);
+    ASSERT_TRUE(g.daily.boardReady);
+    finger.tap(140, 1780);
+    ASSERT_EQ(g.gameState, Game::PLAYING);
+    EXPECT_EQ(g.gameMode, Game::PUZZLE);
+    EXPECT_EQ(g.level, 17) << "the playing screen shows the day of the month";
+    finger.tap(cellX(3), cellY(5));
+    finger.tap(cellX(2), cellY(7));
+    finger.idle(400);
+    EXPECT_EQ(g.puzzleState, Game::k_PuzzleCleared);
+    float stored = 0.0f;
+    EXPECT_TRUE(g.Proxy().TryLoad("dayClear20240517", stored));
+    EXPECT_EQ(stored, 1.0f);
+    for (int stage = 0; stage < 50; ++stage)
+        EXPECT_EQ(g.puzzleClear[stage], 0) << "no built-in stage is cleared by a day's";
+    EXPECT_EQ(daily_records::streak(g.Proxy(), day_calendar::daysFromCivil({2024, 5, 17})), 1);
+    // The board leaves to the day picker, whose share offers the day's result.
+    finger.tap(cellX(3), cellY(5));
+    ASSERT_EQ(g.gameState, Game::SELECT_DAY);
+    EXPECT_EQ(g.dailyShareText(), "Platewise 2024-05-17: cleared in 1 move");
+    g.eng = false;
+    EXPECT_EQ(g.dailyShareText(), "Platewise 2024-05-17：1手でクリア");
+    // Return gives the stage menu back as it was left.
+    finger.tap(290, 1780);
+    EXPECT_EQ(g.gameState, Game::SELECT_PUZZLE);
+    EXPECT_EQ(g.level, 1);
+}
+
+TEST(DailyStage, WithoutASolverTheDayPickerOffersNothingToPlay) {
+    HostedGame host{returningPlayer()};
+    Game& g = host.game;
+    testing_support::Finger finger{host};
+    finger.tap(300, 1100);
+    finger.tap(300, 1150);
+    finger.idle(10);
+    finger.tap(140, 1780);
+    EXPECT_EQ(g.gameState, Game::SELECT_DAY);
+    EXPECT_FALSE(g.daily.boardReady);
+}
+
+/// The board of an Endless game as text, to compare two games' rows.
+std::string boardOf(const Game& g) {
+    std::string text;
+    for (const auto& column : g.panel) {
+        for (const Panel& cell : column)
+            text += std::to_string(cell.cake) + "/" + std::to_string(cell.color) + " ";
+    }
+    return text;
+}
+
+TEST(DailyEndless, TheRowsDependOnTheDateAloneAndTheScoresAreKeptApart) {
+    std::string boards[2];
+    for (int run = 0; run < 2; ++run) {
+        HostedGame host{returningPlayer({{"showDemo", 2.0f}})};
+        Game& g = host.game;
+        testing_support::Finger finger{host};
+        // What came before the press differs: the generator has moved on differently.
+        Tessel::TsMath::s_Random = run == 0 ? 12345u : 987654321u;
+        finger.tap(950, 780);  // the title's Today entry
+        ASSERT_EQ(g.gameState, Game::PLAYING);
+        ASSERT_TRUE(g.daily.endlessOfDay);
+        finger.idle(600);
+        boards[run] = boardOf(g);
+        // The game over keeps the day's best, not the Endless records.
+        g.score = 777;
+        g.BeGameOver();
+        EXPECT_EQ(daily_records::endlessBest(g.Proxy(), day_calendar::daysFromCivil({2024, 5, 17})), 777);
+        EXPECT_EQ(g.highScores[0], 0);
+        EXPECT_EQ(g.dailyShareText(), "Platewise 2024-05-17 today's Endless: 777 points");
+    }
+    EXPECT_EQ(boards[0], boards[1]);
+}
+
+}  // namespace
