@@ -24,6 +24,7 @@
 #include "platform/replay_pointer_input.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shown_text.h"
+#include "solver/board_solver.h"
 
 namespace app {
 namespace {
@@ -117,6 +118,7 @@ int watchReplay(const Options& options) {
         platform::ReplayPointerInput pointers(std::move(replay.pointers), touches);
 
         GameHost hosted(platform.services());
+        hosted.setPuzzleSolver(&solver::puzzleSolver());
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         applyReplayStart(hosted.game(), replay);

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shown_text.h"
+#include "solver/board_solver.h"
 
 namespace app {
 namespace {
@@ -148,6 +149,7 @@ int runDesktop(const Options& options) {
                 std::make_unique<ReplayRecorder>(recordFile, recordingHeader(platform), platform.log());
         }
         GameHost hosted(platform.services());
+        hosted.setPuzzleSolver(&solver::puzzleSolver());
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         const auto& time = game.Proxy().Context().Time();

@@ -30,6 +30,7 @@
 #include "platform/replay_pointer_input.h"
 #include "platform/shown_text.h"
 #include "platform/system_clock.h"
+#include "solver/board_solver.h"
 
 namespace app {
 int runHeadless(const Options& options) {
@@ -105,6 +106,7 @@ int runHeadless(const Options& options) {
     };
 
     GameHost hosted(platform.services());
+    hosted.setPuzzleSolver(&solver::puzzleSolver());
     Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     applyReplayStart(hosted.game(), replay);

@@ -5,6 +5,7 @@
 #include "app/trace_writer.h"
 #include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
+#include "solver/board_solver.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,7 @@ void WebGameRunner::recordFrame() {
 
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
+    m_Game->setPuzzleSolver(&solver::puzzleSolver());
     m_Game->Create();
     m_Platform.pointerInput().latchFrame();
     m_Platform.keyInput().latchFrame();
@@ -164,6 +166,7 @@ void WebTestRunner::start() {
     m_Pointers = std::make_unique<platform::ReplayPointerInput>(std::move(m_Replay.pointers),
                                                                 m_Platform.replayPointers());
     m_Game = std::make_unique<Game>(m_Platform.services());
+    m_Game->setPuzzleSolver(&solver::puzzleSolver());
     m_Game->Create();
     m_Platform.testClock().pinFrame(1);
     m_Pointers->setFrame(1);

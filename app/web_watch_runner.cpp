@@ -7,6 +7,7 @@
 #include "framework/ts_proxy.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/web/web_bridge.h"
+#include "solver/board_solver.h"
 
 namespace app {
 namespace {
@@ -41,6 +42,7 @@ void WebWatchRunner::restart() {
     m_Pointers =
         std::make_unique<platform::ReplayPointerInput>(m_Replay.pointers, m_Platform->replayPointers());
     m_Game = std::make_unique<Game>(m_Platform->services());
+    m_Game->setPuzzleSolver(&solver::puzzleSolver());
     m_Game->Create();
     applyReplayStart(*m_Game, m_Replay);
     m_Platform->testClock().pinFrame(1);

@@ -36,6 +36,7 @@ target_link_libraries(platewise_platform PUBLIC platewise_options PRIVATE platew
 
 add_subdirectory(framework)
 add_subdirectory(game)
+add_subdirectory(solver)
 
 add_executable(platewise
     app/float_text.cpp
@@ -54,7 +55,7 @@ add_executable(platewise
     app/web_watch_exports.cpp
     app/web_watch_runner.cpp
 )
-target_link_libraries(platewise PRIVATE platewise_game)
+target_link_libraries(platewise PRIVATE platewise_game platewise_solver)
 set(web_library ${PROJECT_SOURCE_DIR}/platform/web/platewise_library.js)
 target_link_options(platewise PRIVATE
     --js-library ${web_library}

@@ -12,6 +12,8 @@
 #include "game/image_tables.h"
 #include "game/panel.h"
 
+class PuzzleSolver;
+
 namespace platform {
 class TextLabel;
 struct TextColor;

@@ -13,3 +13,7 @@ Tessel::BehaviourBase& GameHost::host() {
 void GameHost::setRunnerRequests(RunnerRequests* runner) {
     m_Game->setRunnerRequests(runner);
 }
+
+void GameHost::setPuzzleSolver(const PuzzleSolver* solver) {
+    m_Game->setPuzzleSolver(solver);
+}

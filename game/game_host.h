@@ -4,6 +4,7 @@
 
 class Game;
 class RunnerRequests;
+class PuzzleSolver;
 
 namespace Tessel {
 class BehaviourBase;
@@ -28,6 +29,8 @@ class GameHost {
     /// Hands the game what its runner offers it (a share with the latest game's link, a watched
     /// replay); it must outlive the host. None by default: every request does nothing.
     void setRunnerRequests(RunnerRequests* runner);
+    /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
+    void setPuzzleSolver(const PuzzleSolver* solver);
 
   private:
     std::unique_ptr<Game> m_Game;

@@ -144,7 +144,7 @@ void BoardApi::install(httplib::Server& http) {
         if (!day) return refuse(res, 400, "the day is not a date written YYYY-MM-DD");
         const std::optional<DayKind> kind = dayKindNamed(kindText);
         if (!kind) return refuse(res, 400, "the kind is neither \"endless\" nor \"stage\"");
-        const long long today = todayUtc().serial();
+        const long long today = serverDay(m_Options).serial();
         if (day->serial() < today - 1 || day->serial() > today + 1)
             return refuse(
                 res, 422,

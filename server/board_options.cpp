@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "server/day_text.h"
+
 namespace server {
 
 const char* const k_BoardUsage =
@@ -38,6 +40,8 @@ own rules to its end and scored by that play.
                        proxy in front of the server sets it (only behind such a proxy).
   --scratch DIR        Where each verified game's short-lived store is made (default $TMPDIR);
                        a memory file system (/dev/shm) is fastest.
+  --date YYYY-MM-DD    Take this as the server's own date instead of the clock's (UTC), for tests
+                       and for taking an old day's games again.
   --help               Print this text and exit.
   --version            Print the version and exit.
 )";
@@ -109,6 +113,11 @@ BoardOptionsRead parseBoardOptions(const std::vector<std::string>& arguments) {
          [&](const std::string& v) {
              o.scratch = v;
              return !v.empty();
+         }},
+        {"--date",
+         [&](const std::string& v) {
+             o.date = v;
+             return parseDay(v).has_value();
          }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {

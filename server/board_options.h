@@ -26,6 +26,8 @@ struct BoardOptions {
     double readBurst = 200;
     bool forwardedFor = false;
     std::string scratch;
+    /// The server's own date (YYYY-MM-DD) in place of the clock's, or empty.
+    std::string date;
     /// Internal: this process is one of the server's verifiers.
     bool verifyWorker = false;
 };

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "server/board_options.h"
+
 namespace server {
 namespace {
 
@@ -59,6 +61,11 @@ std::optional<Day> parseDay(const std::string& text) {
     if (d.year < 1970 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysIn(d.year, d.month))
         return std::nullopt;
     return d;
+}
+
+Day serverDay(const BoardOptions& options) {
+    if (const std::optional<Day> given = parseDay(options.date)) return *given;
+    return todayUtc();
 }
 
 Day todayUtc() {

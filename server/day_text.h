@@ -22,4 +22,8 @@ std::optional<Day> parseDay(const std::string& text);
 /// Today's date in UTC.
 Day todayUtc();
 
+struct BoardOptions;
+/// The server's own date: --date, or else today's in UTC.
+Day serverDay(const BoardOptions& options);
+
 }  // namespace server

@@ -21,7 +21,8 @@ namespace {
 /// Forgets the days past keeping, at the start and then every hour, until told to stop.
 class Forgetting {
   public:
-    Forgetting(server::BoardStore& store, int daysKept) : m_Store(store), m_DaysKept(daysKept) {
+    Forgetting(server::BoardStore& store, const server::BoardOptions& options)
+        : m_Store(store), m_Options(options) {
         forgetNow();
         m_Thread = std::thread([this] {
             std::unique_lock lock(m_Mutex);
@@ -44,7 +45,8 @@ class Forgetting {
 
   private:
     void forgetNow() {
-        const std::string before = server::Day::ofSerial(server::todayUtc().serial() - m_DaysKept).text();
+        const std::string before =
+            server::Day::ofSerial(server::serverDay(m_Options).serial() - m_Options.daysKept).text();
         try {
             m_Store.forgetBefore(before);
         } catch (const server::StoreError& e) {
@@ -52,7 +54,7 @@ class Forgetting {
         }
     }
     server::BoardStore& m_Store;
-    int m_DaysKept;
+    const server::BoardOptions& m_Options;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Stop = false;
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "platewise-board: %s\n", e.what());
         return 1;
     }
-    Forgetting forgetting(*store, options.daysKept);
+    Forgetting forgetting(*store, options);
 
     httplib::Server http;
     // Room for every submission a verifier plays or that waits in the queue, and for readers beside them.

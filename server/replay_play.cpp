@@ -14,6 +14,7 @@
 #include "game/game_host.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/replay_pointer_input.h"
+#include "solver/board_solver.h"
 
 namespace server {
 
@@ -35,6 +36,7 @@ int playReplay(const app::Replay& given, int maxFrames, const std::filesystem::p
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());
 
     GameHost hosted(platform.services());
+    hosted.setPuzzleSolver(&solver::puzzleSolver());
     Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     app::applyReplayStart(hosted.game(), replay);

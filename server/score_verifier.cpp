@@ -3,28 +3,22 @@
 #include <nettle/sha2.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "app/replay_file.h"
 #include "app/replay_link.h"
 #include "app/replay_setup.h"
 #include "app/session_recorder.h"
-#include "framework/ts_math.h"
+#include "game/day_calendar.h"
 #include "game/game.h"
 #include "server/day_text.h"
 #include "server/replay_play.h"
+#include "solver/board_solver.h"
 
 namespace server {
 namespace {
-
-/// The carried fields as a game started afresh has them: a `game` line may only restate these,
-/// since any other value would steer the day's game away from the one every player gets.
-struct FreshField {
-    const char* name;
-    int value;
-};
-constexpr FreshField k_FreshCarriedFields[] = {
-    {"flashCount", 0}, {"flashX", 0}, {"flashY", 0}, {"select", 1}, {"selectCount", 0}};
 
 /// The replay as its parsed lines say it, one form for every way of writing the same game (the
 /// compact or the plain text, comments, spacing), so that the same game sent again is known.
@@ -73,30 +67,27 @@ Verdict refused(int status, std::string reason) {
     return verdict;
 }
 
-/// Why the replay's starting lines are not how the day's game starts, or empty when they are.
-std::string startProblem(const Day& day, const app::Replay& replay) {
+/// Why the replay is not played on `day`, or empty when it is. Its `rng` and `game` lines are
+/// judged by what they do to the day's game, at its start (see `verifyDayGame`): the day's Endless
+/// sets the generator from the date when it is pressed and a stage draws nothing from it, so an
+/// `rng` line changes nothing that is scored; of the carried fields only `flashCount` steers the
+/// game (it times the generator's draws during play), and it is held at the press.
+std::string clockProblem(const Day& day, const app::Replay& replay) {
     if (!replay.clock) return "the replay has no clock line, so it is no day's game";
     const auto& clock = *replay.clock;
     if (clock.year != day.year || clock.month != day.month || clock.day != day.day) {
         const Day played{clock.year, clock.month, clock.day};
         return "the replay was played on " + played.text() + ", not on " + day.text();
     }
-    if (replay.rng && *replay.rng != Tessel::TsMath::k_InitialRandomState)
-        return "the replay's rng line starts the game's generator elsewhere than the day's game does";
-    for (const auto& [field, value] : replay.carried) {
-        const auto fresh = std::find_if(std::begin(k_FreshCarriedFields), std::end(k_FreshCarriedFields),
-                                        [&](const FreshField& f) { return field == f.name; });
-        if (fresh == std::end(k_FreshCarriedFields) || fresh->value != value)
-            return "the replay's game line '" + field + "' is not how the day's game starts";
-    }
     return {};
 }
 
 /// What the verifier watches of a game as it is played.
 struct Watch {
-    /// The latest frame on which the playing screen opened, and the board it opened with.
+    /// The latest frame on which the playing screen opened, and the generator's timing as that
+    /// frame left it.
     int press = 0;
-    PuzzleTable openedStage{};
+    int flashCountAtPress = 0;
     bool wasPlaying = false;
     /// How the game stood when it ended.
     bool ended = false;
@@ -104,7 +95,17 @@ struct Watch {
     int mode = 0;
     bool cleared = false;
     int score = 0;
+    /// What the daily games said of the game when it ended.
+    bool endlessOfDay = false;
+    int endlessDay = 0;
+    bool stageOfDay = false;
+    int stageDay = 0;
+    PuzzleTable stage{};
 };
+
+/// The generator's timer (`flashCount`, 0 ... 7) as the press's own frame leaves it when the game
+/// started with it at 0, as it does in a fresh run: that frame already counts once.
+constexpr int k_FlashCountAfterFreshPress = 1;
 
 }  // namespace
 
@@ -120,15 +121,33 @@ std::optional<DayKind> dayKindNamed(const std::string& name) {
 
 namespace {
 
-class NoStageDayGames final : public DayGames {
+/// The day's stage as the game's own solver makes it, kept for the days asked before.
+class SolverDayGames final : public DayGames {
   public:
-    std::optional<PuzzleTable> stageOf(int, int, int) const override { return std::nullopt; }
+    std::optional<PuzzleTable> stageOf(int year, int month, int day) const override {
+        const int key = (year * 100 + month) * 100 + day;
+        const std::lock_guard lock(m_Mutex);
+        if (const auto it = m_Made.find(key); it != m_Made.end()) return it->second;
+        std::unique_ptr<PuzzleTask> task = solver::puzzleSolver().dayStage(year, month, day);
+        // Bounded: the day's stage is made in a few hundred thousand boards at most.
+        for (int i = 0; i < 10'000 && !task->step(100'000); ++i) {
+        }
+        std::optional<PuzzleTable> made;
+        if (task->result().solved()) made = task->result().board;
+        if (m_Made.size() > 16) m_Made.clear();
+        m_Made[key] = made;
+        return made;
+    }
+
+  private:
+    mutable std::mutex m_Mutex;
+    mutable std::map<int, std::optional<PuzzleTable>> m_Made;
 };
 
 }  // namespace
 
 std::unique_ptr<DayGames> gameDayGames() {
-    return std::make_unique<NoStageDayGames>();
+    return std::make_unique<SolverDayGames>();
 }
 
 Verdict verifyDayGame(const std::string& dayText, DayKind kind, const std::string& replayData,
@@ -143,7 +162,7 @@ Verdict verifyDayGame(const std::string& dayText, DayKind kind, const std::strin
     app::ReplayReadResult read = app::readReplay(lines, "the replay");
     if (!read.ok()) return refused(400, read.error);
     const app::Replay& replay = read.replay;
-    if (const std::string problem = startProblem(*day, replay); !problem.empty())
+    if (const std::string problem = clockProblem(*day, replay); !problem.empty())
         return refused(422, problem);
 
     std::optional<PuzzleTable> dayStage;
@@ -159,8 +178,7 @@ Verdict verifyDayGame(const std::string& dayText, DayKind kind, const std::strin
         const bool playing = game.gameState == Game::PLAYING;
         if (playing && !watch.wasPlaying) {
             watch.press = frame;
-            std::copy(std::begin(game.stageData.stage_data), std::end(game.stageData.stage_data),
-                      watch.openedStage.begin());
+            watch.flashCountAtPress = game.flashCount;
         }
         watch.wasPlaying = playing;
         if (!app::gameHasEnded(game)) return false;
@@ -169,6 +187,11 @@ Verdict verifyDayGame(const std::string& dayText, DayKind kind, const std::strin
         watch.mode = game.gameMode;
         watch.cleared = game.puzzleState == Game::k_PuzzleCleared;
         watch.score = game.score;
+        watch.endlessOfDay = game.daily.endlessOfDay;
+        watch.endlessDay = game.daily.endlessDay;
+        watch.stageOfDay = game.daily.playingDay && game.daily.boardReady;
+        watch.stageDay = game.daily.boardDay;
+        watch.stage = game.daily.board.board;
         return true;
     });
     if (!watch.ended) {
@@ -177,13 +200,22 @@ Verdict verifyDayGame(const std::string& dayText, DayKind kind, const std::strin
     }
     Verdict verdict;
     verdict.frames = watch.endFrame - watch.press;
+    const int daySerial = day_calendar::daysFromCivil({day->year, day->month, day->day});
     if (kind == DayKind::Endless) {
         if (watch.mode != Game::ENDLESS) return refused(422, "the replay's game is not an Endless game");
+        if (!watch.endlessOfDay)
+            return refused(422, "the replay is an ordinary Endless game, not the day's Endless");
+        if (watch.endlessDay != daySerial) return refused(422, "the replay plays the Endless of another day");
+        if (watch.flashCountAtPress != k_FlashCountAfterFreshPress)
+            return refused(422,
+                           "the replay's game line 'flashCount' starts the day's Endless elsewhere than the "
+                           "day's game does");
         verdict.score = watch.score;
     } else {
         if (watch.mode != Game::PUZZLE) return refused(422, "the replay's game is not a stage");
-        if (watch.openedStage != *dayStage)
-            return refused(422, "the replay plays another stage than " + day->text() + "'s");
+        if (!watch.stageOfDay) return refused(422, "the replay plays a built-in stage, not the day's stage");
+        if (watch.stageDay != daySerial || watch.stage != *dayStage)
+            return refused(422, "the replay plays the stage of another day");
         if (!watch.cleared) return refused(422, "the replay does not clear the stage");
         // A stage counts its moves down in the score.
         verdict.moves = (*dayStage)[0] - watch.score;

@@ -14,15 +14,15 @@ enum class DayKind { Endless, Stage };
 const char* dayKindName(DayKind kind);
 std::optional<DayKind> dayKindNamed(const std::string& name);
 
-/// What a day's games are, for the verifier to hold a replay against. The stage is the solver's
-/// board of the day; none when this server has no solver to make it, and then no stage is taken.
+/// What a day's games are, for the verifier to hold a replay against: the stage of a day, as the
+/// solver makes it (none for a date it cannot make one for, and then no stage of it is taken).
 class DayGames {
   public:
     virtual ~DayGames() = default;
     virtual std::optional<PuzzleTable> stageOf(int year, int month, int day) const = 0;
 };
 
-/// The day's games as the game itself makes them.
+/// The day's games as the game itself makes them, with its own solver.
 std::unique_ptr<DayGames> gameDayGames();
 
 struct VerifierLimits {
@@ -50,6 +50,11 @@ struct Verdict {
 /// Decodes `replayData` (the data of a `#watch=` link, with or without the marker) with the game's
 /// own reader and bounds, checks that it is the game of `day` (YYYY-MM-DD) of `kind`, plays it
 /// with the game's own rules to its end and scores what it reached.
+///
+/// The day's game is told by what the game itself knows when it ends: today's Endless of that
+/// day, started from the title's Today entry (which sets the generator from the date), with the
+/// generator's timer as a fresh run has it at the press; or that day's stage from the day picker,
+/// on the board the solver makes for the day, cleared. The clock line must be on that day.
 Verdict verifyDayGame(const std::string& day, DayKind kind, const std::string& replayData,
                       const DayGames& games, const VerifierLimits& limits);
 

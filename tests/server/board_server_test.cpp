@@ -16,6 +16,7 @@
 
 #include "app/replay_link.h"
 #include "tests/server/board_process.h"
+#include "tests/server/day_replays.h"
 
 namespace {
 
@@ -23,62 +24,22 @@ using board_test::BoardProcess;
 using board_test::ScratchFolder;
 using nlohmann::json;
 
-/// The regression case endless_to_game_over: a greedy Endless game that ends at frame 5471 with
-/// this score.
-constexpr long long k_AutoplayScore = 1790;
+using board_test::cutAfter;
+using board_test::dayEndless;
+using board_test::k_Day;
+using board_test::k_DayEndlessScore;
+using board_test::withClock;
+using board_test::withHeaderLine;
 
-std::string dayText(int offset) {
-    const std::time_t t = std::time(nullptr) + offset * 86400;
-    std::tm fields{};
-    gmtime_r(&t, &fields);
-    char buffer[16];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &fields);
-    return buffer;
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-/// The autoplayed game as played on `day` at `time`, with `change` applied to its text.
-std::string autoplayOn(const std::string& day, const std::string& time = "12:00:00") {
-    std::string text = readText(PLATEWISE_SOURCE_DIR "/tests/replays/endless_autoplay.txt");
-    const std::string clock = "clock 2026-12-22T12:00:00";
-    text.replace(text.find(clock), clock.size(), "clock " + day + "T" + time);
-    return text;
-}
-
-/// The text with its pointer lines after `frame` left out.
-std::string cutAfter(const std::string& text, int frame) {
-    std::istringstream in(text);
-    std::string out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && std::stoi(line) > frame)
-            break;
-        out += line + '\n';
-    }
-    return out;
-}
-
-std::string withLine(std::string text, const std::string& line) {
-    const std::size_t firstPointer = text.find("\n20 down");
-    text.insert(firstPointer + 1, line + '\n');
-    return text;
-}
-
-/// An Endless game paused at once: it never ends.
-std::string pausedOn(const std::string& day) {
-    return "screen 1080 1920\nclock " + day +
+/// The day's Endless paused at once: it never ends.
+std::string paused() {
+    return std::string("screen 1080 1920\nclock ") + k_Day +
            "T12:00:00\nlang en\nstore first 1\nstore showDemo 2\n"
-           "20 down 300 1030\n22 up 300 1030\n100 down 290 450\n102 up 290 450\n";
+           "20 down 950 1140\n22 up 950 1140\n100 down 290 450\n102 up 290 450\n";
 }
 
-json submission(const std::string& day, const std::string& name, const std::string& text) {
-    return {{"day", day}, {"kind", "endless"}, {"name", name}, {"replay", app::replayLinkData(text)}};
+json submission(const std::string& name, const std::string& text, const std::string& kind = "endless") {
+    return {{"day", k_Day}, {"kind", kind}, {"name", name}, {"replay", app::replayLinkData(text)}};
 }
 
 struct Reply {
@@ -127,7 +88,8 @@ class BoardTest : public ::testing::TestWithParam<Backend> {
 
     std::unique_ptr<BoardProcess> start(std::vector<std::string> extra = {}) {
         std::vector<std::string> arguments = m_Store;
-        arguments.insert(arguments.end(), {"--max-frames", "8000", "--rate", "0", "--read-rate", "0"});
+        arguments.insert(arguments.end(),
+                         {"--date", k_Day, "--max-frames", "8000", "--rate", "0", "--read-rate", "0"});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         auto process = std::make_unique<BoardProcess>(arguments);
         EXPECT_EQ(process->error(), "");
@@ -139,57 +101,68 @@ class BoardTest : public ::testing::TestWithParam<Backend> {
 };
 
 TEST_P(BoardTest, KeepsTheScoreItsOwnPlayReachesRanksItAndServesItAfterARestart) {
-    const std::string today = dayText(0);
     std::string firstId;
+    std::string stageId;
     {
         auto board = start();
         auto c = board->client();
         Reply health = get(*c, "/v1/health");
         EXPECT_EQ(health.status, 200);
 
-        Reply sent = post(*c, submission(today, "すし職人", autoplayOn(today)).dump());
+        Reply sent = post(*c, submission("すし職人", dayEndless()).dump());
         ASSERT_EQ(sent.status, 200) << sent.body;
-        EXPECT_EQ(sent.body["score"], k_AutoplayScore);
+        EXPECT_EQ(sent.body["score"], k_DayEndlessScore);
         EXPECT_EQ(sent.body["rank"], 1);
+        // The playing screen opens on frame 23, after the release at 22; the game is over at 5734.
+        EXPECT_EQ(sent.body["frames"], 5734 - 23);
         firstId = sent.body["id"];
 
-        // The same game again, in the plain text form of its link and under another name: the
-        // same entry, as it was first kept.
-        json again = submission(today, "Other", autoplayOn(today));
-        std::string plain = autoplayOn(today);
-        again["replay"] = app::replayLinkData(plain);
+        // The same game again, in the plain text form of its link rather than the compact one,
+        // with a comment more, under another name: the same entry, as it was first kept.
+        json again = submission("Other", dayEndless());
+        again["replay"] =
+            std::string(app::k_ReplayLinkMarker) + app::replayLinkData("# again\n" + dayEndless());
         Reply resent = post(*c, again.dump());
         ASSERT_EQ(resent.status, 200) << resent.body;
         EXPECT_EQ(resent.body["id"], firstId);
         EXPECT_EQ(resent.body["name"], "すし職人");
 
-        // A game cut short plays on, without touches, to the game over it reaches itself: a
-        // lower score, ranked below.
-        Reply shorter = post(*c, submission(today, "Short", cutAfter(autoplayOn(today), 1500)).dump());
+        // A game whose touches stop early plays on untouched to the game over it reaches
+        // itself: a lower score, ranked below.
+        Reply shorter = post(*c, submission("Short", cutAfter(dayEndless(), 1500)).dump());
         ASSERT_EQ(shorter.status, 200) << shorter.body;
-        EXPECT_LT(shorter.body["score"].get<long long>(), k_AutoplayScore);
+        EXPECT_LT(shorter.body["score"].get<long long>(), k_DayEndlessScore);
         EXPECT_EQ(shorter.body["rank"], 2);
+
+        Reply stage = post(*c, submission("Solver", board_test::dayStageReplay(k_Day), "stage").dump());
+        ASSERT_EQ(stage.status, 200) << stage.body;
+        EXPECT_EQ(stage.body["moves"], 1);
+        EXPECT_EQ(stage.body["rank"], 1);
+        stageId = stage.body["id"];
     }
     auto board = start();
     auto c = board->client();
-    Reply list = get(*c, "/v1/boards/" + today + "/endless");
+    const std::string endless = std::string("/v1/boards/") + k_Day + "/endless";
+    Reply list = get(*c, endless);
     ASSERT_EQ(list.status, 200) << list.body;
     ASSERT_EQ(list.body["entries"].size(), 2u);
     EXPECT_EQ(list.body["entries"][0]["id"], firstId);
     EXPECT_EQ(list.body["entries"][0]["name"], "すし職人");
     EXPECT_EQ(list.body["entries"][0]["rank"], 1);
     EXPECT_EQ(list.body["entries"][1]["name"], "Short");
-    EXPECT_EQ(get(*c, "/v1/boards/" + today + "/endless?limit=1").body["entries"].size(), 1u);
-    EXPECT_EQ(get(*c, "/v1/boards/" + today + "/stage").body["entries"].size(), 0u);
+    EXPECT_EQ(get(*c, endless + "?limit=1").body["entries"].size(), 1u);
+    const Reply stages = get(*c, std::string("/v1/boards/") + k_Day + "/stage");
+    ASSERT_EQ(stages.body["entries"].size(), 1u);
+    EXPECT_EQ(stages.body["entries"][0]["id"], stageId);
 
     Reply entry = get(*c, "/v1/entries/" + firstId);
     ASSERT_EQ(entry.status, 200);
-    EXPECT_EQ(entry.body["replay"], app::replayLinkData(autoplayOn(today)));
-    EXPECT_EQ(entry.body["score"], k_AutoplayScore);
+    EXPECT_EQ(entry.body["replay"], app::replayLinkData(dayEndless()));
+    EXPECT_EQ(entry.body["score"], k_DayEndlessScore);
 
-    for (const std::string& path : std::vector<std::string>{
-             "/v1/boards/" + today + "/endless?limit=0", "/v1/boards/" + today + "/endless?limit=101",
-             "/v1/boards/2027-02-30/endless", "/v1/boards/" + today + "/puzzle"})
+    for (const std::string& path : std::vector<std::string>{endless + "?limit=0", endless + "?limit=101",
+                                                            "/v1/boards/2027-02-30/endless",
+                                                            std::string("/v1/boards/") + k_Day + "/puzzle"})
         EXPECT_EQ(get(*c, path).status, 400) << path;
     EXPECT_EQ(get(*c, "/v1/entries/0123456789abcdef0123456789abcdef").status, 404);
     EXPECT_EQ(get(*c, "/v2/nothing").status, 404);
@@ -198,7 +171,7 @@ TEST_P(BoardTest, KeepsTheScoreItsOwnPlayReachesRanksItAndServesItAfterARestart)
 /// What is sent in place of a day's game, and what the board must answer: nothing of it is kept.
 struct Forgery {
     const char* what;
-    std::function<std::string(const std::string& today)> body;
+    std::function<std::string()> body;
     int status;
     const char* reason;
     std::string type = "application/json";
@@ -206,68 +179,68 @@ struct Forgery {
 
 TEST_P(BoardTest, RefusesEveryForgeryAndKeepsNothingOfIt) {
     const auto game = [](const std::string& text, const std::string& name = "Forger") {
-        return [=](const std::string& today) { return submission(today, name, text).dump(); };
+        return [=] { return submission(name, text).dump(); };
     };
-    const std::string today = dayText(0);
-    const std::string yesterday3 = dayText(-3);
+    const auto withField = [](const std::string& field, const json& value) {
+        return [=] {
+            json j = submission("Forger", dayEndless());
+            j[field] = value;
+            return j.dump();
+        };
+    };
+    const std::string ordinary =
+        withClock(board_test::testFile("replays/endless_autoplay.txt"), std::string(k_Day) + "T12:00:00");
     const std::vector<Forgery> forgeries = {
-        {"a replay of another day", game(autoplayOn(yesterday3)), 422, "was played on"},
-        {"a day far from the board's",
-         [&](const std::string&) { return submission(dayText(2), "Forger", autoplayOn(dayText(2))).dump(); },
-         422, "within one day"},
-        {"a changed rng line", game(withLine(autoplayOn(today), "rng 12345")), 422, "rng line"},
-        {"a changed game line", game(withLine(autoplayOn(today), "game flashCount 7")), 422, "game line"},
+        {"a replay of another day", game(withClock(dayEndless(), "2027-01-01T12:00:00")), 422,
+         "was played on"},
+        {"a day far from the board's", withField("day", "2027-01-06"), 422, "within one day"},
+        {"an ordinary Endless game", game(ordinary), 422, "ordinary Endless game"},
+        {"a changed game line", game(withHeaderLine(dayEndless(), "game flashCount 3")), 422, "flashCount"},
         {"a link cut short",
-         [&](const std::string&) {
-             json j = submission(today, "Forger", autoplayOn(today));
-             std::string data = j["replay"];
+         [] {
+             json j = submission("Forger", dayEndless());
+             const std::string data = j["replay"];
              j["replay"] = data.substr(0, data.size() / 2);
              return j.dump();
          },
          400, "the replay"},
-        {"a game that never ends", game(pausedOn(today)), 422, "does not end within"},
-        {"no clock line", game(pausedOn(today).substr(pausedOn(today).find("lang"))), 422, "no clock line"},
-        {"a replay that stays on the title", game(pausedOn(today).substr(0, pausedOn(today).find("20 down"))),
-         422, "does not end within"},
-        {"the stage, which this board cannot make yet",
-         [&](const std::string&) {
-             json j = submission(today, "Forger", autoplayOn(today));
-             j["kind"] = "stage";
-             return j.dump();
-         },
-         422, "stage"},
-        {"a name with markup", game(autoplayOn(today), "<b>me</b>"), 422, "letters, digits"},
-        {"a name with a control", game(autoplayOn(today), "me\x07"), 422, "letters, digits"},
-        {"a name of 17 characters", game(autoplayOn(today), "abcdefghijklmnopq"), 422, "longer than 16"},
-        {"an empty name", game(autoplayOn(today), ""), 422, "empty"},
-        {"a name of spaces", game(autoplayOn(today), "   "), 422, "only spaces"},
+        {"a game that never ends", game(paused()), 422, "does not end within"},
+        {"no clock line", game(paused().substr(paused().find("lang"))), 422, "no clock line"},
+        {"a replay that stays on the title", game(paused().substr(0, paused().find("20 down"))), 422,
+         "does not end within"},
+        {"the day's Endless sent as its stage", withField("kind", "stage"), 422, "not a stage"},
+        {"a name with markup", game(dayEndless(), "<b>me</b>"), 422, "letters, digits"},
+        {"a name with a control", game(dayEndless(), "me\x07"), 422, "letters, digits"},
+        {"a name of 17 characters", game(dayEndless(), "abcdefghijklmnopq"), 422, "longer than 16"},
+        {"an empty name", game(dayEndless(), ""), 422, "empty"},
+        {"a name of spaces", game(dayEndless(), "   "), 422, "only spaces"},
         {"a name not UTF-8",
-         [&](const std::string&) {
-             std::string body = submission(today, "NAME", autoplayOn(today)).dump();
+         [] {
+             std::string body = submission("NAME", dayEndless()).dump();
              body.replace(body.find("NAME"), 4, "\xff\xfe");
              return body;
          },
          400, "JSON"},
         {"a body of 64 KB + 1",
-         [&](const std::string&) {
-             json j = submission(today, "Forger", autoplayOn(today));
-             std::string body = j.dump();
+         [] {
+             std::string body = submission("Forger", dayEndless()).dump();
              body.insert(body.size() - 1, ",\"pad\":\"" + std::string(65537 - body.size() - 9, 'x') + "\"");
              return body;
          },
          400, "64 KB"},
-        {"malformed JSON", [](const std::string&) { return std::string("{\"day\": "); }, 400, "JSON object"},
+        {"malformed JSON", [] { return std::string("{\"day\": "); }, 400, "JSON object"},
         {"a field missing",
-         [&](const std::string&) {
-             return json{{"day", today}, {"kind", "endless"}}.dump();
+         [] {
+             return json{{"day", k_Day}, {"kind", "endless"}}.dump();
          },
          400, "needs"},
-        {"a wrong content type", game(autoplayOn(today)), 400, "application/json", "text/plain"},
+        {"a kind of no game", withField("kind", "puzzle"), 400, "kind"},
+        {"a wrong content type", game(dayEndless()), 400, "application/json", "text/plain"},
     };
     auto board = start();
     auto c = board->client();
     for (const Forgery& f : forgeries) {
-        const std::string body = f.body(today);
+        const std::string body = f.body();
         if (std::string(f.what) == "a body of 64 KB + 1") {
             EXPECT_EQ(body.size(), 65537u);
         }
@@ -276,32 +249,37 @@ TEST_P(BoardTest, RefusesEveryForgeryAndKeepsNothingOfIt) {
         EXPECT_NE(r.body.value("error", std::string()).find(f.reason), std::string::npos)
             << f.what << ": " << r.body;
     }
-    // A score claimed in the body is not read: the game's own is kept.
-    json claimed = submission(today, "Claimer", autoplayOn(today, "12:00:01"));
-    claimed["score"] = 999999;
-    const Reply r = post(*c, claimed.dump());
-    ASSERT_EQ(r.status, 200) << r.body;
-    EXPECT_EQ(r.body["score"], k_AutoplayScore);
-    for (const std::string& day : {today, yesterday3, dayText(2)}) {
-        const Reply list = get(*c, "/v1/boards/" + day + "/endless");
-        EXPECT_EQ(list.body["entries"].size(), day == today ? 1u : 0u) << day;
+    for (const char* kind : {"endless", "stage"}) {
+        EXPECT_EQ(get(*c, std::string("/v1/boards/") + k_Day + "/" + kind).body["entries"].size(), 0u)
+            << kind;
+    }
+
+    // What is sent beside the game changes nothing: a score claimed in the body is not read, and
+    // an rng line is overwritten by the day's press, which sets the generator from the date.
+    const std::vector<std::pair<const char*, std::function<std::string()>>> harmless = {
+        {"a claimed score", withField("score", 999999)},
+        {"a changed rng line", game(withHeaderLine(dayEndless("12:00:01"), "rng 12345"))},
+    };
+    for (const auto& [what, body] : harmless) {
+        const Reply r = post(*c, body());
+        EXPECT_EQ(r.status, 200) << what << ": " << r.body;
+        EXPECT_EQ(r.body["score"], k_DayEndlessScore) << what;
     }
 }
 
 TEST_P(BoardTest, BusyVerifiersAnswer503WithRetryAfterAndFastClientsAreLimited) {
-    const std::string today = dayText(0);
     {
         // One verifier and no queue: while it plays a game that never ends, the next is refused.
         auto board = start({"--workers", "1", "--queue", "0"});
         std::thread slow([&] {
             auto c = board->client();
-            post(*c, submission(today, "Slow", pausedOn(today)).dump());
+            post(*c, submission("Slow", paused()).dump());
         });
         auto c = board->client();
         Reply busy;
         for (int attempt = 0; attempt < 100 && busy.status != 503; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            busy = post(*c, submission(today, "Next", pausedOn(today)).dump());
+            busy = post(*c, submission("Next", paused()).dump());
         }
         slow.join();
         EXPECT_EQ(busy.status, 503) << busy.body;
@@ -309,8 +287,7 @@ TEST_P(BoardTest, BusyVerifiersAnswer503WithRetryAfterAndFastClientsAreLimited) 
     }
     {
         // A burst of two submissions from one address, then 429 until a token comes back.
-        std::vector<std::string> limited = {"--rate", "0.5", "--burst", "2"};
-        auto board = start(limited);
+        auto board = start({"--rate", "0.5", "--burst", "2"});
         auto c = board->client();
         EXPECT_EQ(post(*c, "{}").status, 400);
         EXPECT_EQ(post(*c, "{}").status, 400);
@@ -344,7 +321,6 @@ int killRounds() {
 }
 
 TEST_P(BoardTest, EveryAnsweredEntrySurvivesASigkillAtAnyMoment) {
-    const std::string today = dayText(0);
     std::mt19937 random(20270104);
     std::set<std::string> answered;
     int sent = 0;
@@ -367,8 +343,8 @@ TEST_P(BoardTest, EveryAnsweredEntrySurvivesASigkillAtAnyMoment) {
                     char time[16];
                     std::snprintf(time, sizeof time, "%02d:%02d:%02d", 10 + second / 3600 % 10,
                                   second / 60 % 60, second % 60);
-                    const Reply r = post(
-                        *c, submission(today, "Kill " + std::to_string(k), autoplayOn(today, time)).dump());
+                    const Reply r =
+                        post(*c, submission("Kill " + std::to_string(k), dayEndless(time)).dump());
                     if (r.status == 200) {
                         const std::lock_guard lock(mutex);
                         answered.insert(r.body["id"].get<std::string>());
