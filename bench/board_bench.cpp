@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     const int clients = argc > 3 ? std::atoi(argv[3]) : 16;
     const double seconds = argc > 4 ? std::atof(argv[4]) : 10;
-    const std::string day = today();
+    // The day of the replay's clock: the server is started to take it as its own.
+    const std::size_t clock = text.str().find("\nclock ");
+    const std::string day = clock == std::string::npos ? today() : text.str().substr(clock + 7, 10);
     std::atomic<int> next{0};
     std::atomic<int> frames{0};
 

@@ -6,8 +6,9 @@
 #
 # Defaults: build, 16 clients, 10 s a phase. The server runs on SQLite in a fresh folder with 4
 # verifiers (pinned to 4 cores when the machine has 8 or more), rate limits off and the verified
-# games' stores in /dev/shm. The game is a greedy Endless game of about three minutes, made once by
-# scripts/autoplay-replay.py and kept in BUILD_DIR/bench/board-game.txt; each submission moves its
+# games' stores in /dev/shm. The game is 2027-01-04's Endless played greedily for about three
+# minutes (the server takes that day as its own), made once by scripts/autoplay-replay.py and kept
+# in BUILD_DIR/bench/board-game-2027-01-04.txt; each submission moves its
 # clock by a second, so every one is a game of its own that the server plays through.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,10 +16,13 @@ build="$(cd "${1:-$here/build}" && pwd)"
 clients="${2:-16}"
 seconds="${3:-10}"
 cmake --build "$build" --target platewise platewise-board board_bench -j 4 >/dev/null
-game="$build/bench/board-game.txt"
+# The game is that day's Endless, and the server takes the day as its own.
+day=2027-01-04
+game="$build/bench/board-game-$day.txt"
 if [ ! -f "$game" ]; then
     echo "Making a three-minute game (once) ..."
-    python3 "$here/scripts/autoplay-replay.py" "$build/app/platewise" "$game.part" --lang en --play-until 7800 >/dev/null
+    python3 "$here/scripts/autoplay-replay.py" "$build/app/platewise" "$game.part" --lang en --play-until 7800 \
+        --day "$day" >/dev/null
     mv "$game.part" "$game"
 fi
 data="$(mktemp -d)"
@@ -28,7 +32,7 @@ if [ "$(nproc)" -ge 8 ] && command -v taskset >/dev/null; then pin=(taskset -c 0
 scratch=()
 [ -d /dev/shm ] && scratch=(--scratch /dev/shm)
 "${pin[@]}" "$build/server/platewise-board" --data "$data" --listen 127.0.0.1:0 --workers 4 --queue 1024 \
-    --rate 0 --read-rate 0 "${scratch[@]}" >"$out" &
+    --rate 0 --read-rate 0 --date "$day" "${scratch[@]}" >"$out" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$data"' EXIT
 for _ in $(seq 100); do

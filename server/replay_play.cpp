@@ -5,7 +5,6 @@
 #include "app/options.h"
 #include "app/replay_setup.h"
 #include "app/replay_start.h"
-#include "app/sound_directory.h"
 #include "framework/behaviour_base.h"
 #include "framework/engine/ts_graphics_engine.h"
 #include "framework/game_loop.h"
@@ -30,7 +29,10 @@ int playReplay(const app::Replay& given, int maxFrames, const std::filesystem::p
     settings.screenHeight = conditions.screenHeight;
     settings.language = conditions.language;
     settings.dataDirectory = storeDirectory;
-    settings.soundDirectory = app::soundDirectory();
+    // No clips: reading them again for every game was most of a verification's cost, and no rule
+    // of the game reads the sound (a missing clip plays nothing and says so only in the log, which
+    // is dropped). The tests hold the scores and frames verified to the headless runner's.
+    settings.soundDirectory = std::filesystem::path();
     platform::HeadlessPlatform platform(settings);
     app::seedReplayStore(platform.preferences(), replay, true, "the replay");
     platform::ReplayPointerInput pointers(std::move(replay.pointers), platform.pointerInput());

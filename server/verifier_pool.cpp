@@ -98,6 +98,9 @@ VerifierPool::Worker VerifierPool::start() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toWorker[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromWorker[1], 1);
+    // What the game says while a replay plays (a sound it has no clip for) is not the server's news;
+    // a worker that fails is seen by its answer not coming.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // Nothing else of the server's: above all not its listening socket, which a worker outliving
     // a killed server would otherwise keep bound.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
@@ -175,6 +178,7 @@ std::optional<Verdict> VerifierPool::verify(const std::string& day, DayKind kind
         parseAnswer(answer, verdict, bad);
     } else {
         // Too slow, or gone: what it was doing is lost with it.
+        std::fprintf(stderr, "platewise-board: a verifier gave no answer in time; it is started again\n");
         stop(w);
         verdict = failed(503, "the replay could not be verified in time; try again later");
         try {
