@@ -86,9 +86,9 @@ BoardApi::BoardApi(const BoardOptions& options, BoardStore& store, VerifierPool&
 
 void BoardApi::install(httplib::Server& http) {
     // Slow clients give up their connection rather than hold a thread.
-    http.set_read_timeout(5, 0);
-    http.set_write_timeout(5, 0);
-    http.set_keep_alive_timeout(5);
+    http.set_read_timeout(m_Options.clientSeconds, 0);
+    http.set_write_timeout(m_Options.clientSeconds, 0);
+    http.set_keep_alive_timeout(m_Options.clientSeconds);
     http.set_payload_max_length(k_LargestBody);
     // An answer's head and body go out as two writes: without this the second waits for the
     // client's delayed acknowledgement of the first, tens of milliseconds.

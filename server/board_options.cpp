@@ -30,6 +30,8 @@ own rules to its end and scored by that play.
   --max-frames N       A game that has not ended after N frames is not taken (default 216000:
                        an hour of play).
   --verify-seconds N   A game whose verification takes longer is given up with 503 (default 10).
+  --client-seconds N   A client that sends or reads nothing for N seconds loses its connection,
+                       also between requests on one connection (default 5).
   --rate R             Submissions a second from one address, after a burst of --burst (default
                        1 and 10). 0 turns the limit off.
   --burst N
@@ -105,6 +107,7 @@ BoardOptionsRead parseBoardOptions(const std::vector<std::string>& arguments) {
         {"--queue", integer(o.queueLimit, 0)},
         {"--max-frames", integer(o.maxFrames, 1)},
         {"--verify-seconds", integer(o.verifySeconds, 1)},
+        {"--client-seconds", integer(o.clientSeconds, 1)},
         {"--rate", rate(o.submitRate)},
         {"--burst", rate(o.submitBurst)},
         {"--read-rate", rate(o.readRate)},

@@ -25,6 +25,8 @@ struct BoardOptions {
     double readRate = 100;
     double readBurst = 200;
     bool forwardedFor = false;
+    /// A client that sends or takes nothing for this long loses its connection.
+    int clientSeconds = 5;
     std::string scratch;
     /// The server's own date (YYYY-MM-DD) in place of the clock's, or empty.
     std::string date;

@@ -1,8 +1,13 @@
 // The board server against a real process on the loopback, on SQLite and on a throwaway
 // PostgreSQL cluster: the API, what it refuses (one table of forgeries), its limits, and that an
 // answered entry survives the server being killed.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -312,6 +317,42 @@ TEST_P(BoardTest, LetsInOnlyTheOriginsItIsGiven) {
     const auto stranger = c->Options("/v1/scores", {{"Origin", "https://evil.example.com"}});
     ASSERT_TRUE(stranger);
     EXPECT_EQ(stranger->get_header_value("Access-Control-Allow-Origin"), "");
+}
+
+TEST_P(BoardTest, ForgetsDaysPastKeepingAndDropsClientsThatStall) {
+    {
+        auto board = start();
+        auto c = board->client();
+        ASSERT_EQ(post(*c, submission("Early", dayEndless()).dump()).status, 200);
+    }
+    const std::string board = std::string("/v1/boards/") + k_Day + "/endless";
+    {
+        // 30 days on, the day is still kept; 31 days on, it is gone.
+        auto later = start({"--date", "2027-02-03"});
+        auto c = later->client();
+        EXPECT_EQ(get(*c, board).body["entries"].size(), 1u);
+    }
+    auto later = start({"--date", "2027-02-04", "--client-seconds", "1"});
+    auto c = later->client();
+    EXPECT_EQ(get(*c, board).body["entries"].size(), 0u);
+
+    // A client that starts a request and then sends nothing more loses its connection.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(later->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "POST /v1/scores HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{";
+    ASSERT_EQ(::write(fd, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+    const auto began = std::chrono::steady_clock::now();
+    pollfd p{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1) << "the server held the stalled connection for 10 s";
+    char buffer[512];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    ::close(fd);
 }
 
 /// Rounds of the kill campaign: PLATEWISE_KILL_ROUNDS, 3 unless set.
