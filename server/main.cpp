@@ -1,7 +1,9 @@
 // platewise-board: the board of the day's games. See --help and the README.
 #include <httplib.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -148,15 +150,16 @@ int main(int argc, char** argv) {
     std::printf("platewise-board: listening on %s:%d\n", options.host.c_str(), port);
     std::fflush(stdout);
 
+    std::atomic<bool> signalled{false};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
+        signalled = true;
         http.stop();
     });
     const bool served = http.listen_after_bind();
-    if (stopper.joinable()) {
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
-    }
+    // Served to its end some other way: the waiting thread is woken as a signal would wake it.
+    if (!signalled) kill(getpid(), SIGTERM);
+    stopper.join();
     return served ? 0 : 1;
 }
