@@ -6,6 +6,7 @@
 #include "app/desktop_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/solve_commands.h"
 #include "platform/shown_text.h"
 
 #ifdef __GLIBC__
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::printf("platewise %s\n", PLATEWISE_VERSION);
         return 0;
     }
+    if (options.solving()) return app::runSolveCommand(options);
     if (options.checkAssets) return app::checkAssets(app::catalogueImages());
     if (!options.contactSheetPath.empty()) {
         return app::writeContactSheet(app::catalogueImages(), options.contactSheetPath);

@@ -143,6 +143,28 @@ constexpr OptionRule k_OptionRules[] = {
          return std::string();
      }},
     {"--check-assets", false, setFlag<&Options::checkAssets>},
+    // The puzzle solver's commands.
+    {"--solve", true,
+     [](const std::string&, const std::string& v, Parsing& p) -> std::string {
+         if (!parseInt(v, p.options.solveStage) || p.options.solveStage < 1 || p.options.solveStage > 50)
+             return "--solve: '" + v + "' is not a stage, 1 ... 50";
+         return "";
+     }},
+    {"--solve-board", true, setFileName<&Options::solveBoardPath>},
+    {"--stage-of-day", true,
+     [](const std::string&, const std::string& v, Parsing& p) -> std::string {
+         platform::CalendarFields f;
+         if (!parseClock(v + "T00:00:00", f)) return "--stage-of-day: '" + v + "' is not a date YYYY-MM-DD";
+         p.options.stageOfDay = v;
+         return "";
+     }},
+    {"--bound", true,
+     [](const std::string&, const std::string& v, Parsing& p) -> std::string {
+         if (!parseInt(v, p.options.bound) || p.options.bound < 1 || p.options.bound > 8)
+             return "--bound: '" + v + "' is not a number of swaps, 1 ... 8";
+         return "";
+     }},
+    {"--json", false, setFlag<&Options::json>},
     {"--contact-sheet", true, setFileName<&Options::contactSheetPath>},
 };
 
@@ -188,6 +210,28 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const bool framesGiven = parsing.framesGiven;
 
     if (o.help || o.version) return result;
+    if (o.solving() || o.json || o.bound != 0) {
+        // The solver's commands run alone; --record writes the solution, not a session.
+        const int commands = (o.solveStage != 0) + !o.solveBoardPath.empty() + !o.stageOfDay.empty();
+        if (commands != 1) {
+            result.error = "--solve, --solve-board and --stage-of-day: give one of them";
+            return result;
+        }
+        if (o.bound != 0 && !o.stageOfDay.empty()) {
+            result.error = "--bound works only with --solve or --solve-board";
+            return result;
+        }
+        for (const std::string& arg : args) {
+            const bool allowed = arg == "--solve" || arg == "--solve-board" || arg == "--stage-of-day" ||
+                                 arg == "--bound" || arg == "--json" || arg == "--record" ||
+                                 arg.rfind("--", 0) != 0;
+            if (!allowed) {
+                result.error = arg + " does not go with the solver's commands";
+                return result;
+            }
+        }
+        return result;
+    }
     if (o.checkAssets || !o.contactSheetPath.empty()) {
         // The asset tools run alone, without the game.
         if (o.checkAssets && !o.contactSheetPath.empty()) {
@@ -242,6 +286,8 @@ Usage:
             [--screen WxH] [--lang ja|en] [--replay FILE] [--audio-out FILE.wav] [--shot FRAME:FILE.png]...
   platewise --check-assets
   platewise --contact-sheet FILE.png
+  platewise --solve N | --solve-board FILE [--bound N] [--json] [--record FILE]
+  platewise --stage-of-day YYYY-MM-DD [--json] [--record FILE]
 
 Options:
   --help            Print this text and exit.
@@ -287,6 +333,28 @@ Asset tools (no game runs):
                     48 kHz WAV or empty; exit 1 then, 0 when all is well.
   --contact-sheet FILE.png
                     Draw every picture with its name and size on one sheet, for review.
+
+The puzzle solver (no game runs):
+  --solve N         Find the fewest swaps, up to the bound, that clear built-in stage N (1 ... 50),
+                    proving that no fewer do; print them, one solution as cells
+                    (column,row with column,row; columns 0 ... 5 from the left, rows 0 ... 7 from
+                    the top, the first cell the one touched first) and the boards searched.
+  --solve-board FILE
+                    The same for a board in its text form: an optional line "moves N", then eight
+                    rows of six cells, the top row first; a cell is a kind S R B P C M and a plate
+                    y g r b n t a (Sy, Rg, ...), WL a stone or OO an empty cell; "#" starts a
+                    comment. A bad cell or a wrong size is named by line and column.
+  --bound N         The most swaps tried (1 ... 8; default: the stage's or the file's moves, else 5).
+  --stage-of-day YYYY-MM-DD
+                    Print the stage of that day, made from the date alone and proven to need
+                    exactly its moves, in the text form --solve-board reads.
+  --json            Print one JSON object instead: {"moves": N, "solution": [[c, r, c, r], ...],
+                    "searched": K} (moves null when not within the bound); for --stage-of-day
+                    {"date": "YYYY-MM-DD", "moves": N, "table": [the stage table's 54 integers]}.
+  --record FILE     With the above: write the solution as a replay that the headless runner
+                    plays from the title to the stage cleared (a board of a file or of a day is
+                    carried in the replay's "board" line and played as stage 1).
+  Exit codes: 0 solved, 1 not within the bound, 2 bad input.
 
 Keys in the window:
   F11, Alt+Enter    Full screen on and off; the canvas keeps its shape, with borders as needed.

@@ -37,6 +37,16 @@ struct Options {
     std::vector<Shot> shots;
     bool checkAssets = false;
     std::string contactSheetPath;
+    /// The puzzle solver's commands (no game runs): a built-in stage to solve (1 ... 50, 0 none),
+    /// a board file to solve, or a date whose stage to print; the most swaps tried (0: the
+    /// stage's or the file's own moves, else 5); JSON instead of text. `recordPath` with
+    /// them: write the solution as a replay.
+    int solveStage = 0;
+    std::string solveBoardPath;
+    std::string stageOfDay;
+    int bound = 0;
+    bool json = false;
+    bool solving() const { return solveStage != 0 || !solveBoardPath.empty() || !stageOfDay.empty(); }
 };
 
 /// The outcome of parsing: the options, or a message naming the option and what is wrong.

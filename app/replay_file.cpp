@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "game/content/stage.h"
+#include "solver/board_text.h"
 
 namespace app {
 namespace {
@@ -180,6 +182,8 @@ class Reader {
             r.rng = static_cast<std::uint32_t>(state);
         } else if (first == "game") {
             readCarried(w);
+        } else if (first == "board") {
+            readBoard(w);
         } else {
             readPointer(w);
         }
@@ -202,6 +206,30 @@ class Reader {
             return;
         }
         m_Result.replay.store.emplace_back(key, value);
+    }
+
+    void readBoard(const std::vector<std::string>& w) {
+        if (!header("board") || !once("board", m_Result.replay.board.has_value())) return;
+        const int cells = Stage::k_TableRows * Stage::k_TableColumns;
+        int moves = 0;
+        if (w.size() != static_cast<std::size_t>(2 + cells) || !parseWhole(w[1], moves) || moves < 1 ||
+            moves > 99) {
+            fail("expected 'board MOVES CELL...' with moves from 1 to 99 and the board's " +
+                 std::to_string(cells) + " cells, top row first");
+            return;
+        }
+        PuzzleTable table{};
+        table[0] = moves;
+        for (int n = 0; n < cells; ++n) {
+            const int code = solver::cellCode(w[2 + n]);
+            if (code < 0) {
+                fail("cell " + std::to_string(n + 1) + " of the board, " + shownWord(w[2 + n]) +
+                     ", is not a cell (kind S R B P C M and plate y g r b n t a, or WL, OO, Oj, JK)");
+                return;
+            }
+            table[Stage::k_FirstCell + n] = code;
+        }
+        m_Result.replay.board = table;
     }
 
     void readCarried(const std::vector<std::string>& w) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/puzzle_solver.h"
+
 #include "platform/replay_pointer_input.h"
 #include "platform/system_language.h"
 #include "platform/time_stamp.h"
@@ -40,6 +42,10 @@ struct Replay {
     std::vector<std::pair<std::string, float>> store;
     std::optional<std::uint32_t> rng;
     std::vector<std::pair<std::string, int>> carried;
+    /// A board the replay plays as stage 1 in place of the built-in one (the `board` line: the
+    /// moves, then the 48 cells in the board's text form, top row first), so that a solution of a
+    /// board of one's own replays from the title like any stage.
+    std::optional<PuzzleTable> board;
     std::vector<platform::ReplayPointerAction> pointers;
 };
 

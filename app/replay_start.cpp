@@ -1,5 +1,7 @@
 #include "app/replay_start.h"
 
+#include <algorithm>
+
 #include "framework/ts_math.h"
 #include "game/game.h"
 
@@ -22,6 +24,8 @@ void applyReplayStart(Game& game, const Replay& replay) {
     for (const auto& [field, value] : replay.carried) {
         if (int* target = fieldOf(game, field)) *target = value;
     }
+    // A board of the replay's own is played as stage 1.
+    if (replay.board) std::copy(replay.board->begin(), replay.board->end(), game.stageData.stage_puzzle[0]);
 }
 
 int carriedGameField(const Game& game, const std::string& field) {

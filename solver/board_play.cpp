@@ -9,6 +9,7 @@
 #include "solver/board_play.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "game/game_constants.h"
@@ -32,19 +33,26 @@ constexpr int k_FrameLimit = 200000;
 constexpr int panelY(int row) {
     return 150 * row - 150;  // the puzzle board stands still at these heights
 }
+constexpr int k_Below[k_Rows] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+constexpr int k_Above[k_Rows] = {8, 0, 1, 2, 3, 4, 5, 6, 7};
 int rowBelow(int y) {
-    return (y + 1) % k_Rows;
+    return k_Below[y];
 }
 int rowAbove(int y) {
-    return (y + k_Rows - 1) % k_Rows;
+    return k_Above[y];
 }
+// The game's pass order within a column: the oldest ring row (0 on a puzzle board) first, then
+// upward from the lowest.
+constexpr int k_PassOrder[k_Rows] = {0, 8, 7, 6, 5, 4, 3, 2, 1};
 
+/// A cell as the game's `Panel` holds it, in small integers; the canvas positions are left out,
+/// since nothing on a puzzle board at rest depends on them.
 struct Cell {
-    int kind = 0;
-    int plate = 0;
-    int state = C::OFF;
-    int deleteCount = 0;
-    int fallCount = 0;
+    std::int8_t kind = 0;
+    std::int8_t plate = 0;
+    std::int8_t state = C::OFF;
+    std::int8_t deleteCount = 0;
+    std::int8_t fallCount = 0;
     bool waiting = false;
     bool xdel = false;
     bool ydel = false;
@@ -109,8 +117,8 @@ class Board {
   private:
     void put(int x, int y, int kind, int plate) {
         Cell& cell = m_Cells[x][y];
-        cell.kind = kind;
-        cell.plate = plate;
+        cell.kind = static_cast<std::int8_t>(kind);
+        cell.plate = static_cast<std::int8_t>(plate);
         cell.state = C::ON;
     }
 
@@ -128,7 +136,9 @@ class Board {
         }
     }
 
-    bool isLand(int x, int y) const { return m_Cells[x][rowBelow(y)].state == C::ON && panelY(y) <= k_InPlayBelow; }
+    bool isLand(int x, int y) const {
+        return m_Cells[x][rowBelow(y)].state == C::ON && panelY(y) <= k_InPlayBelow;
+    }
 
     void beDelete(int i, int h) {
         m_Cells[i][h].deleteCount = k_MaxDelete;
@@ -175,7 +185,8 @@ class Board {
                 int j = rowAbove(y);
                 for (int step = 0; step < k_Rows - 1; ++step, j = rowAbove(j)) {
                     const Cell& cell = m_Cells[x][j];
-                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) < py && panelY(j) >= -149))
+                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) < py &&
+                          panelY(j) >= -149))
                         break;
                     marked[j] = true;
                     ++down;
@@ -185,7 +196,8 @@ class Board {
                 int j = rowBelow(y);
                 for (int step = 0; step < k_Rows - 1; ++step, j = rowBelow(j)) {
                     const Cell& cell = m_Cells[x][j];
-                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) > py && panelY(j) <= k_RingBottom))
+                    if (!(cell.kind == kind && canDelete(x, j, landed) && panelY(j) > py &&
+                          panelY(j) <= k_RingBottom))
                         break;
                     marked[j] = true;
                     ++down;
@@ -210,12 +222,13 @@ class Board {
         for (int x = 0; x < k_Columns; ++x) {
             // The game's order: the oldest ring row (0 on a puzzle board) first, then upward from
             // the lowest.
-            for (int j = 0; j < k_Rows; ++j)
-                passCell(x, (k_Rows - j) % k_Rows, changed);
+            for (int y : k_PassOrder)
+                passCell(x, y, changed);
         }
         if (m_EatenNow) ++m_Matches;
         m_EatenNow = false;
-        const bool busy = isBusy();
+        bool deleting = false;
+        const bool busy = isBusy(deleting);
         if (m_Landed) {
             changed = true;
             for (int x = 0; x < k_Columns; ++x) {
@@ -225,8 +238,9 @@ class Board {
                 }
             }
             m_Landed = false;
+            deleting = anyDeleting();
         }
-        return !busy && !anyDeleting();
+        return !busy && !deleting;
     }
 
     void passCell(int x, int y, bool& changed) {
@@ -257,7 +271,7 @@ class Board {
         }
         // Dropping and landing.
         if (cell.state != C::FALL) return;
-        cell.fallCount += 2;
+        cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2);
         if (cell.fallCount < k_FallEnd) return;
         changed = true;
         cell.fallCount = 0;
@@ -277,17 +291,21 @@ class Board {
         }
     }
 
-    bool isBusy() const {
+    /// The game's busy test; `deleting` also learns whether any cell is being eaten (as the
+    /// board stands before the landed pieces are judged).
+    bool isBusy(bool& deleting) const {
+        bool busy = false;
         for (int x = 0; x < k_Columns; ++x) {
             for (int y = 0; y < k_Rows; ++y) {
                 const Cell& cell = m_Cells[x][y];
-                if (cell.state == C::FALL) return true;
+                deleting = deleting || cell.state == C::DEL;
+                if (cell.state == C::FALL) busy = true;
                 if (y <= 7 && cell.state == C::ON && cell.kind != C::STONE && panelY(y) <= k_InPlayBelow &&
                     m_Cells[x][y + 1].state != C::ON)
-                    return true;
+                    busy = true;
             }
         }
-        return false;
+        return busy;
     }
 
     bool anyDeleting() const {
@@ -313,8 +331,10 @@ class Board {
         if (quiet <= 0 || quiet == k_FrameLimit) return 0;
         for (auto& column : m_Cells) {
             for (Cell& cell : column) {
-                if (cell.state == C::DEL) cell.deleteCount -= quiet;
-                if (cell.state == C::FALL) cell.fallCount += 2 * quiet;
+                if (cell.state == C::DEL)
+                    cell.deleteCount = static_cast<std::int8_t>(cell.deleteCount - quiet);
+                if (cell.state == C::FALL)
+                    cell.fallCount = static_cast<std::int8_t>(cell.fallCount + 2 * quiet);
             }
         }
         return quiet;
@@ -373,9 +393,10 @@ bool swapAllowed(const RestBoard& board, const PuzzleSwap& swap) {
     return pa == pb || pa == RestBoard::k_Rainbow || pb == RestBoard::k_Rainbow;
 }
 
-RestBoard settle(const PuzzleTable& table) {
+RestBoard settle(const PuzzleTable& table, int* frames) {
     Board board(RestBoard::fromTable(table));
-    board.playToRest();
+    const int played = board.playToRest();
+    if (frames) *frames = played;
     return board.rest();
 }
 

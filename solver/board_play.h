@@ -25,7 +25,8 @@ bool swapAllowed(const RestBoard& board, const PuzzleSwap& swap);
 
 /// The board a stage table lays out, played until it is at rest, as the game does the moment a
 /// stage starts (pieces over gaps drop, and whatever they line up on landing is eaten).
-RestBoard settle(const PuzzleTable& table);
+/// `frames`, when given, receives the frames that took (0 for a board already at rest).
+RestBoard settle(const PuzzleTable& table, int* frames = nullptr);
 
 /// Makes `swap` on `board` (first cell touched first) and plays the board on as the game's puzzle
 /// mode does, frame by frame, until it is at rest.

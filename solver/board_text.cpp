@@ -12,7 +12,9 @@ namespace {
 constexpr char k_Kinds[] = "SRBPCM";
 constexpr char k_Plates[] = "ygrbnta";
 
-int codeOfName(const std::string& name) {
+}  // namespace
+
+int cellCode(const std::string& name) {
     if (name == "OO") return Stage::OO;
     if (name == "WL") return Stage::WL;
     if (name == "JK") return Stage::JK;
@@ -23,6 +25,8 @@ int codeOfName(const std::string& name) {
     if (!kind || !plate) return -1;
     return 7 * static_cast<int>(kind - k_Kinds) + static_cast<int>(plate - k_Plates);
 }
+
+namespace {
 
 std::string where(int line, int column) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
@@ -76,27 +80,29 @@ BoardTextResult parseBoardText(const std::string& text) {
         }
         if (words.empty()) continue;
         if (words[0].first == "moves") {
-            if (sawMoves || row > 0) return fail(words[0].second, "\"moves\" must come once, before the rows");
+            if (sawMoves || row > 0)
+                return fail(words[0].second, "\"moves\" must come once, before the rows");
             if (words.size() != 2) return fail(words[0].second, "\"moves\" takes one number, 0 ... 99");
             const std::string& number = words[1].first;
             bool digits = !number.empty() && number.size() <= 2;
             for (char c : number)
                 digits = digits && std::isdigit(static_cast<unsigned char>(c));
-            if (!digits) return fail(words[1].second, "\"" + number + "\" is not a number of moves, 0 ... 99");
+            if (!digits)
+                return fail(words[1].second, "\"" + number + "\" is not a number of moves, 0 ... 99");
             result.table[0] = std::stoi(number);
             sawMoves = true;
             continue;
         }
-        if (row == Stage::k_TableRows)
-            return fail(words[0].second, "a board has 8 rows; this is a ninth");
+        if (row == Stage::k_TableRows) return fail(words[0].second, "a board has 8 rows; this is a ninth");
         for (std::size_t c = 0; c < words.size(); ++c) {
             if (c == Stage::k_TableColumns)
                 return fail(words[c].second, "a row has 6 cells; this is a seventh");
-            const int code = codeOfName(words[c].first);
+            const int code = cellCode(words[c].first);
             if (code < 0)
-                return fail(words[c].second, "\"" + words[c].first +
-                                                 "\" is not a cell (kind S R B P C M and plate y g r b n t a, "
-                                                 "or WL, OO, Oj, JK)");
+                return fail(words[c].second,
+                            "\"" + words[c].first +
+                                "\" is not a cell (kind S R B P C M and plate y g r b n t a, "
+                                "or WL, OO, Oj, JK)");
             result.table[Stage::k_FirstCell + Stage::k_TableColumns * row + static_cast<int>(c)] = code;
         }
         if (static_cast<int>(words.size()) < Stage::k_TableColumns)

@@ -29,5 +29,7 @@ std::string boardText(const PuzzleTable& table);
 
 /// A cell's two-letter name, or "" for a code that has none.
 std::string cellName(int code);
+/// The code of a cell's name, or -1 for a word that names no cell.
+int cellCode(const std::string& name);
 
 }  // namespace solver

@@ -61,7 +61,9 @@ constexpr int k_MostPlans = 4000;
 // Boards a plan's proof may look at before the plan is given up for the next one: it keeps the
 // making of a day quick on a phone, and being a count of boards, it gives up the same plans on
 // every platform.
-constexpr long long k_MostBoardsPerPlan = 3000;
+constexpr long long k_MostBoardsPerPlan = 2000;
+// The most swaps a day's starting board may offer (the written rule, see day_stage.h).
+constexpr int k_MostSwapsAtStart = 24;
 
 struct Piece {
     int kind;
@@ -111,7 +113,10 @@ class Planner {
         Plan plan;
         for (int x = 0; x < k_Columns; ++x)
             plan.base[x] = m_Random.below(4) == 0 ? 1 + m_Random.below(2) : 0;
-        m_Plates = 3 + m_Random.below(2);
+        // Longer days get all four plates and more pieces without a plate, so that fewer pieces
+        // swap with each other: fewer boards for the proof, and a puzzle about which swaps there are.
+        m_Plates = m_Moves >= 4 ? 4 : 3 + m_Random.below(2);
+        m_NoPlateOneIn = m_Moves >= 4 ? 5 : 10;
         // The last swap first: it must find a board with a piece to swap with, so it puts two
         // lines at once and exchanges a piece of each.
         if (!twoLines(plan)) return false;
@@ -128,7 +133,8 @@ class Planner {
   private:
     Piece fresh(int kind) {
         // Mostly plain plates; now and then one without a plate (it can be eaten, never moved).
-        const int plate = m_Random.below(10) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
+        const int plate =
+            m_Random.below(m_NoPlateOneIn) == 0 ? k_NoPlate : k_Yellow + m_Random.below(m_Plates);
         return Piece{kind, plate};
     }
 
@@ -196,7 +202,8 @@ class Planner {
 
     /// The swap back, on the board as it is now: the board its swap is made on.
     void record(const Spot& a, const Spot& b) {
-        m_Swaps.push_back(PuzzleSwap{a.x, RestBoard::k_Rows - 1 - a.level, b.x, RestBoard::k_Rows - 1 - b.level});
+        m_Swaps.push_back(
+            PuzzleSwap{a.x, RestBoard::k_Rows - 1 - a.level, b.x, RestBoard::k_Rows - 1 - b.level});
     }
 
     int otherKind(int not1, int not2 = -1) {
@@ -263,7 +270,8 @@ class Planner {
         for (int x = 0; x < k_Columns; ++x) {
             for (int level = plan.base[x]; level < plan.height(x); ++level) {
                 auto is = [&](int i, int l) {
-                    return i < k_Columns && l >= plan.base[i] && l < plan.height(i) && plan.at(i, l).kind == kind;
+                    return i < k_Columns && l >= plan.base[i] && l < plan.height(i) &&
+                           plan.at(i, l).kind == kind;
                 };
                 if (is(x, level + 1) && is(x, level + 2) && is(x, level))
                     return {{x, level}, {x, level + 1}, {x, level + 2}};
@@ -277,6 +285,7 @@ class Planner {
     DayRandom& m_Random;
     int m_Moves;
     int m_Plates = 4;
+    int m_NoPlateOneIn = 10;
     std::vector<PuzzleSwap> m_Swaps;
 };
 
@@ -423,6 +432,7 @@ DayStageQuality judgeDayStage(const PuzzleProof& proof) {
     quality.plates = static_cast<int>(std::count(std::begin(plates), std::end(plates), true));
     quality.lineAtRest = lineOfThree(board);
     board = settle(proof.board);
+    quality.swapsAtStart = static_cast<int>(allowedSwaps(board).size());
     for (const PuzzleSwap& swap : proof.solution) {
         const SwapOutcome outcome = playSwap(board, swap);
         int before = 0;
@@ -437,7 +447,7 @@ DayStageQuality judgeDayStage(const PuzzleProof& proof) {
     }
     const int moves = proof.moves;
     quality.met = proof.solved() && quality.sushi >= 3 * moves + 3 && quality.kinds >= (moves >= 2 ? 3 : 2) &&
-                  quality.plates >= 3 && !quality.lineAtRest &&
+                  quality.plates >= 3 && !quality.lineAtRest && quality.swapsAtStart <= k_MostSwapsAtStart &&
                   (moves < 2 || 2 * quality.mostEatenBySwap <= quality.sushi) &&
                   (moves < 3 || quality.longestChain >= 2);
     return quality;

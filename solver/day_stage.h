@@ -21,6 +21,8 @@ bool validDate(int year, int month, int day);
 /// - at least 3 x moves + 3 sushi, of at least two kinds (three kinds from 2 moves on);
 /// - sushi on at least three plate colours (the glowing plate and no plate count as colours);
 /// - no three of a kind already in a line across or down: nothing looks ready-made;
+/// - at most 24 swaps to choose from on the starting board (few enough to think about, and what
+///   keeps the proof of a day quick enough for a phone);
 /// - from 2 moves on, no swap of the solution eats more than half of the board's sushi;
 /// - from 3 moves on, some swap of the solution sets off a chain (two or more matches).
 struct DayStageQuality {
@@ -29,6 +31,7 @@ struct DayStageQuality {
     int kinds = 0;
     int plates = 0;
     bool lineAtRest = false;
+    int swapsAtStart = 0;
     int mostEatenBySwap = 0;
     int longestChain = 0;
 };

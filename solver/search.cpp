@@ -63,7 +63,8 @@ namespace {
 
 class ProofTask : public PuzzleTask {
   public:
-    ProofTask(const PuzzleTable& table, int bound, long long nodeLimit) : m_Bound(bound), m_NodeLimit(nodeLimit) {
+    ProofTask(const PuzzleTable& table, int bound, long long nodeLimit)
+        : m_Bound(bound), m_NodeLimit(nodeLimit) {
         m_Proof.board = table;
         m_Start = settle(table);
         if (m_Start.cleared()) {

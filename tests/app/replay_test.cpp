@@ -63,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"store HighScore\n", "r.txt:1: expected 'store KEY VALUE' with a number as the value"},
         BadReplay{"store HighScore lots\n", "r.txt:1: expected 'store KEY VALUE' with a number as the value"},
         BadReplay{"store a 1\nstore a 2\n", "r.txt:2: the store key 'a' is given a second time"},
+        BadReplay{"board 2 Sy\n",
+                  "r.txt:1: expected 'board MOVES CELL...' with moves from 1 to 99 and the board's 48 cells, "
+                  "top row first"},
+        BadReplay{
+            "board 2" +
+                [] {
+                    std::string cells;
+                    for (int n = 0; n < 48; ++n)
+                        cells += n == 47 ? " Qy" : " OO";
+                    return cells;
+                }() +
+                "\n",
+            "r.txt:1: cell 48 of the board, 'Qy', is not a cell (kind S R B P C M and plate y g r b n t a, "
+            "or WL, OO, Oj, JK)"},
         BadReplay{"1 down 5 5\n2 up 5 5\nlang en\n",
                   "r.txt:3: the lang line must come before the pointer lines"},
         BadReplay{"# a comment\n\njump 1 2\n",

@@ -32,7 +32,8 @@ TEST(BoardText, NamesTheLineAndColumnOfWhatIsWrong) {
     } cases[] = {
         {"moves 2\n" + seven + "OO Sx OO OO OO OO\n", "line 9, column 4: \"Sx\""},
         {"moves 2\n" + seven + "OO OO OO OO OO\n", "line 9, column 15: a row has 6 cells; this one has 5"},
-        {"moves 2\n" + seven + "OO OO OO OO OO OO WL\n", "line 9, column 19: a row has 6 cells; this is a seventh"},
+        {"moves 2\n" + seven + "OO OO OO OO OO OO WL\n",
+         "line 9, column 19: a row has 6 cells; this is a seventh"},
         {"moves 2\n" + seven, "line 9, column 1: a board has 8 rows; the text ends after 7"},
         {seven + rows + rows, "line 9, column 1: a board has 8 rows; this is a ninth"},
         {"moves two\n" + seven + rows, "line 1, column 7: \"two\" is not a number"},

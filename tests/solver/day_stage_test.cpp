@@ -61,12 +61,14 @@ TEST(DayStage, EveryDayIsProvenAndMeetsTheRule) {
     int year = 2027, month = 1, day = 4;
     for (int n = 0; n < days; ++n) {
         const PuzzleProof proof = makeDay(year, month, day);
-        const std::string date = std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+        const std::string date =
+            std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
         ASSERT_EQ(proof.moves, solver::dayStageMoves(year, month, day)) << date;
         ASSERT_EQ(proof.board[0], proof.moves) << date;
         const solver::DayStageQuality quality = solver::judgeDayStage(proof);
         ASSERT_TRUE(quality.met) << date << ": " << quality.sushi << " sushi, " << quality.kinds << " kinds, "
-                                 << quality.plates << " plates, most eaten by a swap " << quality.mostEatenBySwap
+                                 << quality.plates << " plates, " << quality.swapsAtStart
+                                 << " swaps at the start, most eaten by a swap " << quality.mostEatenBySwap
                                  << ", longest chain " << quality.longestChain << "\n"
                                  << solver::boardText(proof.board);
         // The first days proven again from scratch, and their solutions played by the game itself.

@@ -50,7 +50,10 @@ PuzzleTable randomTable(solver::DayRandom& random) {
             } else {
                 const int kind = firstKind + random.below(kinds);
                 const int plateRoll = random.below(20);
-                const int plate = plateRoll == 0 ? 6 : plateRoll == 1 ? 4 : plateRoll == 2 ? 5 : random.below(plates);
+                const int plate = plateRoll == 0   ? 6
+                                  : plateRoll == 1 ? 4
+                                  : plateRoll == 2 ? 5
+                                                   : random.below(plates);
                 code = 7 * kind + plate;
             }
             table[Stage::k_FirstCell + Stage::k_TableColumns * row + x] = code;
@@ -96,7 +99,8 @@ TEST(SolverModel, PlaysEverySwapAsTheGameDoes) {
         const PuzzleSwap swap = randomSwap(start, random);
         const solver::SwapOutcome model = solver::playSwap(start, swap);
         const bool accepted = game.swap(swap);
-        const std::string what = "board " + std::to_string(n) + ", " + describe(swap) + " on\n" + describe(start);
+        const std::string what =
+            "board " + std::to_string(n) + ", " + describe(swap) + " on\n" + describe(start);
         ASSERT_EQ(model.accepted, accepted) << what;
         if (!accepted) {
             ++refused;

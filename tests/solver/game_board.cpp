@@ -90,8 +90,8 @@ std::string describe(const solver::RestBoard& board) {
 }
 
 std::string describe(const PuzzleSwap& s) {
-    return "swap (" + std::to_string(s.column1) + "," + std::to_string(s.row1) + ")-(" + std::to_string(s.column2) +
-           "," + std::to_string(s.row2) + ")";
+    return "swap (" + std::to_string(s.column1) + "," + std::to_string(s.row1) + ")-(" +
+           std::to_string(s.column2) + "," + std::to_string(s.row2) + ")";
 }
 
 }  // namespace testing_support

@@ -60,7 +60,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-OO OO OO OO OO OO)", 3, 0},
+OO OO OO OO OO OO)",
+     3, 0},
     {"stones only are already clear", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -69,7 +70,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO WL OO OO OO OO
 WL WL OO OO WL OO
-WL WL WL OO WL WL)", 3, 0},
+WL WL WL OO WL WL)",
+     3, 0},
     {"a line ready-made at rest is not eaten by itself", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -78,7 +80,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy Sy OO OO OO)", 3, -1},
+Sy Sy Sy OO OO OO)",
+     3, -1},
     {"two of a kind can never be eaten", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -87,7 +90,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy OO Ry Ry Ry)", 4, -1},
+Sy Sy OO Ry Ry Ry)",
+     4, -1},
     {"one swap makes two lines", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -96,7 +100,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy Ry Sy Ry Ry)", 2, 1},
+Sy Sy Ry Sy Ry Ry)",
+     2, 1},
     {"plates of different colours do not swap", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -105,7 +110,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy Rr Sg Rg Rg)", 3, -1},
+Sy Sy Rr Sg Rg Rg)",
+     3, -1},
     {"the glowing plate swaps with any colour", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -114,7 +120,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy Rr Sa Rr Rr)", 2, 1},
+Sy Sy Rr Sa Rr Rr)",
+     2, 1},
     {"a plateless piece is eaten", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -123,7 +130,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sn Sn Ry Sy Ry Ry)", 2, 1},
+Sn Sn Ry Sy Ry Ry)",
+     2, 1},
     {"a plateless piece stays where it is: the lines form round it", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -132,7 +140,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-Sy Sy Rn Sn Ry Ry)", 3, 2},
+Sy Sy Rn Sn Ry Ry)",
+     3, 2},
     {"the piece dropping into the gap completes a line: a chain", R"(
 OO OO OO OO OO OO
 OO OO OO OO OO OO
@@ -141,7 +150,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO Sy
 OO OO Ry OO OO Sy
-By By Sy Ry Ry By)", 2, 1},
+By By Sy Ry Ry By)",
+     2, 1},
     {"a piece held up in the top row fails the board", R"(
 Sy OO OO OO OO OO
 WL OO OO OO OO OO
@@ -150,7 +160,8 @@ OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
 OO OO OO OO OO OO
-OO OO OO OO OO OO)", 3, -1},
+OO OO OO OO OO OO)",
+     3, -1},
 };
 
 TEST(HandBoards, HaveTheirKnownAnswers) {
