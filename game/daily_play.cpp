@@ -93,9 +93,9 @@ void Game::stepDayMaking() {
         daily.boardReady = false;
         daily.makingFrames = 0;
         daily.making.reset();
-        if (daily.solver) {
+        if (puzzleSolver()) {
             const day_calendar::CivilDate date = day_calendar::civilFromDays(wanted);
-            daily.making = daily.solver->dayStage(date.year, date.month, date.day);
+            daily.making = puzzleSolver()->dayStage(date.year, date.month, date.day);
         }
     }
     if (daily.boardReady || !daily.making) return;

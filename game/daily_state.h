@@ -13,8 +13,7 @@ class RunnerRequests;
 /// writes the record field by field and never this, so every existing replay's trace stays as it
 /// was. The game's own fields still say what the board does (`gameMode`, `level`, `score` ...).
 struct DailyState {
-    /// Handed in by the runner; none in a test's game, which then makes no day's stage.
-    const PuzzleSolver* solver = nullptr;
+    /// Handed in by the runner; none in a test's game, whose requests then do nothing.
     RunnerRequests* runner = nullptr;
 
     // ---- The day picker ----
@@ -49,5 +48,6 @@ struct DailyState {
     // ---- The answer of a failed stage ----
     std::unique_ptr<PuzzleTask> answer;
     bool answerAsked = false;
+    bool answerDone = false;
     bool touchingAnswer = false;
 };

@@ -84,6 +84,7 @@ void Game::drawScoreArea() {
             draw(ts(), localised(TsImage::Img20, TsImage::Img20e), 380, 600);
             drawSpinThenCrush(count, 250, 600);
             drawSpinThenCrush(count, 750, 600);
+            drawAnswerControl();
         } else if (puzzleState == k_PuzzleCleared) {
             drawClearAnimation();
         }

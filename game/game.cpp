@@ -37,6 +37,7 @@ void Game::UpdateGame() {
     }
     if (playSwitch != k_PlayShowsPage) PlayGame();
     if (gameState == SELECT_DAY) stepDayMaking();
+    stepAnswer();
     if (gameState == PLAYING) {
         flashCount += 1;
         if (flashCount == 8) {

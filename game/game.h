@@ -304,11 +304,14 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     bool findCell(const Panel* cell, int& x, int& y) const;
     bool normaDone(int n) const { return normaClear[n] != 0; }
 
+    /// The puzzle solver the runner handed in (see `game/puzzle_solver.h`), or null when it gave
+    /// none (a test's game). Not part of the state record: the trace never shows it.
+    const PuzzleSolver* puzzleSolver() const { return m_PuzzleSolver; }
+    void setPuzzleSolver(const PuzzleSolver* solver) { m_PuzzleSolver = solver; }
+
     // ---- The daily games and the answer of a failed stage (daily_*.cpp, day_picker.cpp) ----
     /// Their state, kept out of the state record (see `DailyState`).
     DailyState daily;
-    const PuzzleSolver* puzzleSolver() const { return daily.solver; }
-    void setPuzzleSolver(const PuzzleSolver* solver) { daily.solver = solver; }
     void setRunnerRequests(RunnerRequests* runner) { daily.runner = runner; }
     /// The stage menu's Today entry: the day picker opens on today.
     void openDayPicker();
@@ -332,8 +335,20 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     /// The share text of the finished day's game in the game's language.
     std::string dailyShareText();
     void shareDailyResult();
+    /// "Show me" after a failed stage (answer_shown.cpp): the solver's search stepped between
+    /// frames, its control beside the playing screen's buttons, the answer as a replay to watch.
+    void stepAnswer();
+    void forgetAnswer();
+    bool answerReady() const;
+    void drawAnswerControl();
+    bool touchedAnswerControl(int x, int y);
+    void touchingAnswerControl(int x, int y);
+    void releasedAnswerControl();
+    std::string answerReplayText();
 
   private:
+    const PuzzleSolver* m_PuzzleSolver = nullptr;
+
     /// Adds `add` to an open mission's progress and achieves it at `target`; false when it was
     /// already achieved.
     bool countTowardsNorma(int n, int add, int target);

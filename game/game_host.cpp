@@ -10,10 +10,10 @@ Tessel::BehaviourBase& GameHost::host() {
     return *m_Game;
 }
 
-void GameHost::setRunnerRequests(RunnerRequests* runner) {
-    m_Game->setRunnerRequests(runner);
-}
-
 void GameHost::setPuzzleSolver(const PuzzleSolver* solver) {
     m_Game->setPuzzleSolver(solver);
+}
+
+void GameHost::setRunnerRequests(RunnerRequests* runner) {
+    m_Game->setRunnerRequests(runner);
 }

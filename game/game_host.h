@@ -3,8 +3,8 @@
 #include <memory>
 
 class Game;
-class RunnerRequests;
 class PuzzleSolver;
+class RunnerRequests;
 
 namespace Tessel {
 class BehaviourBase;
@@ -26,11 +26,11 @@ class GameHost {
 
     Tessel::BehaviourBase& host();
     Game& game() { return *m_Game; }
+    /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
+    void setPuzzleSolver(const PuzzleSolver* solver);
     /// Hands the game what its runner offers it (a share with the latest game's link, a watched
     /// replay); it must outlive the host. None by default: every request does nothing.
     void setRunnerRequests(RunnerRequests* runner);
-    /// Hands the game the runner's puzzle solver (which must outlive the host); none by default.
-    void setPuzzleSolver(const PuzzleSolver* solver);
 
   private:
     std::unique_ptr<Game> m_Game;

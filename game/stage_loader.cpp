@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 void Game::setStage(int stageNum, bool isForPuzzle) {
+    forgetAnswer();
     InitState();
     normaSelect = -1;
     if (isForPuzzle) {

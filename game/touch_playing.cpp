@@ -52,6 +52,7 @@ void Game::ProcessTouched_Playing() {
 
     const int x = touchedPointX;
     const int y = touchedPointY;
+    if (touchedAnswerControl(x, y)) return;
     if (x < LEFTBUTTON_X || x > k_BoardRight) {
         selectFlag = false;
     } else if (inBoard(x, y)) {
@@ -128,6 +129,7 @@ void Game::leavePuzzle() {
 void Game::ProcessTouching_Playing() {
     const int x = touchingPointX;
     const int y = touchingPointY;
+    touchingAnswerControl(x, y);
     if (gameMode == PUZZLE) {
         if (isTouchingPlayBotton && !inLeftButton(x, y)) isTouchingPlayBotton = false;
         if (isTouchingReturnBotton && !inRightButton(x, y)) isTouchingReturnBotton = false;
@@ -137,6 +139,7 @@ void Game::ProcessTouching_Playing() {
 }
 
 void Game::ProcessReleased_Playing() {
+    releasedAnswerControl();
     if (gameMode == PUZZLE) {
         if (isTouchingPlayBotton) {
             setStage(level, true);  // the stage starts again with all its swaps

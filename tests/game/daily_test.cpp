@@ -4,11 +4,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/ts_math.h"
 #include "game/daily_records.h"
 #include "game/day_calendar.h"
 #include "game/puzzle_solver.h"
+#include "game/runner_requests.h"
 #include "tests/game/finger.h"
 #include "tests/game/hosted_game.h"
 
@@ -202,6 +204,44 @@ TEST(DailyStage, WithoutASolverTheDayPickerOffersNothingToPlay) {
     finger.tap(140, 1780);
     EXPECT_EQ(g.gameState, Game::SELECT_DAY);
     EXPECT_FALSE(g.daily.boardReady);
+}
+
+struct RecordingRunner final : RunnerRequests {
+    void shareFinishedGame(const std::string& text) override { shared.push_back(text); }
+    void watchReplay(const std::string& replay) override { watched.push_back(replay); }
+    std::vector<std::string> shared;
+    std::vector<std::string> watched;
+};
+
+TEST(AnswerShown, AFailedStageOffersItsAnswerToWatchAndStaysFailed) {
+    HostedGame host{returningPlayer()};
+    Game& g = host.game;
+    FakeSolver solver(stageOneTable(g));
+    RecordingRunner runner;
+    g.setPuzzleSolver(&solver);
+    g.setRunnerRequests(&runner);
+    testing_support::Finger finger{host};
+    finger.tap(300, 1100);
+    finger.tap(310, 390);  // stage 2
+    finger.tap(140, 1780);
+    ASSERT_EQ(g.level, 2);
+    // Two green plates that line nothing up spend both moves.
+    finger.tap(465, 985);
+    finger.tap(615, 1135);
+    finger.idle(150);
+    ASSERT_EQ(g.puzzleState, Game::k_PuzzleFailed);
+    EXPECT_TRUE(g.answerReady());
+    finger.tap(460, 1470);
+    ASSERT_EQ(runner.watched.size(), 1u);
+    EXPECT_NE(runner.watched[0].find("# The answer of stage 2 in 1 swaps"), std::string::npos)
+        << runner.watched[0];
+    EXPECT_EQ(g.puzzleState, Game::k_PuzzleFailed) << "watching the answer is no clear";
+    EXPECT_EQ(g.puzzleClear[1], 0);
+    EXPECT_EQ(g.gameState, Game::PLAYING);
+    // Trying again forgets the answer until the stage is failed again.
+    finger.tap(140, 1470);
+    EXPECT_EQ(g.puzzleState, Game::k_PuzzleInPlay);
+    EXPECT_FALSE(g.answerReady());
 }
 
 /// The board of an Endless game as text, to compare two games' rows.

@@ -14,8 +14,8 @@ const Colour k_Ol = pal::k_Outline;
 
 Colour ringColour(int icon) {
     const Colour colours[] = {hex(0xe98a1c), hex(0x2f6fb8), hex(0x8a4fb0), hex(0x3f9e4d),
-                              hex(0x3f9e4d), hex(0xd9413a), hex(0x2f6fb8)};
-    return colours[icon % 7];
+                              hex(0x3f9e4d), hex(0xd9413a), hex(0x2f6fb8), hex(0xe98a1c)};
+    return colours[icon % 8];
 }
 
 void triangle(cairo_t* cr, double x, double cy, double w, double hh) {
@@ -87,6 +87,17 @@ void drawIcon(cairo_t* cr, int icon, double cx, double cy, Colour ink) {
             cairo_arc(cr, dot[0], dot[1], 10, 0, 2 * k_Pi);
             cairo_fill(cr);
         }
+    } else if (icon == 7) {  // show me: a light bulb
+        cairo_arc(cr, cx, cy - 8, 19, 0, 2 * k_Pi);
+        cairo_fill(cr);
+        roundedRect(cr, cx - 10, cy + 10, 20, 16, 4);
+        cairo_fill(cr);
+        setColour(cr, pal::k_White);
+        cairo_set_line_width(cr, 4);
+        cairo_move_to(cr, cx - 6, cy - 2);
+        cairo_line_to(cr, cx, cy - 12);
+        cairo_line_to(cr, cx + 6, cy - 2);
+        cairo_stroke(cr);
     } else {  // return: a U-turn arrow pointing left
         cairo_set_line_width(cr, 10);
         cairo_move_to(cr, cx - 8, cy - 12);
