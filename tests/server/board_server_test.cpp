@@ -264,6 +264,11 @@ TEST_P(BoardTest, RefusesEveryForgeryAndKeepsNothingOfIt) {
     const std::vector<std::pair<const char*, std::function<std::string()>>> harmless = {
         {"a claimed score", withField("score", 999999)},
         {"a changed rng line", game(withHeaderLine(dayEndless("12:00:01"), "rng 12345"))},
+        // What the game's session recorder writes for the first game of a session.
+        {"a session's start lines",
+         game(withHeaderLine(dayEndless("12:00:02"),
+                             "rng 987654\ngame flashCount 0\ngame flashX 40\ngame flashY 12\ngame select 17\n"
+                             "game selectCount 3"))},
     };
     for (const auto& [what, body] : harmless) {
         const Reply r = post(*c, body());
