@@ -84,7 +84,6 @@ int main(int argc, char** argv) {
     const std::unique_ptr<server::DayGames> games = server::gameDayGames();
     server::VerifierLimits limits;
     limits.maxFrames = options.maxFrames;
-    limits.scratch = options.scratch;
     if (options.verifyWorker) {
         // Each verified game's store is a temporary folder made there.
         if (!options.scratch.empty()) setenv("TMPDIR", options.scratch.c_str(), 1);

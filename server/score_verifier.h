@@ -28,8 +28,7 @@ std::unique_ptr<DayGames> gameDayGames();
 struct VerifierLimits {
     /// A game that has not ended after this many frames is not taken (60 minutes of play).
     int maxFrames = 60 * 60 * 60;
-    /// Where the fresh store of each replayed game is made; the system's temporary folder when empty.
-    std::filesystem::path scratch;  // set by the worker as its TMPDIR
+    // Each replayed game's fresh store is a temporary folder under TMPDIR (--scratch sets it).
 };
 
 /// What playing a submitted replay proved. `status` 200: the replay is the day's game and reached
