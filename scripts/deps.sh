@@ -13,7 +13,7 @@ packages=(
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
-    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev nettle-dev
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev nettle-dev libglib2.0-dev
 )
 if [ "${1:-}" != "--game" ]; then
     packages+=(

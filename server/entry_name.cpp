@@ -1,17 +1,29 @@
 #include "server/entry_name.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <glib.h>
 
 #include "platform/utf8_decode.h"
 
 namespace server {
 namespace {
 
-/// The C library's classes of every script, whatever locale the server was started in.
-locale_t unicodeClasses() {
-    static const locale_t classes = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    return classes;
+/// Letters and digits of every script, with the marks that some scripts' letters need (vowel
+/// signs, viramas, accents), by the Unicode character database as GLib holds it.
+bool isNameCharacter(char32_t c) {
+    if (c == U' ' || c == U'-' || c == U'_' || c == U'.') return true;
+    switch (g_unichar_type(static_cast<gunichar>(c))) {
+        case G_UNICODE_UPPERCASE_LETTER:
+        case G_UNICODE_LOWERCASE_LETTER:
+        case G_UNICODE_TITLECASE_LETTER:
+        case G_UNICODE_MODIFIER_LETTER:
+        case G_UNICODE_OTHER_LETTER:
+        case G_UNICODE_DECIMAL_NUMBER:
+        case G_UNICODE_NON_SPACING_MARK:
+        case G_UNICODE_SPACING_MARK:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -29,9 +41,7 @@ std::string nameProblem(const std::string& name) {
             malformed = true;
             continue;
         }
-        const bool allowed = c == U' ' || c == U'-' || c == U'_' || c == U'.' ||
-                             (unicodeClasses() && iswalnum_l(static_cast<wint_t>(c), unicodeClasses()));
-        if (!allowed) refused = true;
+        if (!isNameCharacter(c)) refused = true;
         if (c != U' ') seen = true;
     }
     if (characters == 0) return "the name is empty";
