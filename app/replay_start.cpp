@@ -24,6 +24,10 @@ void applyReplayStart(Game& game, const Replay& replay) {
     for (const auto& [field, value] : replay.carried) {
         if (int* target = fieldOf(game, field)) *target = value;
     }
+    applyReplayBoard(game, replay);
+}
+
+void applyReplayBoard(Game& game, const Replay& replay) {
     // A board of the replay's own is played as stage 1.
     if (replay.board) std::copy(replay.board->begin(), replay.board->end(), game.stageData.stage_puzzle[0]);
 }

@@ -13,6 +13,10 @@ namespace app {
 /// of the session left behind.
 void applyReplayStart(Game& game, const Replay& replay);
 
+/// Puts the replay's own board, when it has one, in place of stage 1 (part of `applyReplayStart`;
+/// the page's test runner, which leaves the generator to the page, applies only this).
+void applyReplayBoard(Game& game, const Replay& replay);
+
 /// The value of a carried field of `game` (k_CarriedGameFields).
 int carriedGameField(const Game& game, const std::string& field);
 

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "app/replay_start.h"
 #include "app/trace_writer.h"
 #include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
@@ -168,6 +169,7 @@ void WebTestRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
     m_Game->setPuzzleSolver(&solver::puzzleSolver());
     m_Game->Create();
+    applyReplayBoard(*m_Game, m_Replay);
     m_Platform.testClock().pinFrame(1);
     m_Pointers->setFrame(1);
     m_AdMob = std::make_unique<AdMob>(m_Platform.services().display, m_Platform.advertising());

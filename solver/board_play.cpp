@@ -354,6 +354,7 @@ class Board {
 bool inLine(const RestBoard& board, int x, int y) {
     const std::uint8_t cell = board.at(x, y);
     const int kind = RestBoard::kindOf(cell);
+    if (kind == C::STONE) return false;  // a stone starts no run, even one on a plate
     auto same = [&](int i, int h) {
         const std::uint8_t other = board.at(i, h);
         return !RestBoard::isEmpty(other) && RestBoard::kindOf(other) == kind;
@@ -370,6 +371,12 @@ bool inLine(const RestBoard& board, int x, int y) {
     for (int h = y + 1; h < RestBoard::k_Rows && same(x, h); ++h)
         ++down;
     return down >= 3;
+}
+
+/// Whether the piece at (x, y) of a board would drop: a sushi with an empty cell below it.
+bool overGap(const RestBoard& board, int x, int y) {
+    return RestBoard::isSushi(board.at(x, y)) && y + 1 < RestBoard::k_Rows &&
+           RestBoard::isEmpty(board.at(x, y + 1));
 }
 
 bool selectable(std::uint8_t cell, int row) {
@@ -407,18 +414,22 @@ SwapOutcome playSwap(const RestBoard& rest, const PuzzleSwap& swap) {
     RestBoard exchanged = rest;
     exchanged.set(swap.column1, swap.row1, rest.at(swap.column2, swap.row2));
     exchanged.set(swap.column2, swap.row2, rest.at(swap.column1, swap.row1));
-    // Most swaps line nothing up: then they only exchange the two pieces. (Both cells are in
-    // rows 1 ... 7 and hold pieces on plates, so neither is a stone.)
-    if (!inLine(exchanged, swap.column1, swap.row1) && !inLine(exchanged, swap.column2, swap.row2)) {
+    // Most swaps line nothing up and leave every piece where it can rest: then they only exchange
+    // the two pieces. (A piece swapped into the place of a stone on a plate may find a gap below.)
+    const bool lines =
+        inLine(exchanged, swap.column1, swap.row1) || inLine(exchanged, swap.column2, swap.row2);
+    if (!lines && !overGap(exchanged, swap.column1, swap.row1) &&
+        !overGap(exchanged, swap.column2, swap.row2)) {
         outcome.after = exchanged;
         return outcome;
     }
     Board board(rest);
     board.swap(swap.column1, swap.row1, swap.column2, swap.row2);
-    outcome.ate = board.ate();
-    if (!outcome.ate) throw std::logic_error("a line at rest that the game's judgement does not eat");
+    if (lines && !board.ate())
+        throw std::logic_error("a line at rest that the game's judgement does not eat");
     outcome.frames = board.playToRest();
     outcome.matches = board.matches();
+    outcome.ate = outcome.matches > 0;
     outcome.after = board.rest();
     return outcome;
 }

@@ -9,7 +9,7 @@ namespace solver {
 struct SwapOutcome {
     /// The game would take the swap (see `swapAllowed`).
     bool accepted = false;
-    /// Something was eaten; when not, `after` is the board with the two pieces exchanged.
+    /// Something was eaten (then the board has fewer sushi than before; when not, it has as many).
     bool ate = false;
     RestBoard after;
     /// Frames the board played from the swap until it was at rest again.

@@ -39,7 +39,7 @@ RestBoard RestBoard::fromTable(const PuzzleTable& table) {
 
 int RestBoard::codeOf(std::uint8_t cell) {
     if (cell == k_Empty) return Stage::OO;
-    if (kindOf(cell) == k_Stone) return Stage::WL;
+    if (cell == piece(k_Stone, k_NoPlate)) return Stage::WL;
     if (cell == piece(6, 7)) return Stage::JK;
     return kindOf(cell) * 7 + plateOf(cell);
 }

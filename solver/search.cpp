@@ -11,8 +11,8 @@
 //   on the board whatever is done, and a board with a sushi left is not cleared.
 // - A board whose rows 1 ... 7 hold no sushi while row 0 still does is given up: the game gives
 //   its verdict the moment such a board is at rest, and fails it.
-// - The last swap must eat something: a swap that eats nothing only exchanges two pieces, and the
-//   board before it was not cleared, so neither is the board after it.
+// - The last swap must eat something: a swap that eats nothing leaves as many sushi on the board
+//   as before it, and the board before it was not cleared, so neither is the board after it.
 // - A swap of two cells holding the same piece (kind and plate) is not tried: it changes nothing.
 #include "solver/search.h"
 

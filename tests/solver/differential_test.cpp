@@ -47,6 +47,10 @@ PuzzleTable randomTable(solver::DayRandom& random) {
                 code = Stage::OO;
             } else if (roll == 2) {
                 code = Stage::JK;
+            } else if (roll == 3) {
+                // Codes no stage uses, read by the loader's general rule: fatty tuna (kind 7), and
+                // stones on plates, which can be swapped but never start a run.
+                code = random.below(2) == 0 ? 50 + random.below(6) : 63 + random.below(4);
             } else {
                 const int kind = firstKind + random.below(kinds);
                 const int plateRoll = random.below(20);

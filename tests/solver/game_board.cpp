@@ -85,8 +85,16 @@ solver::RestBoard GameBoard::board() const {
 }
 
 std::string describe(const solver::RestBoard& board) {
-    std::string text = solver::boardText(board.toTable(0));
-    return text.substr(text.find('\n') + 1);
+    // The text form's names, and the code itself for the few that have none (fatty tuna, a
+    // stone on a plate).
+    std::string text;
+    const PuzzleTable table = board.toTable(0);
+    for (int n = Stage::k_FirstCell; n < Stage::k_TableSize; ++n) {
+        const std::string name = solver::cellName(table[n]);
+        text += name.empty() ? std::to_string(table[n]) : name;
+        text += (n - Stage::k_FirstCell) % Stage::k_TableColumns == Stage::k_TableColumns - 1 ? "\n" : " ";
+    }
+    return text;
 }
 
 std::string describe(const PuzzleSwap& s) {
