@@ -1,5 +1,8 @@
 #include "app/desktop_runner.h"
 
+#include "app/desktop_requests.h"
+#include "app/session_recorder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -150,6 +153,11 @@ int runDesktop(const Options& options) {
         }
         GameHost hosted(platform.services());
         hosted.setPuzzleSolver(&solver::puzzleSolver());
+        // The session is followed as the page follows it, so that a share carries its latest game.
+        SessionRecorder session({platform.services().display.screenWidth(),
+                                 platform.services().display.screenHeight(), settings.language});
+        DesktopRequests requests(session);
+        hosted.setRunnerRequests(&requests);
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();
         const auto& time = game.Proxy().Context().Time();
@@ -160,6 +168,8 @@ int runDesktop(const Options& options) {
             if (time.CurrentFrame() == recordedFrame) return;
             recordedFrame = time.CurrentFrame();
             if (recorder) recorder->recordFrame(recordedFrame, pointers, graphics);
+            session.afterFrame(recordedFrame, pointers, graphics, hosted.game(),
+                               platform.preferences().values(), platform.services().clock.now());
             if (trace) trace->writeFrame(hosted.game(), {});
         };
 

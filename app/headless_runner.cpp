@@ -25,6 +25,7 @@
 #include "framework/ts_proxy.h"
 #include "game/ad_mob.h"
 #include "game/game_host.h"
+#include "game/runner_requests.h"
 #include "platform/audio/wav_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/replay_pointer_input.h"
@@ -33,6 +34,22 @@
 #include "solver/board_solver.h"
 
 namespace app {
+namespace {
+
+/// A run without a window watches nothing itself: a replay the game asks to be watched is written
+/// to the log (and so to the trace) as a link, which `--replay` plays, headless or in the window.
+struct HeadlessRequests final : RunnerRequests {
+    explicit HeadlessRequests(platform::Log& runLog) : log(runLog) {}
+    void shareFinishedGame(const std::string&) override {}
+    void watchReplay(const std::string& replay) override {
+        log.write(platform::Log::Level::Info,
+                  std::string("watch link: index.html") + k_ReplayLinkMarker + replayLinkData(replay));
+    }
+    platform::Log& log;
+};
+
+}  // namespace
+
 int runHeadless(const Options& options) {
     Replay replay;
     if (!options.replayPath.empty()) {
@@ -107,6 +124,8 @@ int runHeadless(const Options& options) {
 
     GameHost hosted(platform.services());
     hosted.setPuzzleSolver(&solver::puzzleSolver());
+    HeadlessRequests requests(platform.services().log);
+    hosted.setRunnerRequests(&requests);
     Tessel::BehaviourBase& game = hosted.host();
     game.Create();
     applyReplayStart(hosted.game(), replay);

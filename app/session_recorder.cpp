@@ -36,8 +36,10 @@ bool gameReads(const std::string& key) {
         if (key == whole) return true;
     }
     static const char* const k_Parts[] = {"", "Year", "Month", "Day", "Hour", "Minute", "Second"};
+    // The daily games' keys too (game/daily_records.h): the day picker of a replayed day's stage
+    // shows the days cleared as the player saw them.
     for (const char* prefix : {"highScoreDates", "normaClearDates", "highScore", "puzzleClear", "normaClear",
-                               "highComboDate", "highLevelDate"}) {
+                               "highComboDate", "highLevelDate", "dayClear", "dayEndless"}) {
         const std::string p = prefix;
         if (key.compare(0, p.size(), p) != 0) continue;
         std::size_t at = p.size();

@@ -8,6 +8,29 @@
 #include "platform/web/web_bridge.h"
 #include "solver/board_solver.h"
 
+// The page's own address with a replay in its fragment, made by the page's link code
+// (`platewiseLink.encode`, which packs it as every reader of replays takes it). Opened with no
+// opener, so the watched page cannot reach back into this one.
+EM_JS(void, pw_share_result, (const char* text, const char* replay), {
+    const words = UTF8ToString(text);
+    const played = replay ? UTF8ToString(replay) : '';
+    const offer = (link) => {
+        if (navigator.share) {
+            navigator.share(link ? {text : words, url : link} : {text : words}).catch(() => {});
+        } else if (navigator.clipboard) {
+            navigator.clipboard.writeText(link ? words + ' ' + link : words).catch(() => {});
+        }
+    };
+    if (!played || !window.platewiseLink) return offer('');
+    window.platewiseLink.encode(played).then((fragment) => offer(location.origin + location.pathname + window.platewiseLink.MARKER + fragment), () => offer(''));
+});
+EM_JS(void, pw_watch_replay, (const char* replay), {
+    if (!window.platewiseLink) return;
+    window.platewiseLink.encode(UTF8ToString(replay)).then((fragment) => {
+        window.open(location.pathname + window.platewiseLink.MARKER + fragment, '_blank', 'noopener');
+    }, () => {});
+});
+
 namespace app {
 namespace {
 
@@ -15,6 +38,15 @@ namespace {
 constexpr double k_ShortPageWaitMs = 250.0;
 
 }  // namespace
+
+void WebGameRunner::PageRequests::shareFinishedGame(const std::string& text) {
+    const std::string replay = session.finishedGameReplay();
+    pw_share_result(text.c_str(), replay.empty() ? nullptr : replay.c_str());
+}
+
+void WebGameRunner::PageRequests::watchReplay(const std::string& replay) {
+    pw_watch_replay(replay.c_str());
+}
 
 WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)
     : m_Platform(settings),
@@ -30,6 +62,7 @@ void WebGameRunner::recordFrame() {
 void WebGameRunner::start() {
     m_Game = std::make_unique<Game>(m_Platform.services());
     m_Game->setPuzzleSolver(&solver::puzzleSolver());
+    m_Game->setRunnerRequests(&m_Requests);
     m_Game->Create();
     m_Platform.pointerInput().latchFrame();
     m_Platform.keyInput().latchFrame();

@@ -13,6 +13,7 @@
 #include "framework/game_loop.h"
 #include "game/ad_mob.h"
 #include "game/game.h"
+#include "game/runner_requests.h"
 #include "platform/display_frame_pacer.h"
 #include "platform/replay_pointer_input.h"
 #include "platform/web/web_platform.h"
@@ -86,6 +87,16 @@ class WebGameRunner {
     bool m_TraceFrames = false;
     JsonWriter m_Json;
     SessionRecorder m_Session;
+
+    /// The player's page answers the game's requests: a share gets the link of the session's
+    /// latest game, a watched replay opens in a page of its own (`#watch=`), beside this one.
+    struct PageRequests final : RunnerRequests {
+        explicit PageRequests(const SessionRecorder& played) : session(played) {}
+        void shareFinishedGame(const std::string& text) override;
+        void watchReplay(const std::string& replay) override;
+        const SessionRecorder& session;
+    };
+    PageRequests m_Requests{m_Session};
 };
 
 /// The game in a test page, as the headless runner plays it: the replay's touches, a store in

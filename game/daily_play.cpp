@@ -17,11 +17,6 @@ using Tessel::TsSoundTrack;
 
 namespace {
 
-// Boards the solver may look at in one frame while it makes a day's stage: enough to make one
-// within a second or so, little enough that the frame stays on time. A fixed count, never a
-// time, so that every platform has the board ready at the same frame and a replay plays alike.
-constexpr long long k_MakingBudgetPerFrame = 4000;
-
 // The entries painted into pictures whose area was free (see STAGE_MENU.md): the stage menu's
 // Today in the left half of the info panel's top band, the title's at the conveyor's right end.
 bool inStageMenuToday(int x, int y) {
@@ -100,7 +95,7 @@ void Game::stepDayMaking() {
     }
     if (daily.boardReady || !daily.making) return;
     daily.makingFrames += 1;
-    if (daily.making->step(k_MakingBudgetPerFrame)) {
+    if (daily.making->step(DailyState::k_MakingBudgetPerFrame)) {
         daily.board = daily.making->result();
         daily.boardReady = daily.board.solved();
         daily.making.reset();

@@ -13,6 +13,11 @@ class RunnerRequests;
 /// writes the record field by field and never this, so every existing replay's trace stays as it
 /// was. The game's own fields still say what the board does (`gameMode`, `level`, `score` ...).
 struct DailyState {
+    /// Boards the solver may look at in one frame while it makes a day's stage: enough to make one
+    /// within a second or so, little enough that the frame stays on time. A fixed count, never a
+    /// time, so that every platform has the board ready at the same frame and a replay plays alike.
+    static constexpr long long k_MakingBudgetPerFrame = 4000;
+
     /// Handed in by the runner; none in a test's game, whose requests then do nothing.
     RunnerRequests* runner = nullptr;
 
