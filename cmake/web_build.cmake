@@ -39,6 +39,7 @@ add_subdirectory(game)
 add_subdirectory(solver)
 
 add_executable(platewise
+    app/board_news_text.cpp
     app/float_text.cpp
     app/game_trace.cpp
     app/json_writer.cpp
