@@ -4,22 +4,12 @@
 # machine's address, port 8080 (some browsers keep sound and offline play for https or localhost).
 #   bash scripts/play-web.sh [BUILD_DIR] [NATIVE_BUILD_DIR]
 # With PLATEWISE_BOARD=URL (e.g. http://127.0.0.1:8090, as scripts/serve-board.sh serves it) the
-# folder gets a board.json naming that board, and the game offers to send the day's games to it;
-# without it any board.json is removed, and nothing about a board is shown.
+# folder's board.json names that board (scripts/build-web.sh writes it), and the game offers to
+# send the day's games to it; without it board.json names none, and nothing about a board is shown.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build-web}"
 bash "$here/scripts/build-web.sh" "$build" ${2:+"$2"}
 port="${PLATEWISE_PORT:-8080}"
-if [ -n "${PLATEWISE_BOARD:-}" ]; then
-    case "$PLATEWISE_BOARD" in
-        http://* | https://*) ;;
-        *) echo "PLATEWISE_BOARD: '$PLATEWISE_BOARD' is not an http:// or https:// address" >&2; exit 2 ;;
-    esac
-    printf '{"address": "%s"}\n' "${PLATEWISE_BOARD%/}" > "$build/web/board.json"
-    echo "Today's board: $PLATEWISE_BOARD (board.json)"
-else
-    rm -f "$build/web/board.json"
-fi
 echo "Serving $build/web on http://localhost:$port (Ctrl-C stops)"
 exec python3 -m http.server "$port" --directory "$build/web"
