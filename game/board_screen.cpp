@@ -124,6 +124,8 @@ void Game::drawBoardScreen() {
     }
     drawAt(ts(), TsImage::Img42_5, k_BackX, k_ButtonsY);
     if (news.sending == BoardNews::Progress::Failed) drawBoardSend(k_RetryX, k_ButtonsY, false);
+    // The guide stands by, as on the day picker this screen is reached from.
+    DrawCharacter(50);
 }
 
 void Game::touchedBoardScreen(int x, int y) {
