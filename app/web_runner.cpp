@@ -13,26 +13,31 @@
 
 // The page's own address with a replay in its fragment, made by the page's link code
 // (`platewiseLink.encode`, which packs it as every reader of replays takes it). Opened with no
-// opener, so the watched page cannot reach back into this one.
+// opener, so the watched page cannot reach back into this one. (JavaScript, which the C++
+// formatter would break.)
+// clang-format off
 EM_JS(void, pw_share_result, (const char* text, const char* replay), {
-    const words = UTF8ToString(text);
-    const played = replay ? UTF8ToString(replay) : '';
-    const offer = (link) => {
+    var words = UTF8ToString(text);
+    var played = replay ? UTF8ToString(replay) : '';
+    function offer(link) {
         if (navigator.share) {
-            navigator.share(link ? {text : words, url : link} : {text : words}).catch(() => {});
+            navigator.share(link ? { text: words, url: link } : { text: words }).catch(function () {});
         } else if (navigator.clipboard) {
-            navigator.clipboard.writeText(link ? words + ' ' + link : words).catch(() => {});
+            navigator.clipboard.writeText(link ? words + ' ' + link : words).catch(function () {});
         }
-    };
+    }
     if (!played || !window.platewiseLink) return offer('');
-    window.platewiseLink.encode(played).then((fragment) => offer(location.origin + location.pathname + window.platewiseLink.MARKER + fragment), () => offer(''));
+    window.platewiseLink.encode(played).then(function (data) {
+        offer(location.origin + location.pathname + window.platewiseLink.MARKER + data);
+    }, function () { offer(''); });
 });
 EM_JS(void, pw_watch_replay, (const char* replay), {
     if (!window.platewiseLink) return;
-    window.platewiseLink.encode(UTF8ToString(replay)).then((fragment) => {
-        window.open(location.pathname + window.platewiseLink.MARKER + fragment, '_blank', 'noopener');
-    }, () => {});
+    window.platewiseLink.encode(UTF8ToString(replay)).then(function (data) {
+        window.open(location.pathname + window.platewiseLink.MARKER + data, '_blank', 'noopener');
+    }, function () {});
 });
+// clang-format on
 
 // Today's board: the page's module does the requests (fetch) and keeps the answers; the game
 // reads them between frames as text (see board_news_text.h).
