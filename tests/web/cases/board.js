@@ -52,6 +52,23 @@ async function waitFor(page, predicate, arg, timeout, what) {
 
 module.exports = (env) => [
   {
+    name: 'a folder whose board.json names no board sets none and asks the network for nothing else',
+    run: async () => {
+      const context = await phoneContext(env.browser, { serviceWorkers: 'block' });
+      try {
+        const asked = [];
+        context.on('request', (request) => asked.push(request.url()));
+        const { page } = await openGame(context, `${env.server.url}index.html`);
+        await waitFrames(page, 30);
+        if (await page.evaluate(() => window.platewiseBoard.isSet())) throw new Error('a board is set');
+        const foreign = asked.filter((url) => !url.startsWith(env.server.url));
+        if (foreign.length) throw new Error(`the page asked beyond its origin: ${foreign.join(', ')}`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
     name: "today's Endless sent to today's board, the board shown and its entry watched",
     run: async () => {
       const board = await startBoard(env);
@@ -80,7 +97,7 @@ module.exports = (env) => [
         await touchTap(page, cdp, ...SEND, 3);
         await waitFor(page, () => /^[23]\t/.test(window.platewiseBoard.newsText()), null, 30000, 'the send was not answered');
         const news = await page.evaluate(() => window.platewiseBoard.newsText());
-        const [head, ...entries] = news.split('\n');
+        const [head] = news.split('\n');
         if (!head.startsWith('2\t1\t')) throw new Error(`the send did not reach rank 1: ${head}`);
         if (asked.length !== 1) throw new Error(`the name was asked ${asked.length} times`);
         await waitFor(page, () => window.platewiseBoard.newsText().split('\n').length > 1, null, 10000, 'the board was not read');
@@ -99,7 +116,6 @@ module.exports = (env) => [
           'the entry was not watched');
         if (!viewer.url().includes('#watch=')) throw new Error(`the watched page is ${viewer.url().slice(0, 80)}`);
         await viewer.close();
-        void entries;
       } finally {
         await context.close();
         board.stop();
