@@ -13,7 +13,7 @@ namespace Tessel {
 class TsImage {
   public:
     /// The number of catalogue entries.
-    static constexpr int Length = 298;
+    static constexpr int Length = 302;
 
     struct Size {
         int x = 0;
@@ -46,10 +46,11 @@ class TsImage {
         Img28_0e, Img28_1, Img28_1e, Img28_2, Img28_2e, Img28_3, Img28_3e, Img28_4, Img28_4e, Img28_5,
         Img28_5e, Img28_6, Img28_6e, Img29, Img30, Img31, Img32, Img33, Img34, Img35, Img36, Img37, Img38,
         Img39, Img40, Img41, Img41e, Img42_0, Img42_1, Img42_2, Img42_3, Img42_4, Img42_5, Img42_6, Img42_7,
-        Img43_0, Img43_1, Img43_2, Img43_3, Img43_4, Img43_5, Img43_6, Img43_7, Img44_0, Img44_0e, Img44_1,
-        Img44_1e, Img45, Img46, Img47, Img48, Img49, Img50, Img51, Img52, Img53, Img54, Img55, Img56, Img57,
-        Img58, Img59, Img60, Img61, Img62, Img63, Img64, Img65, Img66, Img67, Img67_0, Img67_1, BallRed,
-        BallYellow, BlueSky, Eng, Eng2, Jap, Jap2, Story1, Story1e, Story2, Story2e;
+        Img42_8, Img42_9, Img43_0, Img43_1, Img43_2, Img43_3, Img43_4, Img43_5, Img43_6, Img43_7, Img43_8,
+        Img43_9, Img44_0, Img44_0e, Img44_1, Img44_1e, Img45, Img46, Img47, Img48, Img49, Img50, Img51, Img52,
+        Img53, Img54, Img55, Img56, Img57, Img58, Img59, Img60, Img61, Img62, Img63, Img64, Img65, Img66,
+        Img67, Img67_0, Img67_1, BallRed, BallYellow, BlueSky, Eng, Eng2, Jap, Jap2, Story1, Story1e, Story2,
+        Story2e;
 
     constexpr TsImage() = default;
 
@@ -327,6 +328,9 @@ inline constexpr TsImage TsImage::Img42_5{"img42_5", 126, 126};
 inline constexpr TsImage TsImage::Img42_6{"img42_6", 126, 126};
 /// Ours: "Show me", the answer of a failed stage.
 inline constexpr TsImage TsImage::Img42_7{"img42_7", 126, 126};
+/// Ours: send to today's board, and today's board.
+inline constexpr TsImage TsImage::Img42_8{"img42_8", 126, 126};
+inline constexpr TsImage TsImage::Img42_9{"img42_9", 126, 126};
 inline constexpr TsImage TsImage::Img43_0{"img43_0", 126, 126};
 inline constexpr TsImage TsImage::Img43_1{"img43_1", 126, 126};
 inline constexpr TsImage TsImage::Img43_2{"img43_2", 126, 126};
@@ -335,6 +339,8 @@ inline constexpr TsImage TsImage::Img43_4{"img43_4", 126, 126};
 inline constexpr TsImage TsImage::Img43_5{"img43_5", 126, 126};
 inline constexpr TsImage TsImage::Img43_6{"img43_6", 126, 126};
 inline constexpr TsImage TsImage::Img43_7{"img43_7", 126, 126};
+inline constexpr TsImage TsImage::Img43_8{"img43_8", 126, 126};
+inline constexpr TsImage TsImage::Img43_9{"img43_9", 126, 126};
 inline constexpr TsImage TsImage::Img44_0{"img44_0", 450, 123};
 inline constexpr TsImage TsImage::Img44_0e{"img44_0e", 450, 123};
 inline constexpr TsImage TsImage::Img44_1{"img44_1", 450, 123};

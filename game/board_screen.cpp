@@ -74,7 +74,7 @@ void Game::openBoardScreen(bool endless, int days) {
 }
 
 void Game::drawBoardSend(int x, int y, bool pressed) {
-    drawAt(ts(), pressed ? TsImage::Img43_6 : TsImage::Img42_6, x, y);
+    drawAt(ts(), pressed ? TsImage::Img43_8 : TsImage::Img42_8, x, y);
 }
 
 void Game::drawBoardScreen() {
@@ -184,6 +184,6 @@ void Game::drawBoardOnSelectDay() {
                          : "残るのは選んだ名前・リプレイ・スコアだけです",
                      100, k_PickerY + 150, 32, k_Ink);
     }
-    drawAt(ts(), daily.touchingBoardOpen ? TsImage::Img43_3 : TsImage::Img42_3, k_PickerBoardX, k_PickerY);
+    drawAt(ts(), daily.touchingBoardOpen ? TsImage::Img43_9 : TsImage::Img42_9, k_PickerBoardX, k_PickerY);
     tsDrawString(eng ? "Board" : "ランキング", k_PickerBoardX + 140, k_PickerY + 40, 40, k_Ink);
 }

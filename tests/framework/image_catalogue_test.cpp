@@ -18,7 +18,7 @@ TEST(ImageCatalogue, DefaultImageIsInvalidAndEveryEntryIsValidWithAUniqueName) {
 
     const auto& all = TsImage::All();
     ASSERT_EQ(static_cast<int>(all.size()), TsImage::Length);
-    EXPECT_EQ(TsImage::Length, 298);
+    EXPECT_EQ(TsImage::Length, 302);
     std::set<std::string> names;
     for (const TsImage& image : all) {
         EXPECT_FALSE(image.Invalid()) << image.ToString();
