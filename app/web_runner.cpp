@@ -53,7 +53,7 @@ EM_JS(void, pw_board_watch, (const char* id), {
     if (window.platewiseBoard) window.platewiseBoard.watch(UTF8ToString(id));
 });
 EM_JS(char*, pw_board_news, (), {
-    var bytes = new TextEncoder().encode(window.platewiseBoard ? window.platewiseBoard.newsText() : '');
+    var bytes = new TextEncoder().encode(window.platewiseBoard ? window.platewiseBoard.newsText() : "");
     var pointer = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, pointer);
     HEAPU8[pointer + bytes.length] = 0;
