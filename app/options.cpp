@@ -138,6 +138,22 @@ constexpr OptionRule k_OptionRules[] = {
      }},
     {"--replay", true, setFileName<&Options::replayPath>},
     {"--record", true, setFileName<&Options::recordPath>},
+    // Today's board: only an http address of a host and port, as the board server speaks it (the
+    // desktop's client is built without TLS; the page reaches a proxy's https address).
+    {"--board", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         p.options.boardAddress = v;
+         if (v.rfind("http://", 0) != 0 || v.size() <= 7)
+             return "--board: '" + v + "' is not an http:// address";
+         if (v.find('/', 7) != std::string::npos)
+             return "--board: '" + v + "' has a path; give only the scheme, host and port";
+         return std::string();
+     }},
+    {"--board-name", true,
+     [](const std::string&, const std::string& v, Parsing& p) {
+         p.options.boardName = v;
+         return std::string(v.empty() ? "--board-name: the name is empty" : "");
+     }},
     {"--shot", true,
      [](const std::string&, const std::string& v, Parsing& p) {
          Shot shot;
@@ -269,6 +285,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         result.error = "--trace-changes works only with --headless and --trace";
     } else if (o.headless && o.renderer) {
         result.error = "--renderer works only without --headless (a headless run draws no window)";
+    } else if ((o.headless || !o.replayPath.empty()) && (!o.boardAddress.empty() || !o.boardName.empty())) {
+        result.error = "--board and --board-name work only in the desktop's own game";
     } else if (o.headless && !o.recordPath.empty()) {
         result.error = "--record works only without --headless (a headless run replays with --replay)";
     } else if (!o.headless) {
@@ -305,7 +323,7 @@ const char* usageText() {
 
 Usage:
   platewise [--data-dir DIR] [--lang ja|en] [--record FILE] [--trace FILE] [--renderer auto|gl|software]
-            [--stage LINK]
+            [--stage LINK] [--board URL [--board-name NAME]]
   platewise --replay FILE [--frames N] [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
             [--screen WxH] [--lang ja|en]
   platewise --headless --frames N [--data-dir DIR] [--trace FILE] [--clock YYYY-MM-DDTHH:MM:SS]
@@ -341,6 +359,13 @@ Options:
                     plays it with its own moves, or refuses it with a message. Here, with
                     --replay and with --headless. A link that does not read as a stage is bad
                     input: its message, exit 2.
+  --board URL       (desktop) Today's board at URL (http://HOST:PORT, no path, e.g. http://127.0.0.1:8090,
+                    as scripts/serve-board.sh starts it): a finished game of the day can be sent
+                    to it, and its best entries shown and watched. Without it nothing about a
+                    board is shown and the game never uses the network.
+  --board-name NAME (desktop) The name the board shows (1-16 letters, digits, spaces, -_.), kept
+                    in DIR/board-name.txt for the next start; without it the kept one, or the
+                    login name.
 
 Watching a replay (in the window, at the game's own speed, with sound):
   --replay FILE     Without --headless: play the replay in the window exactly as a headless run

@@ -37,6 +37,10 @@ struct Options {
     std::string replayPath;
     /// Desktop: where to write the session as a replay.
     std::string recordPath;
+    /// (desktop) Today's board's address (http://HOST:PORT); empty: nothing about a board is shown.
+    std::string boardAddress;
+    /// (desktop) The name the board shows for this player, kept in the data directory.
+    std::string boardName;
     std::vector<Shot> shots;
     /// Desktop: how the window draws; without it, as desktop.txt says, else chosen for the machine.
     std::optional<platform::RendererChoice> renderer;

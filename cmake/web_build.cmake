@@ -50,6 +50,7 @@ add_executable(platewise
     app/trace/float_text.cpp
     app/trace/game_trace.cpp
     app/trace/json_writer.cpp
+    app/board_news_text.cpp
     app/options.cpp
     app/replay/replay_file.cpp
     app/replay/replay_recorder.cpp

@@ -73,6 +73,7 @@ const std::array<TsImage, TsImage::Length>& TsImage::All() {
         TsImage::Img80_0e,  TsImage::Img80_1,   TsImage::Img80_1e,  TsImage::Img80_2,   TsImage::Img80_2e,
         TsImage::Img80_3,   TsImage::Img80_3e,  TsImage::Img80_4,   TsImage::Img80_4e,  TsImage::Img80_5,
         TsImage::Img80_5e,  TsImage::Img80_6,   TsImage::Img80_6e,
+        TsImage::Img42_8,   TsImage::Img42_9,   TsImage::Img43_8,   TsImage::Img43_9,
     };
     return k_All;
 }

@@ -13,7 +13,7 @@ namespace Tessel {
 class TsImage {
   public:
     /// The number of catalogue entries.
-    static constexpr int Length = 312;
+    static constexpr int Length = 316;
 
     struct Size {
         int x = 0;
@@ -52,7 +52,9 @@ class TsImage {
         BallYellow, BlueSky, Eng, Eng2, Jap, Jap2, Story1, Story1e, Story2, Story2e,
         // The board maker's pictures: its word buttons and the headings of the maker and a link's stage.
         Img80_0, Img80_0e, Img80_1, Img80_1e, Img80_2, Img80_2e, Img80_3, Img80_3e, Img80_4, Img80_4e,
-        Img80_5, Img80_5e, Img80_6, Img80_6e;
+        Img80_5, Img80_5e, Img80_6, Img80_6e,
+        // Today's board: sending a game of the day and the board itself, each also pressed.
+        Img42_8, Img42_9, Img43_8, Img43_9;
 
     constexpr TsImage() = default;
 
@@ -330,6 +332,9 @@ inline constexpr TsImage TsImage::Img42_5{"img42_5", 126, 126};
 inline constexpr TsImage TsImage::Img42_6{"img42_6", 126, 126};
 /// Ours: "Show me", the answer of a failed stage.
 inline constexpr TsImage TsImage::Img42_7{"img42_7", 126, 126};
+/// Ours: send to today's board, and today's board.
+inline constexpr TsImage TsImage::Img42_8{"img42_8", 126, 126};
+inline constexpr TsImage TsImage::Img42_9{"img42_9", 126, 126};
 inline constexpr TsImage TsImage::Img43_0{"img43_0", 126, 126};
 inline constexpr TsImage TsImage::Img43_1{"img43_1", 126, 126};
 inline constexpr TsImage TsImage::Img43_2{"img43_2", 126, 126};
@@ -338,6 +343,8 @@ inline constexpr TsImage TsImage::Img43_4{"img43_4", 126, 126};
 inline constexpr TsImage TsImage::Img43_5{"img43_5", 126, 126};
 inline constexpr TsImage TsImage::Img43_6{"img43_6", 126, 126};
 inline constexpr TsImage TsImage::Img43_7{"img43_7", 126, 126};
+inline constexpr TsImage TsImage::Img43_8{"img43_8", 126, 126};
+inline constexpr TsImage TsImage::Img43_9{"img43_9", 126, 126};
 inline constexpr TsImage TsImage::Img44_0{"img44_0", 450, 123};
 inline constexpr TsImage TsImage::Img44_0e{"img44_0e", 450, 123};
 inline constexpr TsImage TsImage::Img44_1{"img44_1", 450, 123};

@@ -31,6 +31,8 @@ constexpr int k_ShareY = GameConstants::LEFTBUTTON_SELECT_Y;
 // The share button of a finished day's Endless, right of the playing screen's buttons.
 constexpr int k_EndlessShareX = 400;
 constexpr int k_EndlessShareY = GameConstants::LEFTBUTTON_Y;
+// Its Send to today's board, beside the share, only where a board's address is set.
+constexpr int k_EndlessSendX = 550;
 
 int dayRowAt(int x, int y) {
     if (x < 100 || x > 1000 || y < k_RowTop - 10) return -1;
@@ -122,6 +124,7 @@ void Game::ProcessTouched_SelectDay() {
         daily.touchingShare = daily_records::clearedMoves(ts(), daily.today - daily.chosenBack) != 0;
         return;
     }
+    if (touchedBoardOnSelectDay(x, y)) return;
     const int row = dayRowAt(x, y);
     if (row < 0 || row == daily.chosenBack) return;
     daily.chosenBack = row;
@@ -135,6 +138,7 @@ void Game::ProcessTouching_SelectDay() {
     if (!touch_boxes::inButton(x, y, RIGHTBUTTON_SELECT_X, RIGHTBUTTON_SELECT_Y))
         daily.touchingReturn = false;
     if (!touch_boxes::inButton(x, y, k_ShareX, k_ShareY)) daily.touchingShare = false;
+    if (daily.touchingBoardSend || daily.touchingBoardOpen) touchedBoardOnSelectDay(x, y);
 }
 
 void Game::ProcessReleased_SelectDay() {
@@ -155,8 +159,11 @@ void Game::ProcessReleased_SelectDay() {
     } else if (daily.touchingShare) {
         shareDailyResult();
         ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+    } else {
+        releasedBoardOnSelectDay();
     }
     daily.touchingPlay = daily.touchingReturn = daily.touchingShare = false;
+    daily.touchingBoardSend = daily.touchingBoardOpen = false;
 }
 
 void Game::DrawSelectDay() {
@@ -198,6 +205,7 @@ void Game::DrawSelectDay() {
            RIGHTBUTTON_SELECT_Y);
     if (daily_records::clearedMoves(ts(), daily.today - daily.chosenBack) != 0)
         drawAt(ts(), daily.touchingShare ? TsImage::Img43_6 : TsImage::Img42_6, k_ShareX, k_ShareY);
+    drawBoardOnSelectDay();
     if (faceCount >= 61) faceCount = 61;
     DrawCharacter(faceCount <= 15 ? 50 : 53);
     faceCount += 1;
@@ -235,6 +243,12 @@ void Game::startDayEndless() {
 }
 
 bool Game::touchedDailyOnGameOver(int x, int y) {
+    if (daily.endlessOfDay && boardAvailable() &&
+        touch_boxes::inButton(x, y, k_EndlessSendX, k_EndlessShareY)) {
+        sendDayGame(true, daily.endlessDay);
+        ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
+        return true;
+    }
     if (!daily.endlessOfDay || !touch_boxes::inButton(x, y, k_EndlessShareX, k_EndlessShareY)) return false;
     shareDailyResult();
     ts().PlaySound(TsSound::Snd12, TsSoundTrack::SE, false);
@@ -250,6 +264,13 @@ void Game::drawDayEndlessOver() {
     tsDrawString((eng ? "Best of the day: " : "この日のベスト：") + std::to_string(best) +
                      (daily.newEndlessBest ? (eng ? "  new!" : "  更新！") : ""),
                  140, 1070, 44, {1.0f, 1.0f, 1.0f, 1.0f});
+    if (!boardAvailable()) return;
+    drawBoardSend(k_EndlessSendX, k_EndlessShareY, false);
+    tsDrawString(eng ? "Send to today's board" : "今日のランキングに送る", 140, 1560, 40,
+                 {1.0f, 1.0f, 1.0f, 1.0f});
+    tsDrawString(eng ? "Kept: only your chosen name, the replay and the score"
+                     : "残るのは選んだ名前・リプレイ・スコアだけです",
+                 140, 1620, 32, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void Game::shareDailyResult() {

@@ -55,4 +55,16 @@ struct DailyState {
     bool answerAsked = false;
     bool answerDone = false;
     bool touchingAnswer = false;
+
+    // ---- Today's board (only with a board's address: see `RunnerRequests::boardAddressSet`) ----
+    /// The day whose stage was cleared in this session, which its Send offers; INT_MIN for none.
+    int clearedDayToSend = INT_MIN;
+    /// The board screen is over the current screen, showing `boardKind` of `boardShownDay`.
+    bool boardOpen = false;
+    int boardShownDay = 0;
+    bool boardShowsEndless = false;
+    /// The page of ten entries shown: 0 for 1-10, 1 for 11-20.
+    int boardPage = 0;
+    bool touchingBoardSend = false;
+    bool touchingBoardOpen = false;
 };

@@ -53,6 +53,10 @@ void Game::UpdateGame() {
 void Game::DrawGame() {
     ClearText();
     ts().ClearScreen();
+    if (daily.boardOpen) {
+        drawBoardScreen();
+        return;
+    }
     switch (gameState) {
         case TITLE:
             DrawTitle();

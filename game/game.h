@@ -286,6 +286,17 @@ class Game : public Tessel::GameBase, public GameConstants, public GameImageTabl
     void touchingAnswerControl(int x, int y);
     void releasedAnswerControl();
     std::string answerReplayText();
+    /// Today's board (board_screen.cpp), reached only when the runner has a board's address: the
+    /// Send of a finished game of the day, the board screen over the current one and its Watch.
+    bool boardAvailable() const;
+    void sendDayGame(bool endless, int days);
+    void openBoardScreen(bool endless, int days);
+    void drawBoardSend(int x, int y, bool pressed);
+    void drawBoardScreen();
+    void touchedBoardScreen(int x, int y);
+    bool touchedBoardOnSelectDay(int x, int y);
+    void releasedBoardOnSelectDay();
+    void drawBoardOnSelectDay();
 
   private:
     const PuzzleSolver* m_PuzzleSolver = nullptr;

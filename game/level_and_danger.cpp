@@ -134,6 +134,7 @@ void Game::judgePuzzleVerdict() {
         const int stage = level - 1;
         if (daily.playingDay) {
             daily_records::saveClear(ts(), daily.boardDay, daily.board.board[0] - score);
+            daily.clearedDayToSend = daily.boardDay;
         } else if (madeStage.active()) {
             madeStageCleared();
         } else if (stage >= 0 && stage < static_cast<int>(puzzleClear.size())) {

@@ -31,6 +31,11 @@ int Game::GetTouchSituation(int currentPointerFrameCount) {
 void Game::ProcessTouched() {
     touchedPointX = truncatedCoordinate(ts().GetPointerX(0));
     touchedPointY = truncatedCoordinate(ts().GetPointerY(0));
+    // The board screen, over whatever screen it was opened from, takes every touch while it is up.
+    if (daily.boardOpen) {
+        touchedBoardScreen(touchedPointX, touchedPointY);
+        return;
+    }
     switch (gameState) {
         case TITLE:
             ProcessTouched_Title();
@@ -74,6 +79,7 @@ void Game::ProcessTouched() {
 void Game::ProcessTouching() {
     touchingPointX = truncatedCoordinate(ts().GetPointerX(0));
     touchingPointY = truncatedCoordinate(ts().GetPointerY(0));
+    if (daily.boardOpen) return;
     switch (gameState) {
         case TITLE:
             ProcessTouching_Title();
@@ -108,6 +114,7 @@ void Game::ProcessTouching() {
 }
 
 void Game::ProcessReleased() {
+    if (daily.boardOpen) return;
     switch (gameState) {
         case TITLE:
             ProcessReleased_Title();

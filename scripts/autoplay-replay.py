@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a replay of an Endless game played by a simple greedy player.
 
-    python3 scripts/autoplay-replay.py BINARY OUT.txt [--lang ja|en] [--play-until FRAME]
+    python3 scripts/autoplay-replay.py BINARY OUT.txt [--lang ja|en] [--play-until FRAME] [--day DATE]
 
 Starting on the title (story seen, guide off), it taps the Endless button, then again and again runs
 the headless game up to the next decision, reads the board from the last trace line and taps a swap
@@ -9,7 +9,8 @@ that lines up three pieces of a kind (or holds the fast-forward button while the
 the frame given; after that it leaves the board alone so that it fills and the game ends. The replay
 is the player's input only, so it plays the same game on every run of the same build, and it is a
 handy way to hear (`--audio-out`) or see (`--shot`) a game with eating, chains, level-ups and a game
-over.
+over. With `--day YYYY-MM-DD` the clock is on that date and the game is that day's Endless, from
+the title's Today entry.
 """
 import argparse
 import json
@@ -24,9 +25,10 @@ PLAYING, GAME_OVER = 1, 2
 FAST_X, FAST_Y = 140, SCREEN_H - 1470  # the fast-forward button, in screen pixels
 
 
-def header(lang):
-    return [f"screen {SCREEN_W} {SCREEN_H}", "clock 2026-12-22T12:00:00", f"lang {lang}",
-            "store first 1", "store showDemo 2", "20 down 300 1030", "22 up 300 1030"]
+def header(lang, day=None):
+    clock, entry = (f"{day}T12:00:00", "950 1140") if day else ("2026-12-22T12:00:00", "300 1030")
+    return [f"screen {SCREEN_W} {SCREEN_H}", f"clock {clock}", f"lang {lang}",
+            "store first 1", "store showDemo 2", f"20 down {entry}", f"22 up {entry}"]
 
 
 def last_frame(binary, lines, frames):
@@ -97,9 +99,10 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--lang", default="en", choices=("ja", "en"))
     parser.add_argument("--play-until", type=int, default=3600)
+    parser.add_argument("--day", help="play that day's Endless (YYYY-MM-DD) instead")
     args = parser.parse_args()
 
-    lines = header(args.lang)
+    lines = header(args.lang, args.day)
     frame = 100
     while frame < args.play_until:
         state = last_frame(args.binary, lines, frame)["game"]
@@ -114,9 +117,10 @@ def main():
             lines += [f"{frame + 1} down {FAST_X} {FAST_Y}", f"{frame + 28} up {FAST_X} {FAST_Y}"]
             frame += 30
     with open(args.out, "w") as f:
-        f.write(f"# An Endless game played greedily until frame {args.play_until}, then left to fill.\n")
+        game = f"{args.day}'s Endless" if args.day else "An Endless game"
+        f.write(f"# {game} played greedily until frame {args.play_until}, then left to fill.\n")
         f.write("\n".join(lines) + "\n")
-    print(f"{args.out}: {len(lines) - len(header(args.lang))} pointer lines")
+    print(f"{args.out}: {len(lines) - len(header(args.lang, args.day))} pointer lines")
 
 
 if __name__ == "__main__":

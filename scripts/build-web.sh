@@ -34,6 +34,20 @@ cmake --build "$build/wasm" -j"$jobs"
 
 echo "== the folder $web"
 python3 "$here/scripts/web_assets.py" --native "$native" --wasm "$build/wasm" --out "$web"
+# Today's board: board.json names the board the page may send the day's games to, from
+# PLATEWISE_BOARD (http://HOST:PORT); without it, none, and the page shows nothing about a board.
+# Written before the offline files, so that the offline copy holds the same one.
+board="${PLATEWISE_BOARD:-}"
+board="${board%/}"
+if [ -z "$board" ]; then
+    echo '{"address": null}' > "$web/board.json"
+elif [[ "$board" =~ ^https?://[A-Za-z0-9.:-]+$ ]]; then
+    printf '{"address": "%s"}\n' "$board" > "$web/board.json"
+    echo "today's board: $board"
+else
+    echo "build-web: PLATEWISE_BOARD: '$board' is not an http:// or https:// address of a host and port" >&2
+    exit 2
+fi
 if [ -f "$here/scripts/add-web-app-files.sh" ]; then
     bash "$here/scripts/add-web-app-files.sh" "$web" "$native"
 fi

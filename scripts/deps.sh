@@ -13,6 +13,7 @@ packages=(
     fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev nettle-dev libglib2.0-dev
 )
 if [ "${1:-}" != "--game" ]; then
     packages+=(
@@ -23,6 +24,7 @@ if [ "${1:-}" != "--game" ]; then
         xvfb xdotool
         desktop-file-utils appstream dpkg-dev
         emscripten webp vorbis-tools
+        postgresql
     )
     bash "$here/tests/web/install-packages.sh"
 fi

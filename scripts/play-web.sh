@@ -3,6 +3,9 @@
 # interrupted. Open that address in a browser; a phone on the same network reaches it at this
 # machine's address, port 8080 (some browsers keep sound and offline play for https or localhost).
 #   bash scripts/play-web.sh [BUILD_DIR] [NATIVE_BUILD_DIR]
+# With PLATEWISE_BOARD=URL (e.g. http://127.0.0.1:8090, as scripts/serve-board.sh serves it) the
+# folder's board.json names that board (scripts/build-web.sh writes it), and the game offers to
+# send the day's games to it; without it board.json names none, and nothing about a board is shown.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build-web}"

@@ -12,6 +12,7 @@
 
 #include "app/replay/replay_link.h"
 #include "app/replay/session_recorder.h"
+#include "app/desktop/board_client.h"
 
 extern char** environ;
 
@@ -31,7 +32,9 @@ void DesktopRequests::shareFinishedGame(const std::string& text) {
     }
 }
 
-void DesktopRequests::watchReplay(const std::string& replay) {
+namespace {
+
+void openReplayViewer(const std::string& replay) {
     // The replay goes to a file of its own, which the viewer reads; it is left for the system's
     // temporary directory to clear, as the viewer may still be reading it when this returns.
     const char* tmp = std::getenv("TMPDIR");
@@ -57,6 +60,29 @@ void DesktopRequests::watchReplay(const std::string& replay) {
     }
     // The game goes on beside the viewer; a thread of its own waits for it to close.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+void DesktopRequests::watchReplay(const std::string& replay) {
+    openReplayViewer(replay);
+}
+
+void DesktopRequests::sendFinishedGame(const std::string& day, const std::string& kind) {
+    if (m_Board) m_Board->send(day, kind, m_PlayerName, m_Session.finishedGameReplay());
+}
+
+void DesktopRequests::readBoard(const std::string& day, const std::string& kind) {
+    if (m_Board) m_Board->read(day, kind);
+}
+
+void DesktopRequests::watchBoardEntry(const std::string& id) {
+    // The viewer starts from the client's thread: it is a process of its own, beside the game.
+    if (m_Board) m_Board->fetchEntry(id, openReplayViewer);
+}
+
+BoardNews DesktopRequests::boardNews() const {
+    return m_Board ? m_Board->news() : BoardNews{};
 }
 
 }  // namespace app

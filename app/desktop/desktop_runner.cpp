@@ -2,6 +2,9 @@
 
 #include "app/desktop/desktop_requests.h"
 #include "app/replay/session_recorder.h"
+#include <cctype>
+#include <cstdlib>
+
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/desktop/board_client.h"
 #include "app/data_directory.h"
 #include "app/desktop/desktop_controls.h"
 #include "app/desktop/desktop_replay.h"
@@ -95,6 +99,28 @@ ReplayRecorder::Header recordingHeader(platform::SdlPlatform& platform) {
     return header;
 }
 
+/// The name the board shows: the one given (kept in the data directory for the next start), else
+/// the one kept, else the login name as far as the board's names allow, else "Player".
+std::string boardPlayerName(const std::filesystem::path& dataDirectory, const std::string& given) {
+    const std::filesystem::path file = dataDirectory / "board-name.txt";
+    if (!given.empty()) {
+        std::ofstream out(file, std::ios::trunc);
+        out << given << "\n";
+        if (!out) std::fprintf(stderr, "platewise: the board name could not be kept in %s\n", file.c_str());
+        return given;
+    }
+    std::ifstream in(file);
+    std::string kept;
+    if (in && std::getline(in, kept) && !kept.empty() && kept.size() <= 64) return kept;
+    const char* login = std::getenv("USER");
+    std::string name;
+    for (const char* c = login ? login : ""; *c && name.size() < 16; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.') name += static_cast<char>(ch);
+    }
+    return name.empty() ? "Player" : name;
+}
+
 }  // namespace
 
 int runDesktop(const Options& options) {
@@ -150,7 +176,11 @@ int runDesktop(const Options& options) {
         // The session is followed as the page follows it, so that a share carries its latest game.
         SessionRecorder session({platform.services().display.screenWidth(),
                                  platform.services().display.screenHeight(), settings.language});
-        DesktopRequests requests(session);
+        // Today's board only where --board named one: without it the game never uses the network.
+        std::unique_ptr<BoardClient> board;
+        if (!options.boardAddress.empty()) board = std::make_unique<BoardClient>(options.boardAddress);
+        DesktopRequests requests(session, board.get(),
+                                 board ? boardPlayerName(dataDirectory, options.boardName) : std::string());
         hosted.setRunnerRequests(&requests);
         Tessel::BehaviourBase& game = hosted.host();
         game.Create();

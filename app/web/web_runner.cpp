@@ -4,6 +4,9 @@
 
 #include "app/replay/replay_start.h"
 #include "app/trace/trace_writer.h"
+#include <cstdlib>
+
+#include "app/board_news_text.h"
 #include "framework/ts_proxy.h"
 #include "platform/web/web_bridge.h"
 #include "solver/board_solver.h"
@@ -35,6 +38,28 @@ EM_JS(void, pw_watch_replay, (const char* replay), {
 });
 // clang-format on
 
+// Today's board: the page's module does the requests (fetch) and keeps the answers; the game
+// reads them between frames as text (see board_news_text.h).
+// clang-format off
+EM_JS(int, pw_board_set, (), { return window.platewiseBoard && window.platewiseBoard.isSet() ? 1 : 0; });
+EM_JS(void, pw_board_send, (const char* day, const char* kind, const char* replay), {
+    if (window.platewiseBoard) window.platewiseBoard.send(UTF8ToString(day), UTF8ToString(kind), UTF8ToString(replay));
+});
+EM_JS(void, pw_board_read, (const char* day, const char* kind), {
+    if (window.platewiseBoard) window.platewiseBoard.read(UTF8ToString(day), UTF8ToString(kind));
+});
+EM_JS(void, pw_board_watch, (const char* id), {
+    if (window.platewiseBoard) window.platewiseBoard.watch(UTF8ToString(id));
+});
+EM_JS(char*, pw_board_news, (), {
+    var bytes = new TextEncoder().encode(window.platewiseBoard ? window.platewiseBoard.newsText() : "");
+    var pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+});
+// clang-format on
+
 namespace app {
 namespace {
 
@@ -50,6 +75,30 @@ void WebGameRunner::PageRequests::shareFinishedGame(const std::string& text) {
 
 void WebGameRunner::PageRequests::watchReplay(const std::string& replay) {
     pw_watch_replay(replay.c_str());
+}
+
+bool WebGameRunner::PageRequests::boardAddressSet() const {
+    return pw_board_set() != 0;
+}
+
+void WebGameRunner::PageRequests::sendFinishedGame(const std::string& day, const std::string& kind) {
+    const std::string replay = session.finishedGameReplay();
+    pw_board_send(day.c_str(), kind.c_str(), replay.c_str());
+}
+
+void WebGameRunner::PageRequests::readBoard(const std::string& day, const std::string& kind) {
+    pw_board_read(day.c_str(), kind.c_str());
+}
+
+void WebGameRunner::PageRequests::watchBoardEntry(const std::string& id) {
+    pw_board_watch(id.c_str());
+}
+
+BoardNews WebGameRunner::PageRequests::boardNews() const {
+    char* text = pw_board_news();
+    BoardNews news = boardNewsOfText(text ? text : "");
+    std::free(text);
+    return news;
 }
 
 WebGameRunner::WebGameRunner(const platform::WebPlatform::Settings& settings)

@@ -102,6 +102,12 @@ class WebGameRunner {
         explicit PageRequests(const SessionRecorder& played) : session(played) {}
         void shareFinishedGame(const std::string& text) override;
         void watchReplay(const std::string& replay) override;
+        /// Today's board through the page's board module (page_board.js): only with a board.json.
+        bool boardAddressSet() const override;
+        void sendFinishedGame(const std::string& day, const std::string& kind) override;
+        void readBoard(const std::string& day, const std::string& kind) override;
+        void watchBoardEntry(const std::string& id) override;
+        BoardNews boardNews() const override;
         const SessionRecorder& session;
     };
     PageRequests m_Requests{m_Session};

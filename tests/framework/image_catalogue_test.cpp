@@ -18,8 +18,8 @@ TEST(ImageCatalogue, DefaultImageIsInvalidAndEveryEntryIsValidWithAUniqueName) {
 
     const auto& all = TsImage::All();
     ASSERT_EQ(static_cast<int>(all.size()), TsImage::Length);
-    // The game's 294, the daily screens' 4, then the board maker's 14.
-    EXPECT_EQ(TsImage::Length, 294 + 4 + 14);
+    // The game's 294, the daily screens' 4, the board maker's 14, then today's board's 4.
+    EXPECT_EQ(TsImage::Length, 294 + 4 + 14 + 4);
     std::set<std::string> names;
     for (const TsImage& image : all) {
         EXPECT_FALSE(image.Invalid()) << image.ToString();
@@ -35,7 +35,7 @@ TEST(ImageCatalogue, MemberNameIsTheSpriteNameWithAnUpperCaseInitial) {
     EXPECT_EQ(TsImage::Img14e.Path(), "img14e");
     EXPECT_EQ(TsImage::BallRed.Path(), "BallRed");
     EXPECT_EQ(TsImage::All().front(), TsImage::Img1);
-    EXPECT_EQ(TsImage::All().back(), TsImage::Img80_6e);
+    EXPECT_EQ(TsImage::All().back(), TsImage::Img43_9);
 }
 
 TEST(ImageCatalogue, TextForm) {

@@ -11,6 +11,7 @@
 #include "game/day_calendar.h"
 #include "game/puzzle_solver.h"
 #include "game/runner_requests.h"
+#include "tests/game/draw_probe.h"
 #include "tests/game/finger.h"
 #include "tests/game/hosted_game.h"
 
@@ -277,6 +278,138 @@ TEST(DailyEndless, TheRowsDependOnTheDateAloneAndTheScoresAreKeptApart) {
         EXPECT_EQ(g.dailyShareText(), "Platewise 2024-05-17 today's Endless: 777 points");
     }
     EXPECT_EQ(boards[0], boards[1]);
+}
+
+// ---- Today's board ----
+
+/// A runner with a board's address, whose board answers what the test sets.
+struct BoardRunner final : RunnerRequests {
+    void shareFinishedGame(const std::string&) override {}
+    void watchReplay(const std::string&) override {}
+    bool boardAddressSet() const override { return true; }
+    void sendFinishedGame(const std::string& day, const std::string& kind) override {
+        sent.push_back(day + " " + kind);
+    }
+    void readBoard(const std::string& day, const std::string& kind) override {
+        read.push_back(day + " " + kind);
+    }
+    void watchBoardEntry(const std::string& id) override { watched.push_back(id); }
+    BoardNews boardNews() const override { return news; }
+    std::vector<std::string> sent, read, watched;
+    BoardNews news;
+};
+
+/// Every text the last frame wrote, one a line.
+std::string labelTexts(HostedGame& host) {
+    std::string texts;
+    for (const auto& label : host.platform.textLabels.labels())
+        texts += label.text() + "\n";
+    return texts;
+}
+
+/// Today's stage cleared and the day picker back: where its Send would be.
+void clearTodaysStage(HostedGame& host, testing_support::Finger& finger) {
+    finger.tap(300, 1100);  // the title's puzzle button
+    finger.tap(180, 205);   // Today, at the left end of the heading
+    finger.idle(10);
+    finger.tap(140, 1780);
+    finger.tap(cellX(3), cellY(5));
+    finger.tap(cellX(2), cellY(7));
+    finger.idle(400);
+    ASSERT_EQ(host.game.puzzleState, Game::k_PuzzleCleared);
+    finger.tap(cellX(3), cellY(5));
+    ASSERT_EQ(host.game.gameState, Game::SELECT_DAY);
+    host.step();
+}
+
+bool drawsAt(const testing_support::DrawList& draws, float x, float y) {
+    for (const auto& d : draws) {
+        if (d.x == x && d.y == y) return true;
+    }
+    return false;
+}
+
+TEST(TodaysBoard, WithoutABoardAddressNothingAboutABoardIsDrawnOrTouched) {
+    RecordingRunner withoutBoard;
+    for (RunnerRequests* runner :
+         {static_cast<RunnerRequests*>(nullptr), static_cast<RunnerRequests*>(&withoutBoard)}) {
+        SCOPED_TRACE(runner ? "a runner without an address" : "no runner");
+        HostedGame host{returningPlayer({{"showDemo", 2.0f}})};
+        Game& g = host.game;
+        FakeSolver solver(stageOneTable(g));
+        g.setPuzzleSolver(&solver);
+        g.setRunnerRequests(runner);
+        testing_support::Finger finger{host};
+        clearTodaysStage(host, finger);
+        EXPECT_EQ(labelTexts(host).find("board"), std::string::npos) << labelTexts(host);
+        EXPECT_FALSE(drawsAt(testing_support::frameDraws(host), 528, 1720));
+        EXPECT_FALSE(drawsAt(testing_support::frameDraws(host), 678, 1720));
+        finger.tap(590, 1780);
+        finger.tap(740, 1780);
+        EXPECT_FALSE(g.daily.boardOpen);
+        EXPECT_EQ(g.gameState, Game::SELECT_DAY);
+
+        // Today's Endless over: its share, and no Send beside it.
+        finger.tap(290, 1780);
+        g.ReturnTitle();
+        host.step();
+        finger.tap(950, 780);
+        ASSERT_TRUE(g.daily.endlessOfDay);
+        g.BeGameOver();
+        host.step(90);
+        EXPECT_TRUE(drawsAt(testing_support::frameDraws(host), 400, 1410));
+        EXPECT_FALSE(drawsAt(testing_support::frameDraws(host), 550, 1410));
+        EXPECT_EQ(labelTexts(host).find("board"), std::string::npos) << labelTexts(host);
+        finger.tap(600, 1470);
+        EXPECT_FALSE(g.daily.boardOpen);
+    }
+}
+
+TEST(TodaysBoard, ADayGameIsSentItsBoardShownAsTextAndAnEntryWatched) {
+    HostedGame host{returningPlayer()};
+    Game& g = host.game;
+    FakeSolver solver(stageOneTable(g));
+    BoardRunner runner;
+    g.setPuzzleSolver(&solver);
+    g.setRunnerRequests(&runner);
+    testing_support::Finger finger{host};
+    clearTodaysStage(host, finger);
+    EXPECT_NE(labelTexts(host).find("Send to today's board"), std::string::npos);
+    EXPECT_NE(labelTexts(host).find("only your chosen name, the replay and the score"), std::string::npos);
+    finger.tap(590, 1780);
+    ASSERT_EQ(runner.sent, std::vector<std::string>{"2024-05-17 stage"});
+    ASSERT_TRUE(g.daily.boardOpen);
+
+    // Markup in a name is the name's own characters.
+    for (int rank = 1; rank <= 12; ++rank)
+        runner.news.entries.push_back(
+            {rank, rank == 2 ? "<b>Ann</b>" : "P" + std::to_string(rank), rank, "id" + std::to_string(rank)});
+    runner.news.sending = BoardNews::Progress::Failed;
+    runner.news.problem = "the board cannot be reached";
+    host.step();
+    const std::string shown = labelTexts(host);
+    EXPECT_NE(shown.find("2.  <b>Ann</b>   2 moves   ▶ Watch"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Not sent: the board cannot be reached"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("11.  P11"), std::string::npos) << "ten a page";
+    finger.tap(440, 1780);  // send again
+    EXPECT_EQ(runner.sent.size(), 2u);
+    runner.news.sending = BoardNews::Progress::Done;
+    runner.news.sentRank = 2;
+    host.step();
+    EXPECT_NE(labelTexts(host).find("Your rank: 2"), std::string::npos);
+    finger.tap(300, 500);  // the second row
+    EXPECT_EQ(runner.watched, std::vector<std::string>{"id2"});
+    finger.tap(140, 1780);  // 11-20
+    EXPECT_NE(labelTexts(host).find("11.  P11"), std::string::npos);
+    finger.tap(300, 380);
+    EXPECT_EQ(runner.watched.back(), "id11");
+    // Back: the day picker as it was.
+    finger.tap(290, 1780);
+    EXPECT_FALSE(g.daily.boardOpen);
+    EXPECT_EQ(g.gameState, Game::SELECT_DAY);
+    finger.tap(740, 1780);
+    EXPECT_TRUE(g.daily.boardOpen);
+    EXPECT_EQ(runner.read.back(), "2024-05-17 stage");
 }
 
 }  // namespace

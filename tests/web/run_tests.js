@@ -13,11 +13,11 @@ const { startServer } = require('./lib/static_server');
 
 const CASE_FILES = ['title', 'same_game', 'same_sound', 'touch', 'store', 'store_losses', 'visibility', 'offline',
   'offline_copies', 'bad_input', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock', 'wake_orientation', 'first_visit',
-  'store_persist', 'replay_links', 'link_engines', 'watch_gpu_loss', 'stage_maker', 'page_words'];
+  'store_persist', 'replay_links', 'link_engines', 'watch_gpu_loss', 'stage_maker', 'page_words', 'board'];
 // Case files written against playwright's own API (env.browser, env.launch, DevTools sessions):
 // chromium's alone.
 const CHROMIUM_CASE_FILES = new Set(['store_losses', 'offline_copies', 'page_policy', 'gpu_loss', 'audio_unlock', 'tab_lock',
-  'wake_orientation', 'first_visit', 'store_persist', 'replay_links', 'watch_gpu_loss', 'page_words']);
+  'wake_orientation', 'first_visit', 'store_persist', 'replay_links', 'watch_gpu_loss', 'page_words', 'board']);
 
 function options(argv) {
   const result = {};

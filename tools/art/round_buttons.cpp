@@ -13,9 +13,9 @@ constexpr double k_Pi = std::numbers::pi;
 const Colour k_Ol = pal::k_Outline;
 
 Colour ringColour(int icon) {
-    const Colour colours[] = {hex(0xe98a1c), hex(0x2f6fb8), hex(0x8a4fb0), hex(0x3f9e4d),
-                              hex(0x3f9e4d), hex(0xd9413a), hex(0x2f6fb8), hex(0xe98a1c)};
-    return colours[icon % 8];
+    const Colour colours[] = {hex(0xe98a1c), hex(0x2f6fb8), hex(0x8a4fb0), hex(0x3f9e4d), hex(0x3f9e4d),
+                              hex(0xd9413a), hex(0x2f6fb8), hex(0xe98a1c), hex(0x3f9e4d), hex(0xc9962a)};
+    return colours[icon % 10];
 }
 
 void triangle(cairo_t* cr, double x, double cy, double w, double hh) {
@@ -87,6 +87,33 @@ void drawIcon(cairo_t* cr, int icon, double cx, double cy, Colour ink) {
             cairo_arc(cr, dot[0], dot[1], 10, 0, 2 * k_Pi);
             cairo_fill(cr);
         }
+    } else if (icon == 8) {  // send to today's board: an arrow rising out of a tray
+        cairo_set_line_width(cr, 9);
+        cairo_move_to(cr, cx - 24, cy + 2);
+        cairo_line_to(cr, cx - 24, cy + 24);
+        cairo_line_to(cr, cx + 24, cy + 24);
+        cairo_line_to(cr, cx + 24, cy + 2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx, cy + 12);
+        cairo_line_to(cr, cx, cy - 14);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 17, cy - 10);
+        cairo_line_to(cr, cx, cy - 30);
+        cairo_line_to(cr, cx + 17, cy - 10);
+        cairo_close_path(cr);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    } else if (icon == 9) {  // today's board: a podium of three steps, the first in the middle
+        roundedRect(cr, cx - 30, cy - 2, 20, 26, 3);
+        cairo_fill(cr);
+        roundedRect(cr, cx - 10, cy - 22, 20, 46, 3);
+        cairo_fill(cr);
+        roundedRect(cr, cx + 10, cy + 6, 20, 18, 3);
+        cairo_fill(cr);
+        setColour(cr, pal::k_White);
+        cairo_arc(cr, cx, cy - 10, 5, 0, 2 * k_Pi);
+        cairo_fill(cr);
     } else if (icon == 7) {  // show me: a light bulb
         cairo_arc(cr, cx, cy - 8, 19, 0, 2 * k_Pi);
         cairo_fill(cr);
