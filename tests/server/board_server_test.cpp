@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/replay/replay_link.h"
 #include "tests/server/board_process.h"
@@ -280,21 +281,31 @@ TEST_P(BoardTest, RefusesEveryForgeryAndKeepsNothingOfIt) {
 
 TEST_P(BoardTest, BusyVerifiersAnswer503WithRetryAfterAndFastClientsAreLimited) {
     {
-        // One verifier and no queue: while it plays a game that never ends, the next is refused.
+        // One verifier and no queue: while it plays a game that never ends (to the frame bound), the
+        // others sent at the same moment are refused. Sent together, so that however fast the
+        // machine plays the game out, they meet it busy.
         auto board = start({"--workers", "1", "--queue", "0"});
-        std::thread slow([&] {
-            auto c = board->client();
-            post(*c, submission("Slow", paused()).dump());
-        });
-        auto c = board->client();
-        Reply busy;
-        for (int attempt = 0; attempt < 100 && busy.status != 503; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            busy = post(*c, submission("Next", paused()).dump());
+        constexpr int k_Senders = 6;
+        std::vector<Reply> replies(k_Senders);
+        std::vector<std::thread> senders;
+        for (int i = 0; i < k_Senders; ++i) {
+            senders.emplace_back([&, i] {
+                auto c = board->client();
+                replies[i] = post(*c, submission("Sender" + std::to_string(i), paused()).dump());
+            });
         }
-        slow.join();
-        EXPECT_EQ(busy.status, 503) << busy.body;
-        EXPECT_FALSE(busy.retryAfter.empty());
+        for (std::thread& sender : senders)
+            sender.join();
+        int busy = 0;
+        for (const Reply& r : replies) {
+            if (r.status != 503) {
+                EXPECT_EQ(r.status, 422) << r.body;
+                continue;
+            }
+            ++busy;
+            EXPECT_FALSE(r.retryAfter.empty()) << r.body;
+        }
+        EXPECT_GE(busy, 1) << "no sender met the verifier busy";
     }
     {
         // A burst of two submissions from one address, then 429 until a token comes back.
