@@ -95,9 +95,10 @@ self.addEventListener('activate', (event) => {
 // A page asks for this when it starts while a complete new version is waiting. The new version
 // takes over only if that page is the only one of this copy: any other is running the old
 // version's files, which taking over would drop from under it. A page being reloaded is still
-// listed for a moment beside its own new document, so the worker looks again a few times before
-// it leaves the new version waiting until the browser finds no page of the old one left.
-const LOOKS = [0, 300, 1000, 2500];
+// listed for a moment beside its own new document, and a busy phone may take seconds to let a
+// closed page go, so the worker looks again a few times before it leaves the new version waiting
+// until the browser finds no page of the old one left. The page plays on meanwhile.
+const LOOKS = [0, 300, 1000, 2500, 6000];
 self.addEventListener('message', (event) => {
   if (event.data !== 'platewise-activate') return;
   const asking = event.source && event.source.id;
