@@ -2,7 +2,7 @@
 // links are told apart and refused; a link's board is proven again before it is played.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "game/stage_link.h"
@@ -52,10 +52,24 @@ PuzzleProof solve(const PuzzleTable& table) {
 /// (the rainbow plate's cycle, the sparkle, the title's slide), whose phase is whatever the frames
 /// before the stage left.
 std::string stateOfPlay(const HostedGame& host) {
-    static const std::regex apart(
-        "\"(level|allCake|flashX|flashY|flashCount|charXD|select)\":-?[0-9]+,?|\"puzzleClear\":\\[[0-9,]*\\],"
-        "?");
-    return std::regex_replace(host.serialisedState(), apart, "");
+    std::string state = host.serialisedState();
+    for (const char* field :
+         {"level", "allCake", "flashX", "flashY", "flashCount", "charXD", "select", "puzzleClear"}) {
+        const std::string name = std::string("\"") + field + "\":";
+        const std::size_t at = state.find(name);
+        if (at == std::string::npos) continue;
+        std::size_t end = at + name.size();
+        if (end < state.size() && state[end] == '[') {
+            end = state.find(']', end) + 1;
+        } else {
+            while (end < state.size() &&
+                   (state[end] == '-' || std::isdigit(static_cast<unsigned char>(state[end]))))
+                ++end;
+        }
+        if (end < state.size() && state[end] == ',') ++end;
+        state.erase(at, end - at);
+    }
+    return state;
 }
 
 TEST(StageLink, EveryStageGoesThroughALinkAndBack) {
