@@ -90,7 +90,8 @@ std::string Game::answerReplayText() {
     answer.clock = clock;
     answer.english = eng;
     answer.stage = daily.playingDay ? 0 : level;
-    answer.daysBack = daily.today - daily.boardDay;
+    // Only a day's stage has a day to count back to (a built-in stage leaves boardDay unset).
+    answer.daysBack = daily.playingDay ? daily.today - daily.boardDay : 0;
     answer.makingFrames = daily.makingFrames;
     if (daily.answer) answer.swaps = daily.answer->result().solution;
     return answer.text();
