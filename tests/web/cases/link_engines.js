@@ -1,5 +1,5 @@
 // Links in every engine: the page judges each link of the shared table (tests/app/link_cases.txt)
-// as the headless runner does, and a link that unpacks to half a gigabyte is refused at the bound
+// as the headless runner does, and a link that unpacks far past the bound (half a gigabyte) is refused at it
 // without the browser's memory growing more than for a link as long that does not unpack.
 'use strict';
 const zlib = require('zlib');
@@ -17,15 +17,15 @@ async function verdict(page, timeout) {
   return page.evaluate(() => window.platewise.error || '');
 }
 
-// Half a gigabyte of newlines, packed in pieces so that the test's own memory stays small: a link
-// of 0.7 M characters (Firefox opens no address longer than 1 MB).
-async function bombLink() {
+// `blocks` × 16 MiB of newlines, packed in pieces so that the test's own memory stays small: half a
+// gigabyte is a link of 0.7 M characters (Firefox opens no address longer than 1 MB).
+async function bombLink(blocks) {
   const packer = zlib.createDeflateRaw({ level: 9 });
   const parts = [];
   packer.on('data', (d) => parts.push(d));
   const done = new Promise((resolve) => packer.on('end', resolve));
   const block = Buffer.alloc(1 << 24, 10);
-  for (let i = 0; i < 32; ++i) packer.write(block);
+  for (let i = 0; i < blocks; ++i) packer.write(block);
   packer.end();
   await done;
   return '#watch=' + Buffer.concat(parts).toString('base64url');
@@ -53,9 +53,12 @@ module.exports = (env) => [
     },
   },
   {
-    name: 'a link that unpacks to half a gigabyte is refused without costing the page more than 20 MB',
+    name: 'a link that unpacks far past the bound is refused without costing the page more than 20 MB',
     run: async () => {
-      const bomb = await bombLink();
+      // Half a gigabyte; in Firefox 64 MiB, still thirty times the bound, because a 0.7 MB address
+      // can stall Firefox's remote protocol for minutes on a two-core machine.
+      const mebibytes = env.engine.name === 'firefox' ? 64 : 512;
+      const bomb = await bombLink(mebibytes / 16);
       const context = await env.engine.newContext({ locale: 'en-US' });
       try {
         // What the browser grows by while a page opens on a link and refuses it. A link as long
@@ -80,7 +83,7 @@ module.exports = (env) => [
         };
         const own = await growth('#watch=' + '_'.repeat(bomb.length - 7), /does not unpack/);
         const unpacking = await growth(bomb, /more than 1 MB/);
-        console.log(`      a link of ${bomb.length} characters unpacking to 512 MiB: the browser grew by ` +
+        console.log(`      a link of ${bomb.length} characters unpacking to ${mebibytes} MiB: the browser grew by ` +
           `${unpacking.toFixed(1)} MB, ${own.toFixed(1)} MB for a link as long that does not unpack`);
         if (unpacking - own > 20) throw new Error(`the link cost the page ${(unpacking - own).toFixed(1)} MB more than its own`);
       } finally {
