@@ -22,7 +22,9 @@
   const news = { sending: 0, sentRank: 0, reading: 0, problem: '', entries: [] };
   const IDLE = 0, BUSY = 1, DONE = 2, FAILED = 3;
 
-  fetch('board.json', { cache: 'no-store' })
+  // After the offline copy's version is settled, as everything the page downloads.
+  (window.platewiseVersionSettled || Promise.resolve())
+    .then(() => fetch('board.json', { cache: 'no-store' }))
     .then((r) => (r.ok ? r.json() : null))
     .then((j) => {
       if (j && typeof j.address === 'string' && /^https?:\/\/[^/]+$/.test(j.address)) address = j.address;

@@ -116,8 +116,11 @@
   };
   window.platewisePage = page;
 
+  // Every download waits until the offline copy's version is settled: a new version that takes
+  // over at the start does so while the old one has nothing to serve (register-service-worker.js).
+  const versionSettled = window.platewiseVersionSettled || Promise.resolve();
   function fetchOk(url, what) {
-    return fetch(url).then(
+    return versionSettled.then(() => fetch(url)).then(
       (response) => {
         if (!response.ok) throw new Error(what + ' (' + url + ') could not be downloaded: the server answered ' + response.status);
         return window.platewiseProgress ? window.platewiseProgress.count(response, url) : response;
@@ -176,7 +179,7 @@
     printErr: (text) => console.warn(text),
   };
 
-  startCode();
+  versionSettled.then(startCode);
   const assetList = fetchOk('web-assets.json', 'The list of the game\'s files').then((r) => r.text()).then((text) => {
     keepOffline('web-assets.json', text);
     return JSON.parse(text);

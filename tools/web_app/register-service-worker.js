@@ -2,11 +2,15 @@
 // screen: the first visit downloads what the game needs first, and the worker then finds the same
 // files in the browser's cache. When a new version finished installing during an earlier visit,
 // it takes over at once, at the start, before any game is played, unless another page of the game
-// is still running the old one.
+// is still running the old one: the page holds its downloads (window.platewiseVersionSettled,
+// which platewise_page.js waits for) until the new version has answered, and reloads into it.
 'use strict';
 (function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   const workers = navigator.serviceWorker;
+  // How long a start waits for the new version's answer, and then for it to take over.
+  const ANSWER_WAIT_MS = 2000;
+  const TAKE_OVER_WAIT_MS = 3000;
 
   // A page that starts under the old version reloads once into the new one.
   const controlled = !!workers.controller;
@@ -20,9 +24,34 @@
   setTimeout(() => {
     startingUp = false;
   }, 10000);
-  workers.getRegistration().then((registration) => {
-    if (registration && registration.waiting) registration.waiting.postMessage('platewise-activate');
+
+  // Settles once the page may download the game: at once, unless a new version is waiting; then
+  // once it answers that it waits on, or did not take over in time (the page plays the old one).
+  function settleVersion(waiting) {
+    return new Promise((resolve) => {
+      let timer = setTimeout(resolve, ANSWER_WAIT_MS);
+      workers.addEventListener('message', (event) => {
+        if (event.data === 'platewise-staying') resolve();
+        if (event.data !== 'platewise-taking-over') return;
+        clearTimeout(timer);
+        timer = setTimeout(resolve, TAKE_OVER_WAIT_MS);
+      });
+      workers.startMessages();
+      waiting.postMessage('platewise-activate');
+    });
+  }
+  // The question is put once the page's own files are in (its load event: everything the page
+  // downloads itself waits for the answer), so that the old version has nothing left to serve.
+  const pageLoaded = new Promise((resolve) => {
+    if (document.readyState === 'complete') resolve();
+    else window.addEventListener('load', resolve, { once: true });
   });
+  window.platewiseVersionSettled = controlled
+    ? workers.getRegistration()
+      .then((registration) => registration && registration.waiting &&
+        pageLoaded.then(() => registration.waiting && settleVersion(registration.waiting)))
+      .catch(() => {})
+    : Promise.resolve();
 
   function register() {
     workers

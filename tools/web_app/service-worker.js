@@ -92,23 +92,30 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-// A page asks for this when it starts while a complete new version is waiting. The new version
-// takes over only if that page is the only one of this copy: any other is running the old
-// version's files, which taking over would drop from under it. A page being reloaded is still
-// listed for a moment beside its own new document, and a busy phone may take seconds to let a
-// closed page go, so the worker looks again a few times before it leaves the new version waiting
-// until the browser finds no page of the old one left. The page plays on meanwhile.
-const LOOKS = [0, 300, 1000, 2500, 6000];
+// A page asks for this when it starts while a complete new version is waiting, and holds its
+// downloads until the answer. The new version takes over only if that page is the only one of
+// this copy: any other is running the old version's files, which taking over would drop from under
+// it. A page being reloaded is still listed for a moment beside its own new document, so the
+// worker looks again twice before it answers that the new version waits (until the browser finds
+// no page of the old one left, or the next start). Taking over only while the asking page holds
+// matters: the browser hands over once the old worker has nothing to serve, and a page that goes
+// on downloading through it can put that off until the game is well under way.
+const LOOKS = [0, 300, 1000];
 self.addEventListener('message', (event) => {
   if (event.data !== 'platewise-activate') return;
-  const asking = event.source && event.source.id;
+  const asking = event.source;
   const others = () => self.clients.matchAll({ type: 'window', includeUncontrolled: true })
-    .then((pages) => pages.filter((page) => page.id !== asking && page.url.startsWith(SCOPE)).length);
+    .then((pages) => pages.filter((page) => page.id !== (asking && asking.id) && page.url.startsWith(SCOPE)).length);
+  const answer = (words) => asking && asking.postMessage(words);
   const look = (i) => new Promise((resolve) => setTimeout(resolve, LOOKS[i] - (LOOKS[i - 1] || 0)))
     .then(others)
     .then((count) => {
-      if (count === 0) return self.skipWaiting();
+      if (count === 0) {
+        answer('platewise-taking-over');
+        return self.skipWaiting();
+      }
       if (i + 1 < LOOKS.length) return look(i + 1);
+      answer('platewise-staying');
     });
   event.waitUntil(look(0));
 });

@@ -16,7 +16,6 @@ const {
   deployNextVersion,
   cachesHoldingPage,
   keptPageVersion,
-  NEXT_VERSION_MARK,
 } = require('../lib/service_worker');
 
 // A copy of the built folder that stands for a server's, so that a new version can be deployed to it.
@@ -97,18 +96,9 @@ module.exports = (env) => [
           await playing.waitForTimeout(300);
         }
 
-        // Once the first page is gone, the first reload brings the next version (the page may
-        // reload itself once more as it takes over), and only it is kept.
+        // Once the first page is gone, the next start brings the next version, and only it is kept.
         await playing.close();
-        await second.reload();
-        await poll(20000, async () => {
-          const names = await cachesHoldingPage(second, server.url);
-          const shown = await second.evaluate((mark) => new XMLSerializer().serializeToString(document).includes(mark), NEXT_VERSION_MARK);
-          return shown && names.length === 1 && (await keptPageVersion(second, names[0], server.url)) === 'next';
-        }).catch(async () => {
-          throw new Error(`one reload after the other page closed did not bring the next version: ${JSON.stringify(await cacheNames(second))}`);
-        });
-        await waitForFirstFrame(second);
+        await waitForNextVersion(second, server.url);
         await waitFrames(second, 10);
       } finally {
         await context.close();
