@@ -68,7 +68,7 @@ bool TraceWriter::close() {
 
 void TraceWriter::writeFrame(Game& game, const std::vector<std::string>& logLines) {
     if (!m_File || failed()) return;
-    writeTraceFrame(m_Json, m_State, game, logLines);
+    writeTraceFrame(m_Json, m_State, m_Draws, game, logLines);
     if (m_ChangesOnly) gatherChanges();
     if (!m_ChangesOnly) m_Json.endLine();
     const std::string_view line = m_ChangesOnly ? std::string_view(m_Changes) : m_Json.text();
@@ -157,10 +157,11 @@ void TraceWriter::gatherChanges() {
 
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines) {
     GameStateWriter state;
-    writeTraceFrame(json, state, game, logLines);
+    DrawListWriter draws;
+    writeTraceFrame(json, state, draws, game, logLines);
 }
 
-void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
+void writeTraceFrame(JsonWriter& json, GameStateWriter& state, DrawListWriter& draws, Game& game,
                      const std::vector<std::string>& logLines) {
     Tessel::TsContext& context = contextOf(game);
     const auto& graphics = context.Graphics();
@@ -173,13 +174,8 @@ void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
     json.key("game");
     state.write(json, game);
 
-    json.key("draws").beginArray();
-    for (const auto& draw : graphics.FrameDraws()) {
-        json.beginArray().value(draw.image.Path()).value(draw.x).value(draw.y);
-        if (draw.degree != 0.0f) json.value(draw.degree);
-        json.endArray();
-    }
-    json.endArray();
+    json.key("draws");
+    draws.write(json, graphics.FrameDraws());
     json.key("clear").value(graphics.FrameCleared());
 
     json.key("texts").beginArray();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/trace/draw_list_writer.h"
 #include "app/trace/game_trace.h"
 #include "app/trace/json_writer.h"
 
@@ -15,8 +16,9 @@ namespace app {
 
 /// Puts the trace line of the frame that has just been drawn into `json` (cleared first).
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines);
-/// The same with the state written by `state`, which remembers what it wrote the frame before.
-void writeTraceFrame(JsonWriter& json, GameStateWriter& state, Game& game,
+/// The same with the state and the draws written by `state` and `draws`, which remember what they
+/// wrote the frame before.
+void writeTraceFrame(JsonWriter& json, GameStateWriter& state, DrawListWriter& draws, Game& game,
                      const std::vector<std::string>& logLines);
 
 /// Writes the headless trace: one JSON object per frame, after the frame's draw step.
@@ -80,6 +82,7 @@ class TraceWriter {
     std::FILE* m_File = nullptr;
     JsonWriter m_Json;
     GameStateWriter m_State;
+    DrawListWriter m_Draws;
     std::string m_Error;
 };
 
