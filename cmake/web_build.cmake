@@ -47,6 +47,7 @@ add_subdirectory(game)
 add_subdirectory(solver)
 
 add_executable(platewise
+    app/trace/draw_list_writer.cpp
     app/trace/float_text.cpp
     app/trace/game_trace.cpp
     app/trace/json_writer.cpp

@@ -1,14 +1,18 @@
 #include "app/trace/draw_list_writer.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace app {
 namespace {
 
 // Bit for bit: 0 and -0 print differently, and a NaN equals nothing.
 bool sameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    std::uint32_t bitsA = 0;
+    std::uint32_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
 }
 
 }  // namespace
