@@ -20,7 +20,12 @@ bash "$here/scripts/check-desktop-replay.sh" "$here/build"
 bash "$here/scripts/build-web.sh" "$here/build-web" "$here/build"
 bash "$here/tests/web/run.sh" "$here/build-web" "$here/build"
 
-bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON
+# The sanitizers' build is for running the tests under them: no benchmarks, -O1 as sanitizer builds
+# usually are, and line tables for the reports' files and lines rather than full debug information.
+# On two cores that halves its time, which was a third of the whole run.
+bash "$here/scripts/build.sh" "$here/build-sanitize" -DPLATEWISE_WERROR=ON -DPLATEWISE_SANITIZE=ON \
+    -DPLATEWISE_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
 # The libFuzzer harnesses over their seed corpora (and, when CI=true, 30 s of fuzzing each).
