@@ -155,14 +155,28 @@ void TraceWriter::gatherChanges() {
     }
 }
 
+namespace {
+
+// A line on its own (no `draws` to remember the last list) writes its draws straight in.
+void writeTraceLine(JsonWriter& json, GameStateWriter& state, DrawListWriter* draws, Game& game,
+                    const std::vector<std::string>& logLines);
+
+}  // namespace
+
 void writeTraceFrame(JsonWriter& json, Game& game, const std::vector<std::string>& logLines) {
     GameStateWriter state;
-    DrawListWriter draws;
-    writeTraceFrame(json, state, draws, game, logLines);
+    writeTraceLine(json, state, nullptr, game, logLines);
 }
 
 void writeTraceFrame(JsonWriter& json, GameStateWriter& state, DrawListWriter& draws, Game& game,
                      const std::vector<std::string>& logLines) {
+    writeTraceLine(json, state, &draws, game, logLines);
+}
+
+namespace {
+
+void writeTraceLine(JsonWriter& json, GameStateWriter& state, DrawListWriter* draws, Game& game,
+                    const std::vector<std::string>& logLines) {
     Tessel::TsContext& context = contextOf(game);
     const auto& graphics = context.Graphics();
     const FrameJournal& journal = context.Journal();
@@ -175,7 +189,11 @@ void writeTraceFrame(JsonWriter& json, GameStateWriter& state, DrawListWriter& d
     state.write(json, game);
 
     json.key("draws");
-    draws.write(json, graphics.FrameDraws());
+    if (draws) {
+        draws->write(json, graphics.FrameDraws());
+    } else {
+        DrawListWriter::writeFresh(json, graphics.FrameDraws());
+    }
     json.key("clear").value(graphics.FrameCleared());
 
     json.key("texts").beginArray();
@@ -209,5 +227,7 @@ void writeTraceFrame(JsonWriter& json, GameStateWriter& state, DrawListWriter& d
     json.endArray();
     json.endObject();
 }
+
+}  // namespace
 
 }  // namespace app
